@@ -1,0 +1,37 @@
+#!/bin/sh
+# Set up a fresh Debian 12 machine, build, and then either start the program
+# (run) or run every test (test). Run as root, or with sudo available.
+set -eu
+cd "$(dirname "$0")/.."
+
+mode=${1:-}
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+packages="cmake ninja-build g++ pkg-config
+  qt6-base-dev libjpeg62-turbo-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool openbox x11-utils
+  fonts-dejavu-core fonts-liberation"
+
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+fi
+
+if [ "$mode" = run ]; then
+  cmake --preset release
+  cmake --build --preset release --target kolvane
+  exec ./build/release/kolvane
+fi
+
+scripts/test-all.sh

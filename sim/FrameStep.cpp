@@ -1,0 +1,139 @@
+#include "FrameStep.h"
+
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+constexpr Extended ElementaryCharge = 1.6e-19L;
+constexpr Extended ElectronMass = 9.1e-31L;
+constexpr Extended GapStart = 0.05L;
+constexpr Extended RetardingStart = 0.05015L;
+constexpr double AcceleratingLength = 0.05;
+constexpr double RetardingLength = 0.01;
+constexpr Extended RetardingVoltage = -1.5L;
+// Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
+constexpr Extended ExcitationSpeedSquared = 1723076923076.9230771L;
+constexpr Extended PixelsPerMetre = 13160.0L;
+constexpr int32_t ColumnOfCathode = 38;
+constexpr Extended LeftBound = -0.0033L;
+constexpr Extended RightBound = 0.05978L;
+constexpr Extended TopBound = -0.001L;
+constexpr Extended BottomBound = 0.0173L;
+constexpr Extended GridPlane = 0.0499L;
+// On the collector, beyond the right bound: the next step removes it.
+constexpr Extended TakenOutX = 0.0601L;
+constexpr int32_t TakeOutGoingIn = 60;
+constexpr int32_t TakeOutComingBack = 70;
+
+// The current rounding mode is round-to-nearest-even, which is Round().
+int32_t RoundToInt(Extended v)
+{
+    return static_cast<int32_t>(std::lrint(v));
+}
+
+void MoveMark(TElectron& e, int32_t col, int32_t row, TubeMarks& marks)
+{
+    marks.ToggleMark(e.DrawnX, e.DrawnY);
+    marks.ToggleMark(col, row);
+    e.DrawnX = col;
+    e.DrawnY = row;
+    if (e.Flash == 1) {
+        marks.ToggleFlash(col, row, col + 2, row + 2);
+        e.Flash = 2;
+    } else if (e.Flash == 2) {
+        // Takes the flash back where it was drawn when the electron has moved
+        // one column right on the same row, as it does after an excitation.
+        marks.ToggleFlash(col - e.Flash + 1, row, col - e.Flash + 3, row + 2);
+        e.Flash = 0;
+    }
+}
+
+void StepElectron(ElectronTable& table, int32_t i, FrameWork& w, Extended U, Extended TimeStep,
+                  TubeMarks& marks)
+{
+    TElectron& e = table.Electrons[i];
+
+    if (e.X < GapStart) {
+        w.Voltage = U;
+        w.FieldLength = AcceleratingLength;
+    } else if (e.X >= RetardingStart) {
+        w.Voltage = RetardingVoltage;
+        w.FieldLength = RetardingLength;
+    } else {
+        w.Voltage = 0;
+    }
+    w.Force = w.Voltage * ElementaryCharge / static_cast<Extended>(w.FieldLength);
+    w.Acceleration = w.Force / ElectronMass;
+    e.VX = w.Acceleration * TimeStep + e.VX;
+
+    if (e.VX * e.VX + e.VY * e.VY > ExcitationSpeedSquared) {
+        e.Flash = 1;
+        e.VX = 0;
+        e.VY = 0;
+    }
+
+    e.X = e.VX * TimeStep + e.X;
+    e.Y = e.VY * TimeStep + e.Y;
+
+    const int32_t col = PixelColumn(e.X);
+    const int32_t row = PixelRow(e.Y);
+    if (col != e.DrawnX || row != e.DrawnY)
+        MoveMark(e, col, row, marks);
+
+    if (e.X <= LeftBound || e.X > RightBound || e.Y <= TopBound || e.Y >= BottomBound)
+        RemoveElectron(table, i);
+}
+
+void ApplyGridRule(TElectron& e, RandomSource& random)
+{
+    if (e.X >= GridPlane && !e.GridPassed && e.Flash <= 1) {
+        e.GridPassed = true;
+        if (random.Random(100) < TakeOutGoingIn)
+            e.X = TakenOutX;
+    }
+    if (e.X <= GridPlane && e.GridPassed) {
+        e.GridPassed = false;
+        if (random.Random(100) < TakeOutComingBack)
+            e.X = TakenOutX;
+    }
+}
+
+} // namespace
+
+int32_t PixelColumn(Extended X)
+{
+    return RoundToInt(X * PixelsPerMetre) + ColumnOfCathode;
+}
+
+int32_t PixelRow(Extended Y)
+{
+    return RoundToInt(Y * PixelsPerMetre);
+}
+
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Extended U, Extended TimeStep,
+                  TubeMarks& marks, RandomSource& random)
+{
+    marks.SelectNotXor();
+    int32_t iterations = 0;
+    if (table.ElectronCount == 0)
+        return iterations;
+
+    // The grid rule looks at the slot after the one just stepped, and the loop
+    // ends once that slot is the last: with two or more electrons the last one
+    // is tested but not stepped in this frame.
+    int32_t i = 1;
+    for (;;) {
+        ++iterations;
+        StepElectron(table, i, work, U, TimeStep, marks);
+        ++i;
+        if (i <= table.ElectronCount)
+            ApplyGridRule(table.Electrons[i], random);
+        if (i >= table.ElectronCount)
+            break;
+    }
+    return iterations;
+}
+
+} // namespace sim

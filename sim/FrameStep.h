@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ElectronTable.h"
+#include "Precision.h"
+#include "Random.h"
+#include "TubeMarks.h"
+
+#include <cstdint>
+
+namespace sim {
+
+// Working values of the frame step, left as the last stepped electron set
+// them. FieldLength alone is a double: its two values are the doubles nearest
+// 0.05 and 0.01, not the extended ones.
+struct FrameWork {
+    Extended Voltage = 0;
+    double FieldLength = 0.05;
+    Extended Force = 0;
+    Extended Acceleration = 0;
+};
+
+// Advances the live electrons by one frame of TimeStep seconds in the
+// accelerating voltage U, moving their marks and removing those that leave
+// the tube. Returns the number of electrons stepped (Iterations).
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Extended U, Extended TimeStep,
+                  TubeMarks& marks, RandomSource& random);
+
+// Raster pixel of a position: column Round(X * 13160) + 38, row Round(Y * 13160),
+// halves to even.
+int32_t PixelColumn(Extended X);
+int32_t PixelRow(Extended Y);
+
+} // namespace sim

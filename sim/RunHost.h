@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Precision.h"
+
+#include <cstdint>
+
+namespace sim {
+
+// The four operations a run needs from outside the simulation, and the two
+// slider positions it reads. The window provides the real ones; tests and
+// benchmarks plug in stand-ins.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+    // The raster becomes a fresh copy of the tube picture.
+    virtual void ResetTubeRaster() = 0;
+    // The raster is copied into the window over the tube picture.
+    virtual void PresentTubeRaster() = 0;
+    // Every pending window event is handled; never waits.
+    virtual void PumpEvents() = 0;
+    // The voltage readout shows the given voltage.
+    virtual void ShowVoltage(Extended volts) = 0;
+    // Position of the accelerating-voltage slider, 0 .. 300 (tenths of a volt).
+    virtual int32_t VoltagePosition() const = 0;
+    // Position of the speed slider, 1 .. 400.
+    virtual int32_t SpeedPosition() const = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,76 @@
+#include "SimulationRun.h"
+
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+constexpr Extended SecondsPerSpeedStep = 2.5e-14L;
+constexpr Extended EmissionInterval = 4e-10L;
+constexpr Extended EmissionFraction = 0.6L;
+constexpr int32_t EmissionCap = 800;
+
+Extended VoltageOf(const RunHost& host)
+{
+    return static_cast<Extended>(host.VoltagePosition()) / 10.0L;
+}
+
+void StartSequence(Simulation& sim, RunHost& host, RandomSource& random)
+{
+    host.ResetTubeRaster();
+    SetSpeed(sim.run, host.SpeedPosition());
+    sim.work.FieldLength = 0.05;
+    sim.run.TimeStep = sim.run.PendingTimeStep;
+    ClearElectrons(sim.table);
+    SeedElectrons(sim.table, random);
+    sim.run.AcceleratingVoltage = VoltageOf(host);
+    host.ShowVoltage(sim.run.AcceleratingVoltage);
+    sim.run.FrameCounter = 0;
+    sim.run.StopRequested = false;
+}
+
+void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random)
+{
+    RunState& run = sim.run;
+    host.PumpEvents();
+    run.AcceleratingVoltage = VoltageOf(host);
+    run.Iterations = StepFrame(sim.table, sim.work, run.AcceleratingVoltage, run.TimeStep, marks, random);
+    host.PresentTubeRaster();
+    ++run.FrameCounter;
+    run.TimeStep = run.PendingTimeStep;
+    // The extended 0.6 lies a hair above 0.6, so where 0.6 * SpawnPeriod is
+    // a whole number n the test may first pass at n + 1.
+    if (run.FrameCounter >= EmissionFraction * run.SpawnPeriod && run.Iterations < EmissionCap) {
+        const ElectronState s = NewElectronState(random);
+        run.FrameCounter = 0;
+        AddElectron(sim.table, s.X, s.Y, s.VX, s.VY, 1, 1);
+    }
+}
+
+} // namespace
+
+void SetSpeed(RunState& run, int32_t position)
+{
+    run.PendingTimeStep = static_cast<Extended>(position) * SecondsPerSpeedStep;
+    run.SpawnPeriod = static_cast<int32_t>(std::lrint(EmissionInterval / run.PendingTimeStep));
+}
+
+void RunSimulation(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random)
+{
+    StartSequence(sim, host, random);
+    ++sim.run.RunLevels;
+    if (sim.run.RunLevels > 1)
+        return;
+
+    // One loop serves every level: when a stop is requested the innermost
+    // level ends after its frame, and each outer level then pumps and
+    // completes one frame of its own before it ends too.
+    for (;;) {
+        RunFrame(sim, host, marks, random);
+        if (sim.run.StopRequested && --sim.run.RunLevels == 0)
+            return;
+    }
+}
+
+} // namespace sim

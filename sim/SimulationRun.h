@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ElectronTable.h"
+#include "FrameStep.h"
+#include "Precision.h"
+#include "Random.h"
+#include "RunHost.h"
+#include "TubeMarks.h"
+
+#include <cstdint>
+
+namespace sim {
+
+// The run's clock, emission counter and stop flag.
+struct RunState {
+    Extended AcceleratingVoltage = 0;
+    Extended PendingTimeStep = 0;
+    Extended TimeStep = 0;
+    int32_t SpawnPeriod = 0;
+    int32_t FrameCounter = 0;
+    bool StopRequested = false;
+    int32_t Iterations = 0;
+    // Runs started and not yet ended. A Start pressed during a run counts one
+    // more level here instead of nesting a loop on the stack; each level
+    // still owes one frame once a stop is requested.
+    int64_t RunLevels = 0;
+};
+
+// Everything the simulation keeps between frames and runs.
+struct Simulation {
+    ElectronTable table;
+    FrameWork work;
+    RunState run;
+};
+
+// Derives PendingTimeStep and SpawnPeriod from a speed-slider position (1 .. 400).
+void SetSpeed(RunState& run, int32_t position);
+
+// What the Start button does: the Start sequence, then frames until a frame
+// ends with StopRequested set. Called while a run is going, it restarts the
+// simulation and returns at once; the running loop then carries on as the
+// new innermost run.
+void RunSimulation(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random);
+
+} // namespace sim

@@ -1,0 +1,13 @@
+# The window unit: TForm1, its layout (ui/) and the built-in pictures
+# (resources/). Kept as a library so that the window tests link it too.
+set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+
+add_library(kolvane_window STATIC
+  Unit1.h Unit1.cpp
+  ui/Unit1.ui
+  resources/resources.qrc)
+target_include_directories(kolvane_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kolvane_window PUBLIC Qt6::Widgets kolvane_sim kolvane_display kolvane_jpeg)
+
+qt_add_executable(kolvane main.cpp)
+target_link_libraries(kolvane PRIVATE kolvane_window)
