@@ -1,1 +1,212 @@
+#include "RecordingMarks.h"
+#include "ScriptedHost.h"
+
+#include "sim/SimulationRun.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace sim;
+
+namespace {
+
+struct RunFixture {
+    std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
+    ScriptedHost host;
+    NullMarks marks;
+    SplitMixRandom random{42};
+
+    void Start() { RunSimulation(*sim, host, marks, random); }
+    // Starts a run that is stopped in the pump before frame `frames`, so it
+    // completes exactly that many frames.
+    void StartFor(int64_t frames)
+    {
+        auto before = host.betweenFrames;
+        host.betweenFrames = [this, frames, before](int64_t frame) {
+            if (before)
+                before(frame);
+            if (frame == frames)
+                sim->run.StopRequested = true;
+        };
+        Start();
+    }
+};
+
+} // namespace
+
+TEST(SetSpeed, TimeStepAndSpawnPeriod)
+{
+    const struct { int32_t position; Extended timeStep; int32_t spawnPeriod; } rows[] = {
+        {1, 2.5e-14L, 16000}, {3, 7.5e-14L, 5333}, {10, 2.5e-13L, 1600}, {100, 2.5e-12L, 160},
+        {160, 4e-12L, 100},   {256, 6.4e-12L, 63}, {300, 7.5e-12L, 53},  {400, 1e-11L, 40},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.position);
+        RunState run;
+        run.TimeStep = 123;
+        SetSpeed(run, r.position);
+        EXPECT_EQ(run.PendingTimeStep, r.position * 2.5e-14L);
+        EXPECT_NEAR(static_cast<double>(run.PendingTimeStep), static_cast<double>(r.timeStep), 1e-26);
+        EXPECT_EQ(run.SpawnPeriod, r.spawnPeriod);
+        EXPECT_EQ(run.TimeStep, 123) << "SetSpeed leaves the time step in use alone";
+    }
+}
+
+TEST(RunSimulation, StartSequenceThenFrames)
+{
+    RunFixture r;
+    r.host.voltage = 125;
+    r.host.speed = 400;
+    r.sim->work.FieldLength = 0.01;
+    r.sim->run.StopRequested = true;
+    r.StartFor(3);
+
+    EXPECT_EQ(r.host.log, (std::vector<std::string>{"reset", "voltage"}));
+    EXPECT_EQ(r.host.shown.at(0), 12.5L);
+    EXPECT_EQ(r.host.pumps, 3);
+    EXPECT_EQ(r.host.presents, 3);
+    EXPECT_EQ(r.sim->run.PendingTimeStep, 1e-11L);
+    EXPECT_EQ(r.sim->run.TimeStep, 1e-11L);
+    EXPECT_EQ(r.sim->run.FrameCounter, 3);
+    EXPECT_EQ(r.sim->run.Iterations, 49) << "the last of the 50 seeded electrons waits";
+    EXPECT_EQ(r.sim->run.AcceleratingVoltage, 12.5L);
+}
+
+TEST(RunSimulation, StopInTheFirstPumpStillCompletesOneFrame)
+{
+    RunFixture r;
+    r.StartFor(1);
+    EXPECT_EQ(r.host.pumps, 1);
+    EXPECT_EQ(r.host.presents, 1);
+    EXPECT_EQ(r.sim->run.FrameCounter, 1);
+    EXPECT_EQ(r.sim->run.Iterations, 49);
+}
+
+TEST(RunSimulation, EmissionPeriodFollowsTheSpeed)
+{
+    const struct { int32_t speed; int64_t frames; } rows[] = {
+        {1, 9600}, {3, 3200}, {10, 961}, {100, 96}, {160, 61}, {256, 38}, {300, 32}, {400, 24},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.speed);
+        RunFixture r;
+        r.host.speed = row.speed;
+        int64_t emittedAfter = 0;
+        r.host.betweenFrames = [&](int64_t frame) {
+            // An emission resets the counter at the end of the frame before.
+            if (frame > 1 && r.sim->run.FrameCounter == 0 && emittedAfter == 0)
+                emittedAfter = frame - 1;
+            if (emittedAfter != 0)
+                r.sim->run.StopRequested = true;
+        };
+        r.Start();
+        EXPECT_EQ(emittedAfter, row.frames);
+    }
+}
+
+TEST(RunSimulation, NoEmissionWhileAFrameStepsEightHundred)
+{
+    RunFixture r;
+    r.host.speed = 400; // an electron every 24 frames
+    r.host.betweenFrames = [&](int64_t frame) {
+        ElectronTable& t = r.sim->table;
+        if (frame == 1) {
+            // 801 electrons at rest in the middle of the tube, no field.
+            t.ElectronCount = 0;
+            for (int32_t n = 0; n < 801; ++n)
+                AddElectron(t, 0.02L, 0.008L, 0, 0, PixelColumn(0.02L), PixelRow(0.008L));
+        }
+        if (frame == 40) {
+            EXPECT_EQ(r.sim->run.Iterations, 800);
+            EXPECT_EQ(r.sim->run.FrameCounter, 39) << "the counter goes on counting";
+            EXPECT_EQ(t.ElectronCount, 801);
+            t.ElectronCount = 800; // this frame steps 799
+        }
+        if (frame == 41) {
+            EXPECT_EQ(t.ElectronCount, 801) << "emitted at the end of the first frame below the cap";
+            EXPECT_EQ(r.sim->run.FrameCounter, 0);
+            r.sim->run.StopRequested = true;
+        }
+    };
+    r.Start();
+    EXPECT_EQ(r.host.pumps, 41);
+}
+
+TEST(RunSimulation, SpeedChangeMidRun)
+{
+    RunFixture r;
+    std::vector<Extended> timeSteps;
+    r.host.betweenFrames = [&](int64_t frame) {
+        timeSteps.push_back(r.sim->run.TimeStep);
+        if (frame == 31) {
+            // What the speed slider's change handler does.
+            r.host.speed = 400;
+            SetSpeed(r.sim->run, 400);
+            EXPECT_EQ(r.sim->run.SpawnPeriod, 40);
+            EXPECT_EQ(r.sim->run.FrameCounter, 30);
+        }
+        if (frame == 32) {
+            EXPECT_EQ(r.sim->run.FrameCounter, 0) << "31 >= 24: emitted at the end of frame 31";
+            r.sim->run.StopRequested = true;
+        }
+    };
+    r.Start();
+    ASSERT_EQ(timeSteps.size(), 32u);
+    EXPECT_EQ(timeSteps[30], 4e-12L) << "frame 31 still steps with the old time step";
+    EXPECT_EQ(timeSteps[31], 1e-11L);
+}
+
+TEST(RunSimulation, VoltageSliderActsOnTheNextFrame)
+{
+    RunFixture r;
+    r.host.betweenFrames = [&](int64_t frame) {
+        if (frame == 5)
+            r.host.voltage = 300;
+        if (frame == 6) {
+            EXPECT_EQ(r.sim->run.AcceleratingVoltage, 30.0L);
+            r.sim->run.StopRequested = true;
+        }
+    };
+    r.Start();
+    EXPECT_EQ(r.host.shown.size(), 1u) << "the run itself writes the readout only at Start";
+}
+
+// Start pressed during a run restarts the simulation; one stop then ends
+// every level, each completing one more frame.
+TEST(RunSimulation, StartDuringARunNestsWithoutGrowingTheStack)
+{
+    for (const int64_t presses : {1, 2, 10000}) {
+        SCOPED_TRACE(presses);
+        RunFixture r;
+        r.host.betweenFrames = [&](int64_t frame) {
+            if (frame == 3) {
+                for (int64_t n = 0; n < presses; ++n)
+                    r.Start();
+                EXPECT_EQ(r.sim->table.ElectronCount, 50);
+                EXPECT_EQ(r.sim->run.FrameCounter, 0);
+            }
+            if (frame == 10)
+                r.sim->run.StopRequested = true;
+        };
+        r.Start();
+        EXPECT_EQ(r.host.resets, 1 + presses);
+        EXPECT_EQ(r.host.presents, 10 + presses);
+        EXPECT_EQ(r.sim->run.RunLevels, 0);
+    }
+}
+
+TEST(RunSimulation, StartAfterStopInTheSamePumpKeepsRunning)
+{
+    RunFixture r;
+    r.host.betweenFrames = [&](int64_t frame) {
+        if (frame == 2) {
+            r.sim->run.StopRequested = true; // Stopp ...
+            r.Start();                       // ... then Start, in one pump
+        }
+        if (frame == 6)
+            r.sim->run.StopRequested = true;
+    };
+    r.Start();
+    EXPECT_EQ(r.host.presents, 7);
+}
