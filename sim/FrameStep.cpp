@@ -50,23 +50,49 @@ void MoveMark(TElectron& e, int32_t col, int32_t row, TubeMarks& marks)
     }
 }
 
-void StepElectron(ElectronTable& table, int32_t i, FrameWork& w, Extended U, Extended TimeStep,
-                  TubeMarks& marks)
+enum Region { Accelerating, Gap, Retarding };
+
+// What the field does in one region during this frame. It depends only on
+// the region, the voltage and the time step, so it is worked out once per
+// frame; every value is the one the per-electron sums would give.
+struct RegionField {
+    Extended voltage;
+    Extended force;
+    Extended acceleration;
+    Extended deltaV; // acceleration * TimeStep
+};
+
+RegionField FieldOf(Extended voltage, double fieldLength, Extended TimeStep)
+{
+    RegionField f;
+    f.voltage = voltage;
+    f.force = voltage * ElementaryCharge / static_cast<Extended>(fieldLength);
+    f.acceleration = f.force / ElectronMass;
+    f.deltaV = f.acceleration * TimeStep;
+    return f;
+}
+
+struct FrameFields {
+    RegionField region[3];
+};
+
+Region RegionOf(Extended X)
+{
+    if (X < GapStart)
+        return Accelerating;
+    if (X >= RetardingStart)
+        return Retarding;
+    return Gap;
+}
+
+// Steps the electron in slot i and returns the region it was stepped in.
+Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, Extended TimeStep,
+                    TubeMarks& marks)
 {
     TElectron& e = table.Electrons[i];
 
-    if (e.X < GapStart) {
-        w.Voltage = U;
-        w.FieldLength = AcceleratingLength;
-    } else if (e.X >= RetardingStart) {
-        w.Voltage = RetardingVoltage;
-        w.FieldLength = RetardingLength;
-    } else {
-        w.Voltage = 0;
-    }
-    w.Force = w.Voltage * ElementaryCharge / static_cast<Extended>(w.FieldLength);
-    w.Acceleration = w.Force / ElectronMass;
-    e.VX = w.Acceleration * TimeStep + e.VX;
+    const Region region = RegionOf(e.X);
+    e.VX = fields.region[region].deltaV + e.VX;
 
     if (e.VX * e.VX + e.VY * e.VY > ExcitationSpeedSquared) {
         e.Flash = 1;
@@ -84,6 +110,7 @@ void StepElectron(ElectronTable& table, int32_t i, FrameWork& w, Extended U, Ext
 
     if (e.X <= LeftBound || e.X > RightBound || e.Y <= TopBound || e.Y >= BottomBound)
         RemoveElectron(table, i);
+    return region;
 }
 
 void ApplyGridRule(TElectron& e, RandomSource& random)
@@ -120,19 +147,38 @@ int32_t StepFrame(ElectronTable& table, FrameWork& work, Extended U, Extended Ti
     if (table.ElectronCount == 0)
         return iterations;
 
+    // In the gap the force is zero whatever the field length, so the gap's
+    // field can be worked out with either length.
+    FrameFields fields;
+    fields.region[Accelerating] = FieldOf(U, AcceleratingLength, TimeStep);
+    fields.region[Gap] = FieldOf(0, AcceleratingLength, TimeStep);
+    fields.region[Retarding] = FieldOf(RetardingVoltage, RetardingLength, TimeStep);
+
     // The grid rule looks at the slot after the one just stepped, and the loop
     // ends once that slot is the last: with two or more electrons the last one
     // is tested but not stepped in this frame.
+    Region last = Gap;
+    double fieldLength = work.FieldLength;
     int32_t i = 1;
     for (;;) {
         ++iterations;
-        StepElectron(table, i, work, U, TimeStep, marks);
+        last = StepElectron(table, i, fields, TimeStep, marks);
+        // The gap leaves the field length as the electron before left it.
+        if (last == Accelerating)
+            fieldLength = AcceleratingLength;
+        else if (last == Retarding)
+            fieldLength = RetardingLength;
         ++i;
         if (i <= table.ElectronCount)
             ApplyGridRule(table.Electrons[i], random);
         if (i >= table.ElectronCount)
             break;
     }
+
+    work.Voltage = fields.region[last].voltage;
+    work.FieldLength = fieldLength;
+    work.Force = fields.region[last].force;
+    work.Acceleration = fields.region[last].acceleration;
     return iterations;
 }
 

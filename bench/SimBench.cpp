@@ -1,0 +1,110 @@
+// Cost of the frame step per electron, and window-free frames per second of
+// a whole run.
+#include "sim/SimulationRun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace sim;
+
+namespace {
+
+class NullMarks final : public TubeMarks {
+public:
+    void SelectNotXor() override {}
+    void ToggleMark(int32_t, int32_t) override {}
+    void ToggleFlash(int32_t, int32_t, int32_t, int32_t) override {}
+};
+
+class RecordingMarks final : public TubeMarks {
+public:
+    RecordingMarks() { calls.reserve(1 << 16); }
+    void SelectNotXor() override { calls.push_back({0, 0, 0, 0, 0}); }
+    void ToggleMark(int32_t c, int32_t r) override { calls.push_back({1, c, r, 0, 0}); }
+    void ToggleFlash(int32_t l, int32_t t, int32_t r, int32_t b) override { calls.push_back({2, l, t, r, b}); }
+    struct Call { int32_t kind, a, b, c, d; };
+    std::vector<Call> calls;
+};
+
+// Electrons spread over the tube as a long run leaves them: most in the
+// accelerating field, some behind the grid, a few excited.
+void Fill(ElectronTable& table, int32_t count, RandomSource& random)
+{
+    table.ElectronCount = 0;
+    for (int32_t n = 0; n < count; ++n) {
+        const Extended x = random.Random(5600) / 100000.0L;
+        const Extended y = 0.001L + random.Random(1500) / 100000.0L;
+        const Extended vx = (random.Random(2400000) - 1200000) * 1.0L;
+        const Extended vy = (random.Random(240000) - 120000) * 1.0L;
+        AddElectron(table, x, y, vx, vy, PixelColumn(x), PixelRow(y));
+    }
+}
+
+template <class Marks>
+void BM_StepFrame(benchmark::State& state)
+{
+    const auto count = static_cast<int32_t>(state.range(0));
+    auto table = std::make_unique<ElectronTable>();
+    FrameWork work;
+    Marks marks;
+    SplitMixRandom random(7);
+    Fill(*table, count, random);
+    int64_t stepped = 0;
+    for (auto _ : state) {
+        stepped += StepFrame(*table, work, 30.0L, 1e-11L, marks, random);
+        if (table->ElectronCount < count - count / 10) {
+            state.PauseTiming();
+            Fill(*table, count, random);
+            if constexpr (std::is_same_v<Marks, RecordingMarks>)
+                marks.calls.clear();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(stepped);
+    state.counters["ns_per_electron"] = benchmark::Counter(
+        static_cast<double>(stepped), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepFrame<NullMarks>)->Arg(50)->Arg(800);
+BENCHMARK(BM_StepFrame<RecordingMarks>)->Arg(50)->Arg(800);
+
+class FreeHost final : public RunHost {
+public:
+    explicit FreeHost(Simulation& sim, int64_t frames) : sim_(sim), frames_(frames) {}
+    void ResetTubeRaster() override {}
+    void PresentTubeRaster() override {}
+    void PumpEvents() override
+    {
+        if (++pumps_ == frames_)
+            sim_.run.StopRequested = true;
+    }
+    void ShowVoltage(Extended) override {}
+    int32_t VoltagePosition() const override { return 300; }
+    int32_t SpeedPosition() const override { return 400; }
+
+private:
+    Simulation& sim_;
+    int64_t frames_;
+    int64_t pumps_ = 0;
+};
+
+// A whole run of 5000 frames at 30 V and the highest speed, without a window.
+void BM_RunSimulation(benchmark::State& state)
+{
+    constexpr int64_t Frames = 5000;
+    auto sim = std::make_unique<Simulation>();
+    NullMarks marks;
+    SplitMixRandom random(11);
+    for (auto _ : state) {
+        FreeHost host(*sim, Frames);
+        RunSimulation(*sim, host, marks, random);
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(Frames * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunSimulation)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
