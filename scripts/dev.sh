@@ -15,7 +15,8 @@ packages="cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox x11-utils
-  fonts-dejavu-core fonts-liberation"
+  fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream dpkg-dev file"
 
 missing=""
 for p in $packages; do
