@@ -1,0 +1,68 @@
+#include "BmpFile.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+void put16(std::vector<uint8_t>& out, uint16_t value)
+{
+    out.push_back(uint8_t(value));
+    out.push_back(uint8_t(value >> 8));
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t value)
+{
+    put16(out, uint16_t(value));
+    put16(out, uint16_t(value >> 16));
+}
+
+constexpr uint32_t HeadersSize = 14 + 40;
+constexpr uint32_t PixelsPerMetre = 3780;  // 96 pixels per inch
+
+}  // namespace
+
+bool writeBmp(const QImage& image, const QString& path)
+{
+    const uint32_t width = uint32_t(image.width());
+    const uint32_t height = uint32_t(image.height());
+    const uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
+    const uint32_t pixelBytes = rowBytes * height;
+
+    std::vector<uint8_t> out;
+    out.reserve(HeadersSize + pixelBytes);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, HeadersSize + pixelBytes);
+    put32(out, 0);  // reserved
+    put32(out, HeadersSize);
+
+    put32(out, 40);
+    put32(out, width);
+    put32(out, height);  // positive: rows bottom-up
+    put16(out, 1);       // planes
+    put16(out, 24);
+    put32(out, 0);  // uncompressed
+    put32(out, pixelBytes);
+    put32(out, PixelsPerMetre);
+    put32(out, PixelsPerMetre);
+    put32(out, 0);  // no colour table
+    put32(out, 0);
+
+    for (int y = int(height) - 1; y >= 0; --y) {
+        const size_t rowStart = out.size();
+        for (int x = 0; x < int(width); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            out.push_back(uint8_t(qBlue(pixel)));
+            out.push_back(uint8_t(qGreen(pixel)));
+            out.push_back(uint8_t(qRed(pixel)));
+        }
+        out.resize(rowStart + rowBytes, 0);
+    }
+
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(out.data()), qint64(out.size())) == qint64(out.size());
+}

@@ -1,0 +1,93 @@
+#include "HeatingCoil.h"
+
+#include "PixelCanvas.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Red = qRgb(151, 17, 17);
+constexpr int Turns = 21;
+constexpr double Left = 60, Right = 83;   // columns 60..82
+constexpr double Top = 67, Bottom = 257;  // rows 67..256
+constexpr double WireWidth = 2.5;
+constexpr double LoopDepth = 0.75;        // the loops' height against the pitch
+constexpr double Pi = 3.14159265358979323846;
+constexpr int StepsPerHalfTurn = 24;
+
+// A point of the helix as seen from a little above its axis: x across,
+// y down the axis, with each turn drawn as an ellipse.
+struct Helix {
+    double centre = (Left + Right) / 2;
+    double radius = (Right - Left - WireWidth) / 2;
+    double y0 = 0, scale = 1;  // maps the unit helix onto rows Top..Bottom
+    QPointF at(double t) const
+    {
+        return {centre + radius * std::cos(t), y0 + scale * (t / (2 * Pi) + LoopDepth * std::sin(t))};
+    }
+};
+
+// The angle at which the wire starts, on the back (upper) side of the first
+// turn where the upper lead comes down, and where it ends, on the front of
+// the last turn over the lower lead.
+double angleAbove(const Helix& helix, double x) { return -std::acos((x - helix.centre) / helix.radius); }
+double angleBelow(const Helix& helix, double x) { return std::acos((x - helix.centre) / helix.radius); }
+
+QPen shadedPen(double loopTop, double loopHeight, double light)
+{
+    // Lighter on the upper left, darker on the right.
+    QLinearGradient shade(Left, loopTop, Right, loopTop + loopHeight);
+    auto tone = [light](int r, int g, int b) { return QColor(int(r * light), int(g * light), int(b * light)); };
+    shade.setColorAt(0.0, tone(245, 190, 190));
+    shade.setColorAt(0.35, tone(151, 17, 17));
+    shade.setColorAt(0.6, tone(151, 17, 17));
+    shade.setColorAt(1.0, tone(92, 10, 10));
+    return QPen(QBrush(shade), WireWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+}
+
+}  // namespace
+
+void drawHeatingCoil(QImage& image)
+{
+    pixels::fillRect(image, 64, 53, 67, 67, Red);
+    pixels::fillRect(image, 62, 257, 65, 267, Red);
+
+    Helix helix;
+    const double start = angleAbove(helix, 65.5);
+    const double end = 2 * Pi * Turns + angleBelow(helix, 63.5) - 2 * Pi;
+    // Fit the helix's rows to the coil's: sample it, then scale it.
+    double low = 1e9, high = -1e9;
+    for (int i = 0; i <= 4000; ++i) {
+        const double y = helix.at(start + (end - start) * i / 4000).y();
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    helix.scale = (Bottom - Top - WireWidth) / (high - low);
+    helix.y0 = Top + WireWidth / 2 - low * helix.scale;
+    const double loopHeight = 2 * LoopDepth * helix.scale;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRect(QPoint(int(Left), int(Top)), QPoint(int(Right) - 1, int(Bottom) - 1)));
+    // Back halves first, a little darker, then the front halves over them.
+    for (bool front : {false, true}) {
+        for (double from = front ? 0 : -Pi; from < end; from += 2 * Pi) {
+            const double a = std::max(from, start);
+            const double b = std::min(from + Pi, end);
+            if (a >= b)
+                continue;
+            QPainterPath path(helix.at(a));
+            for (int step = 1; step <= StepsPerHalfTurn; ++step)
+                path.lineTo(helix.at(a + (b - a) * step / StepsPerHalfTurn));
+            const double loopTop = helix.at(from).y() - loopHeight / 2;
+            painter.strokePath(path, shadedPen(loopTop, loopHeight, front ? 1.0 : 0.8));
+        }
+    }
+}

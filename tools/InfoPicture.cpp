@@ -1,0 +1,107 @@
+#include "InfoPicture.h"
+
+#include "FittedText.h"
+#include "InfoText.h"
+#include "JustifiedText.h"
+#include "PixelCanvas.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr QRgb Sheet = qRgb(255, 253, 254);
+constexpr QRgb TitleBlue = qRgb(0, 0, 190);
+constexpr QRgb Rule = qRgb(164, 163, 159);
+constexpr QRgb Body = qRgb(0, 0, 0);
+
+constexpr int BodyPixelSize = 16;
+constexpr int LineStep = 23;
+
+struct Column {
+    int left, right;  // the columns the text spans
+    int firstCapTop;  // top row of the first line's capitals
+};
+constexpr Column LeftColumn{24, 425, 71};
+constexpr Column RightColumn{469, 881, 75};
+constexpr int BulletLeft = 470;
+constexpr int ItemLeft = 492;
+
+// Sets the column's text from `baseline` down, one paragraph after the other;
+// returns the baseline of the line after the last.
+int setText(QPainter& painter, const QString& marked, int left, int right, int baseline)
+{
+    const QFontMetricsF metrics(painter.font());
+    for (const justify::Line& line : justify::setParagraph(marked, metrics, right + 1 - left)) {
+        for (const justify::Word& word : line)
+            painter.drawText(QPointF(left + word.x, baseline), word.text);
+        baseline += LineStep;
+    }
+    return baseline;
+}
+
+// A small arrowhead pointing right, columns 470..476, centred on the
+// lower-case letters of the line on `baseline`.
+void drawBullet(QPainter& painter, int baseline, double xHeight)
+{
+    const double middle = baseline - xHeight / 2;
+    const double left = BulletLeft, right = BulletLeft + 7;
+    const QPolygonF arrow{{left, middle - 4}, {right, middle}, {left, middle + 4}, {left + 2.5, middle}};
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(TitleBlue));
+    painter.drawPolygon(arrow);
+    painter.restore();
+}
+
+void drawTitle(QImage& image, const QString& sansFamily, const QString& title)
+{
+    // The title's ink fills columns 247..645 and rows 14..28.
+    QFont font(sansFamily);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font = text::sizedFor(font, title, 15);
+    font = text::stretchedTo(font, title, 645 + 1 - 247);
+    text::drawInk(image, text::render(title, font), 247, text::baselineFor(title, font, 14), TitleBlue);
+}
+
+}  // namespace
+
+QImage drawInfoPicture(const QString& sansFamily)
+{
+    const InfoText& info = infoText();
+    QImage image(900, 500, QImage::Format_RGB32);
+    image.fill(Sheet);
+    drawTitle(image, sansFamily, info.title);
+    pixels::fillRect(image, 0, 44, image.width() - 1, 44, Rule);
+
+    QFont body(sansFamily);
+    body.setPixelSize(BodyPixelSize);
+    body.setHintingPreference(QFont::PreferFullHinting);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(body);
+    painter.setPen(QColor(Body));
+    const double xHeight = QFontMetricsF(body).xHeight();
+
+    int baseline = text::baselineFor("D", body, LeftColumn.firstCapTop);
+    for (qsizetype i = 0; i < info.leftParagraphs.size(); ++i) {
+        baseline = setText(painter, info.leftParagraphs[i], LeftColumn.left, LeftColumn.right, baseline);
+        if (i == 0)
+            baseline += LineStep;
+    }
+    const int leftEnd = baseline;
+
+    baseline = text::baselineFor("D", body, RightColumn.firstCapTop);
+    baseline = setText(painter, info.rightIntroduction, RightColumn.left, RightColumn.right, baseline);
+    for (const QString& item : info.rightItems) {
+        drawBullet(painter, baseline, xHeight);
+        baseline = setText(painter, item, ItemLeft, RightColumn.right, baseline);
+    }
+    // The last line's descenders must stay on the sheet.
+    if (std::max(leftEnd, baseline) - LineStep + 5 >= image.height())
+        throw std::runtime_error("the information text runs off the sheet");
+    return image;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The information sheet, 900 x 500: a blue title, a grey rule and the
+// explanatory text in two justified columns.
+QImage drawInfoPicture(const QString& sansFamily);

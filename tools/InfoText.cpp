@@ -1,0 +1,35 @@
+#include "InfoText.h"
+
+const InfoText& infoText()
+{
+    static const InfoText text{
+        QStringLiteral(u"Die Bewegung von Elektronen in der Kolvane-Röhre"),
+        {
+            QStringLiteral(u"Dieses Pro|gramm si|mu|liert die Be|we|gung freier Elek|tro|nen in einem Gas aus "
+                           u"Queck|sil|ber|ato|men. Es gibt ein ver|ein|fach|tes Bild der Vor|gän|ge in einer "
+                           u"Kolvane-Röhre."),
+            QStringLiteral(u"Durch Glüh|emis|sion tre|ten Elek|tro|nen aus dem Heiz|draht aus und um|ge|ben "
+                           u"ihn als Elek|tro|nen|wol|ke. Die Span|nung zwi|schen Glüh|draht und Git|ter|an|ode "
+                           u"be|schleu|nigt sie zur Git|ter|an|ode hin. Je nach ihrer Ener|gie sto|ßen sie da|bei "
+                           u"elas|tisch oder un|elas|tisch mit Queck|sil|ber|ato|men zu|sam|men."),
+            QStringLiteral(u"Un|elas|ti|sche Stö|ße regen die Atome zum Leuch|ten an; die Si|mu|la|tion zeigt das "
+                           u"als auf|blit|zen|de blaue Krei|se."),
+            QStringLiteral(u"Den Ener|gie|ver|lust der Elek|tro|nen kann man nach|wei|sen, in|dem man sie hin|ter "
+                           u"der Git|ter|an|ode durch ein Ge|gen|feld schickt: Nur Elek|tro|nen mit ge|nü|gend "
+                           u"Ener|gie ge|lan|gen dann noch zum Auf|fän|ger."),
+        },
+        QStringLiteral(u"Die Si|mu|la|tion soll vor allem die Be|we|gung der Elek|tro|nen und die An|re|gung der "
+                       u"Queck|sil|ber|ato|me zei|gen. Der Über|sicht|lich|keit hal|ber lässt sie ei|ni|ges weg:"),
+        {
+            QStringLiteral(u"die Queck|sil|ber|ato|me selbst;"),
+            QStringLiteral(u"die Än|de|rung der Flug|rich|tung der Elek|tro|nen bei elas|ti|schen Stö|ßen;"),
+            QStringLiteral(u"die Ab|schir|mung des Fel|des durch die äu|ße|ren Schich|ten der La|dungs|wol|ke; in "
+                           u"der Si|mu|la|tion wirkt das Feld auf alle Elek|tro|nen gleich stark;"),
+            QStringLiteral(u"dass ein Atom nur mit einer ge|wis|sen Wahr|schein|lich|keit an|ge|regt wird. In der "
+                           u"Si|mu|la|tion ver|liert jedes Elek|tron, das die An|re|gungs|ener|gie er|reicht, diese "
+                           u"Ener|gie; unter Um|stän|den ge|langt da|her über|haupt kein Elek|tron zum "
+                           u"Auf|fän|ger, an|ders als in Wirk|lich|keit."),
+        },
+    };
+    return text;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The explanatory text of the information picture, in German. In the
+// paragraphs '|' marks where a word may be broken with a hyphen; a word
+// that holds a hyphen may also be broken after it.
+struct InfoText {
+    QString title;
+    QStringList leftParagraphs;  // a blank line follows the first
+    QString rightIntroduction;
+    QStringList rightItems;      // each behind an arrowhead
+};
+
+const InfoText& infoText();

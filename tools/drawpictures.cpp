@@ -1,0 +1,83 @@
+// Draws the program's pictures and icon and writes them into the directory
+// given as the one argument:
+//   apparatus.bmp, tube.bmp, credit.bmp, info.jpg, kolvane.ico and
+//   icons/kolvane-32.png .. kolvane-256.png.
+// The fonts are loaded from their files, so the result does not depend on
+// which faces the system would pick; the same input gives the same bytes.
+
+#include "ApparatusPicture.h"
+#include "BmpFile.h"
+#include "CreditPicture.h"
+#include "IcoFile.h"
+#include "IconPicture.h"
+#include "InfoPicture.h"
+#include "JpegFile.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+const char* const FontFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+};
+
+// Loads the sans-serif faces; returns their family name, empty on failure.
+QString loadSans()
+{
+    QString family;
+    for (const char* path : FontFiles) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
+            std::fprintf(stderr, "drawpictures: cannot load %s\n", path);
+            return {};
+        }
+        family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return family;
+}
+
+bool writeAll(const QDir& out, const QString& sans)
+{
+    const QImage apparatus = drawApparatusPicture(sans);
+    const QImage icon = drawIconPicture();
+    bool ok = writeBmp(apparatus, out.filePath("apparatus.bmp"))
+        && writeBmp(cutTubePicture(apparatus), out.filePath("tube.bmp"))
+        && writeBmp(drawCreditPicture(sans), out.filePath("credit.bmp"))
+        && writeJpeg(drawInfoPicture(sans), out.filePath("info.jpg"))
+        && writeIco(icon, out.filePath("kolvane.ico"))
+        && out.mkpath("icons");
+    for (int factor : {1, 2, 4, 8})
+        ok = ok && enlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawpictures OUTPUT-DIRECTORY\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString sans = loadSans();
+    if (sans.isEmpty())
+        return 1;
+    try {
+        if (!writeAll(out, sans)) {
+            std::fprintf(stderr, "drawpictures: cannot write into %s\n", argv[1]);
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "drawpictures: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
