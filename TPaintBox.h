@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+// PaintBox1: the surface over the tube picture on which the tube raster is
+// shown. It stands above Image4 (same rectangle) and is opaque, so an
+// ordinary repaint paints here what Image4 would show, the bare tube
+// picture, and then raises OnPaint.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+    // The picture an ordinary repaint shows, 1:1 at the top-left corner; where
+    // it leaves the box uncovered the box is white.
+    void SetPicture(const QPixmap& picture);
+
+    // Raised after every ordinary repaint (the window's PaintBox1Paint).
+    std::function<void()> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+// Readable failures for the Qt types the tests compare.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+
+// A fresh main window, shown offscreen and larger than its layout, so that
+// the form colour shows to the right of and below the controls.
+class ShownForm : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.resize(960, 640);
+        form.show();
+    }
+
+    QWidget* Control(const QString& name) const
+    {
+        auto* control = form.findChild<QWidget*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    // The window's client area as it is drawn now; its pixel (x, y) is window (x, y).
+    QImage Grab() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    TForm1 form;
+    Ui::TForm1& ui = form.form();
+};
+
+// "(r, g, b)", so that a wrong colour reads plainly in a failure.
+inline std::string RgbText(QRgb c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).toStdString();
+}
+
+inline std::string RgbAt(const QImage& image, int x, int y) { return RgbText(image.pixel(x, y)); }
