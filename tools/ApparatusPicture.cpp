@@ -49,7 +49,8 @@ void drawGround(QImage& image)
 
 // Number and unit are drawn apart so that each tick stands in the gap
 // between them: the number from the label's left end, the unit up to its
-// right end. The digits are 11 px high, rows 13..23.
+// right end. The digits are 11 px high, rows 13..23. Only a unit 18 px wide
+// starts 1..5 px right of every tick.
 void drawScale(QImage& image, const QString& sansFamily)
 {
     QFont thin(sansFamily);
@@ -57,7 +58,7 @@ void drawScale(QImage& image, const QString& sansFamily)
     thin.setStyleStrategy(QFont::NoAntialias);
     thin = text::sizedFor(thin, "0", 11);
     const int baseline = text::baselineFor("0", thin, 13);
-    const text::Ink unit = text::render("cm", thin);
+    const text::Ink unit = text::render("cm", text::stretchedTo(thin, "cm", 18));
     for (int cm = 0; cm < int(Scale.size()); ++cm) {
         const ScaleMark& mark = Scale[cm];
         text::drawInk(image, text::render(QString::number(cm), thin), mark.left, baseline, White);

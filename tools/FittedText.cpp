@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace text {
 
@@ -45,14 +46,15 @@ Ink render(const QString& text, const QFont& font)
 
 namespace {
 
-// The value in first..last whose measure comes closest to `target`, the
-// smallest of equals.
-int closest(int first, int last, int target, const std::function<int(int)>& measure)
+// The candidate whose measure comes closest to `target` without passing
+// it (or, if all pass it, passes it least); of equals, the one listed first.
+int closest(const std::vector<int>& candidates, int target, const std::function<int(int)>& measure)
 {
-    int best = first;
+    int best = candidates.front();
     int bestError = -1;
-    for (int value = first; value <= last; ++value) {
-        const int error = std::abs(measure(value) - target);
+    for (int value : candidates) {
+        const int excess = measure(value) - target;
+        const int error = excess > 0 ? 1000 + excess : -excess;
         if (bestError < 0 || error < bestError) {
             bestError = error;
             best = value;
@@ -61,11 +63,22 @@ int closest(int first, int last, int target, const std::function<int(int)>& meas
     return best;
 }
 
+// middle, middle - 1, middle + 1, ... out to middle +- reach.
+std::vector<int> around(int middle, int reach)
+{
+    std::vector<int> values{middle};
+    for (int step = 1; step <= reach; ++step) {
+        values.push_back(middle - step);
+        values.push_back(middle + step);
+    }
+    return values;
+}
+
 }  // namespace
 
 QFont sizedFor(QFont font, const QString& ref, int rows)
 {
-    font.setPixelSize(closest(4, 60, rows, [&](int size) {
+    font.setPixelSize(closest(around(32, 28), rows, [&](int size) {
         font.setPixelSize(size);
         return int(render(ref, font).mask.height());
     }));
@@ -74,10 +87,17 @@ QFont sizedFor(QFont font, const QString& ref, int rows)
 
 QFont stretchedTo(QFont font, const QString& text, int columns)
 {
-    font.setStretch(closest(50, 150, columns, [&](int stretch) {
+    auto width = [&] { return int(render(text, font).mask.width()); };
+    font.setStretch(closest(around(100, 50), columns, [&](int stretch) {
         font.setStretch(stretch);
-        return int(render(text, font).mask.width());
+        return width();
     }));
+    // Hinted glyphs widen in steps; spacing the letters by up to half a
+    // pixel, in 1/32 px, takes up what is left.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, closest(around(0, 16), columns, [&](int steps) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, steps / 32.0);
+        return width();
+    }) / 32.0);
     return font;
 }
 

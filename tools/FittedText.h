@@ -18,10 +18,11 @@ struct Ink {
 
 Ink render(const QString& text, const QFont& font);
 
-// The pixel size at which `ref` inks exactly `rows` rows (or the nearest).
+// The pixel size at which `ref` inks exactly `rows` rows (or nearly, not more).
 QFont sizedFor(QFont font, const QString& ref, int rows);
 
-// The stretch at which `text` inks exactly `columns` columns (or the nearest).
+// The stretch and letter spacing at which `text` inks exactly `columns`
+// columns (or nearly, not more).
 QFont stretchedTo(QFont font, const QString& text, int columns);
 
 // The baseline row that puts the top of `ref`'s ink at row `refTop`.

@@ -2,14 +2,13 @@
 
 #include "PixelCanvas.h"
 
-#include <QLinearGradient>
+#include <QConicalGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -22,8 +21,8 @@ constexpr double LoopDepth = 0.75;        // the loops' height against the pitch
 constexpr double Pi = 3.14159265358979323846;
 constexpr int StepsPerHalfTurn = 24;
 
-// A point of the helix as seen from a little above its axis: x across,
-// y down the axis, with each turn drawn as an ellipse.
+// A point of the helix as seen from a little off its axis: x across, y
+// down the axis, so that each turn shows as an ellipse.
 struct Helix {
     double centre = (Left + Right) / 2;
     double radius = (Right - Left - WireWidth) / 2;
@@ -34,20 +33,24 @@ struct Helix {
     }
 };
 
-// The angle at which the wire starts, on the back (upper) side of the first
-// turn where the upper lead comes down, and where it ends, on the front of
-// the last turn over the lower lead.
+// The angles at which the wire meets the leads: on the upper side of the
+// first turn, where the upper lead comes down, and on the lower side of the
+// last turn, over the lower lead.
 double angleAbove(const Helix& helix, double x) { return -std::acos((x - helix.centre) / helix.radius); }
 double angleBelow(const Helix& helix, double x) { return std::acos((x - helix.centre) / helix.radius); }
 
-QPen shadedPen(double loopTop, double loopHeight, double light)
+// The wire's colour by its direction from the loop's centre: lit from the
+// upper left, in shadow on the right. `light` dims the far side.
+QPen shadedPen(const QPointF& centre, double light)
 {
-    // Lighter on the upper left, darker on the right.
-    QLinearGradient shade(Left, loopTop, Right, loopTop + loopHeight);
+    QConicalGradient shade(centre, 0);  // counter-clockwise from 3 o'clock
     auto tone = [light](int r, int g, int b) { return QColor(int(r * light), int(g * light), int(b * light)); };
-    shade.setColorAt(0.0, tone(245, 190, 190));
-    shade.setColorAt(0.35, tone(151, 17, 17));
-    shade.setColorAt(0.6, tone(151, 17, 17));
+    shade.setColorAt(0.0, tone(92, 10, 10));
+    shade.setColorAt(0.2, tone(151, 17, 17));
+    shade.setColorAt(0.375, tone(245, 190, 190));  // upper left
+    shade.setColorAt(0.55, tone(151, 17, 17));
+    shade.setColorAt(0.8, tone(151, 17, 17));
+    shade.setColorAt(0.92, tone(92, 10, 10));
     shade.setColorAt(1.0, tone(92, 10, 10));
     return QPen(QBrush(shade), WireWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
 }
@@ -71,14 +74,14 @@ void drawHeatingCoil(QImage& image)
     }
     helix.scale = (Bottom - Top - WireWidth) / (high - low);
     helix.y0 = Top + WireWidth / 2 - low * helix.scale;
-    const double loopHeight = 2 * LoopDepth * helix.scale;
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(QRect(QPoint(int(Left), int(Top)), QPoint(int(Right) - 1, int(Bottom) - 1)));
-    // Back halves first, a little darker, then the front halves over them.
+    // Seen from a little below the axis, the upper half of each turn is in
+    // front: the lower halves first, a little darker, then the upper ones.
     for (bool front : {false, true}) {
-        for (double from = front ? 0 : -Pi; from < end; from += 2 * Pi) {
+        for (double from = front ? -Pi : 0; from < end; from += 2 * Pi) {
             const double a = std::max(from, start);
             const double b = std::min(from + Pi, end);
             if (a >= b)
@@ -86,8 +89,8 @@ void drawHeatingCoil(QImage& image)
             QPainterPath path(helix.at(a));
             for (int step = 1; step <= StepsPerHalfTurn; ++step)
                 path.lineTo(helix.at(a + (b - a) * step / StepsPerHalfTurn));
-            const double loopTop = helix.at(from).y() - loopHeight / 2;
-            painter.strokePath(path, shadedPen(loopTop, loopHeight, front ? 1.0 : 0.8));
+            const QPointF centre(helix.centre, helix.at(from + Pi / 2).y() - helix.scale * LoopDepth * (front ? -1 : 1));
+            painter.strokePath(path, shadedPen(centre, front ? 1.0 : 0.8));
         }
     }
 }
