@@ -22,7 +22,7 @@ constexpr int LineStep = 23;
 
 struct Column {
     int left, right;  // the columns the text spans
-    int firstCapTop;  // top row of the first line's capitals
+    int firstTop;  // top row of the first line's tall letters
 };
 constexpr Column LeftColumn{24, 425, 71};
 constexpr Column RightColumn{469, 881, 75};
@@ -84,9 +84,9 @@ QImage drawInfoPicture(const QString& sansFamily)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(body);
     painter.setPen(QColor(Body));
-    const double xHeight = QFontMetricsF(body).xHeight();
+    const QFontMetricsF metrics(body);
 
-    int baseline = text::baselineFor("D", body, LeftColumn.firstCapTop);
+    int baseline = text::baselineFor("d", body, LeftColumn.firstTop);
     for (qsizetype i = 0; i < info.leftParagraphs.size(); ++i) {
         baseline = setText(painter, info.leftParagraphs[i], LeftColumn.left, LeftColumn.right, baseline);
         if (i == 0)
@@ -94,14 +94,14 @@ QImage drawInfoPicture(const QString& sansFamily)
     }
     const int leftEnd = baseline;
 
-    baseline = text::baselineFor("D", body, RightColumn.firstCapTop);
+    baseline = text::baselineFor("d", body, RightColumn.firstTop);
     baseline = setText(painter, info.rightIntroduction, RightColumn.left, RightColumn.right, baseline);
     for (const QString& item : info.rightItems) {
-        drawBullet(painter, baseline, xHeight);
+        drawBullet(painter, baseline, metrics.xHeight());
         baseline = setText(painter, item, ItemLeft, RightColumn.right, baseline);
     }
     // The last line's descenders must stay on the sheet.
-    if (std::max(leftEnd, baseline) - LineStep + 5 >= image.height())
+    if (std::max(leftEnd, baseline) - LineStep + metrics.descent() >= image.height())
         throw std::runtime_error("the information text runs off the sheet");
     return image;
 }
