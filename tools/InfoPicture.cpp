@@ -29,8 +29,8 @@ constexpr Column RightColumn{469, 881, 75};
 constexpr int BulletLeft = 470;
 constexpr int ItemLeft = 492;
 
-// Sets the column's text from `baseline` down, one paragraph after the other;
-// returns the baseline of the line after the last.
+// Sets one paragraph between columns left..right, its first line on
+// `baseline`; returns the baseline of the line after its last.
 int setText(QPainter& painter, const QString& marked, int left, int right, int baseline)
 {
     const QFontMetricsF metrics(painter.font());

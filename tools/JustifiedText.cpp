@@ -57,7 +57,7 @@ QStringList wordsOf(const std::vector<Piece>& all, size_t first, size_t last)
     return words;
 }
 
-double inkedWidth(const QStringList& words, const QFontMetricsF& metrics)
+double advanceWidth(const QStringList& words, const QFontMetricsF& metrics)
 {
     double sum = 0;
     for (const QString& word : words)
@@ -70,7 +70,7 @@ double inkedWidth(const QStringList& words, const QFontMetricsF& metrics)
 Line place(const QStringList& words, const QFontMetricsF& metrics, double width, bool full)
 {
     const qsizetype gaps = words.size() - 1;
-    const double space = full && gaps > 0 ? (width - inkedWidth(words, metrics)) / double(gaps)
+    const double space = full && gaps > 0 ? (width - advanceWidth(words, metrics)) / double(gaps)
                                           : metrics.horizontalAdvance(' ');
     Line line;
     double x = 0;
@@ -103,7 +103,7 @@ std::vector<Line> setParagraph(const QString& marked, const QFontMetricsF& metri
             if (cost[a] == Impossible)
                 continue;
             const QStringList words = wordsOf(all, a, b);
-            const double natural = inkedWidth(words, metrics) + space * double(words.size() - 1);
+            const double natural = advanceWidth(words, metrics) + space * double(words.size() - 1);
             if (natural > width && b - a > 1)
                 break;  // starting earlier only makes the line longer
             double badness = 0;
