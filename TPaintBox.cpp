@@ -13,13 +13,23 @@ void TPaintBox::SetPicture(const QPixmap& picture)
     update();
 }
 
+void TPaintBox::Present(const QImage& raster)
+{
+    presenting_ = &raster;
+    repaint();
+    presenting_ = nullptr;
+}
+
 void TPaintBox::paintEvent(QPaintEvent*)
 {
-    // Presenting the tube raster will be a second kind of paint and belongs
-    // here, before this one: it draws the raster and raises no OnPaint.
+    QPainter painter(this);
+    if (presenting_) {
+        // Without smooth transformation a scaled copy stays nearest neighbour.
+        painter.drawImage(QRect(0, 0, presenting_->width(), presenting_->height()), *presenting_);
+        return;
+    }
 
     // An ordinary repaint (shown, uncovered, restored): the bare tube picture.
-    QPainter painter(this);
     if (picture_.size() != size()) {
         painter.fillRect(rect(), Qt::white);
     }

@@ -22,9 +22,15 @@ public:
     // Raised after every ordinary repaint (the window's PaintBox1Paint).
     std::function<void()> OnPaint;
 
+    // Copies the tube raster onto the box at once, 1:1 (scaled crisply on a
+    // high-density screen). This is not a repaint: OnPaint is not raised, and
+    // the next ordinary repaint shows the bare tube picture again.
+    void Present(const QImage& raster);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap picture_;
+    const QImage* presenting_ = nullptr;
 };

@@ -1,11 +1,20 @@
 #include "Unit1.h"
 
+#include "VoltageText.h"
 #include "WindowFonts.h"
 #include "jpeg/JpegDecoder.h"
 #include "ui_Unit1.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QPixmap>
+
+#include <chrono>
+#include <span>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
@@ -13,6 +22,7 @@ TForm1::TForm1(QWidget* parent)
     // The pictures live in this static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 
+    ReadNumberFormat();
     ui->setupUi(this);
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
@@ -21,9 +31,183 @@ TForm1::TForm1(QWidget* parent)
     ShowInformationPicture();
     FitClientToControls();
     ui->Panel2->installEventFilter(this);
+    // Bound only now, so the designed slider positions raise no change event.
+    BindEvents();
+    FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::BindEvents()
+{
+    // Enter clicks the focused button, as Space does.
+    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5})
+        button->setAutoDefault(true);
+    ui->PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    connect(ui->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ui->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    // Logging off or shutting down asks the same question as closing.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        bool CanClose = true;
+        FormCloseQuery(CanClose);
+    });
+}
+
+void TForm1::FormCreate()
+{
+    const QImage picture = TubePicture();
+    std::vector<uint32_t> pixels(size_t(display::RasterWidth) * display::RasterHeight, 0xFFFFFFFFu);
+    if (picture.size() == QSize(display::RasterWidth, display::RasterHeight)) {
+        for (int row = 0; row < display::RasterHeight; ++row) {
+            const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(row));
+            std::copy(line, line + display::RasterWidth, pixels.begin() + row * display::RasterWidth);
+        }
+    }
+    tubeBitmap = std::make_unique<display::TubeBitmap>(pixels);
+    rasterView = QImage(reinterpret_cast<const uchar*>(tubeBitmap->Pixels()), display::RasterWidth,
+                        display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    random.Seed(static_cast<uint32_t>(ticks));
+    simulation->work.FieldLength = 0.05;
+}
+
+void TForm1::FormActivate()
+{
+    ui->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator));
+    ui->Button1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm1::FormCloseQuery(bool& CanClose)
+{
+    simulation->run.StopRequested = true;
+    CanClose = true;
+}
+
+void TForm1::PaintBox1Paint()
+{
+    simulation->run.StopRequested = true;
+}
+
+void TForm1::ScrollBar1Change()
+{
+    ui->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator));
+}
+
+void TForm1::ScrollBar2Change()
+{
+    sim::SetSpeed(simulation->run, ui->ScrollBar2->value());
+}
+
+void TForm1::Button1Click()
+{
+    sim::RunSimulation(*simulation, *this, *tubeBitmap, random);
+}
+
+void TForm1::Button4Click()
+{
+    simulation->run.StopRequested = true;
+}
+
+void TForm1::Button3Click()
+{
+    ui->Panel2->show();
+    simulation->run.StopRequested = true;
+}
+
+void TForm1::Button2Click()
+{
+    simulation->run.StopRequested = true;
+    close();
+}
+
+void TForm1::Button5Click()
+{
+    // Hiding the focused "Zurück" leaves the focus with the window itself,
+    // not with the next control.
+    const bool hadFocus = ui->Button5->hasFocus();
+    ui->Panel2->hide();
+    if (hadFocus && focusWidget())
+        focusWidget()->clearFocus();
+}
+
+void TForm1::PumpEvents()
+{
+    // Each pass handles what is pending, including what the last pass raised.
+    // The bound keeps a stream of self-renewing events from holding up a frame;
+    // what is left is handled at the top of the next one.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 16 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
+    }
+}
+
+void TForm1::ResetTubeRaster()
+{
+    tubeBitmap->ResetTubeRaster();
+}
+
+void TForm1::PresentTubeRaster()
+{
+    ui->PaintBox1->Present(rasterView);
+    ++presentedFrames;
+}
+
+void TForm1::ShowVoltage(sim::Extended volts)
+{
+    ui->Edit2->setText(VoltageText(volts, decimalSeparator));
+}
+
+int32_t TForm1::VoltagePosition() const
+{
+    return ui->ScrollBar1->value();
+}
+
+int32_t TForm1::SpeedPosition() const
+{
+    return ui->ScrollBar2->value();
+}
+
+sim::Extended TForm1::AcceleratingVoltage() const
+{
+    return static_cast<sim::Extended>(VoltagePosition()) / 10.0L;
+}
+
+void TForm1::ReadNumberFormat()
+{
+    decimalSeparator = QLocale::system().decimalPoint();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // Only the first activation: later ones give the focus back to the
+        // control that had it.
+        if (!activated) {
+            activated = true;
+            FormActivate();
+        }
+        break;
+    case QEvent::LocaleChange:
+        QLocale::setDefault(QLocale::system());
+        ReadNumberFormat();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    event->setAccepted(CanClose);
+}
 
 QImage TForm1::TubePicture() const
 {

@@ -11,21 +11,52 @@
 // that fills the window, so that a window smaller than the layout scrolls
 // and a larger one shows the form colour around it.
 
+#include "display/TubeBitmap.h"
+#include "sim/Random.h"
+#include "sim/RunHost.h"
+#include "sim/SimulationRun.h"
+
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private sim::RunHost {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The handlers, one per bound event. They only set StopRequested, show
+    // or hide the information panel, update the readout, derive the speed
+    // settings, or start a run.
+    void FormCreate();
+    void FormActivate();
+    void FormCloseQuery(bool& CanClose);
+    void PaintBox1Paint();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Button1Click();
+    void Button4Click();
+    void Button3Click();
+    void Button2Click();
+    void Button5Click();
+
+    // Every pending window event is handled, each to completion; never waits.
+    void PumpEvents() override;
+
+    // The simulation state and the raster, for tests and measurements.
+    sim::Simulation& Simulation() { return *simulation; }
+    display::TubeBitmap& TubeBitmap() { return *tubeBitmap; }
+    // Frames presented since the window was made.
+    int64_t PresentedFrames() const { return presentedFrames; }
 
     // The controls under their designer names (form().Button1, ...).
     Ui::TForm1& form() { return *ui; }
@@ -36,13 +67,32 @@ public:
     QImage TubePicture() const;
 
 protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What a run needs from the window.
+    void ResetTubeRaster() override;
+    void PresentTubeRaster() override;
+    void ShowVoltage(sim::Extended volts) override;
+    int32_t VoltagePosition() const override;
+    int32_t SpeedPosition() const override;
+
+    sim::Extended AcceleratingVoltage() const;
+    void ReadNumberFormat();
+    void BindEvents();
     void ShowInformationPicture();
     void ApplyFonts();
     void FitClientToControls();
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<sim::Simulation> simulation = std::make_unique<sim::Simulation>();
+    std::unique_ptr<display::TubeBitmap> tubeBitmap;
+    sim::SplitMixRandom random;
+    QImage rasterView; // TubeBitmap's pixels, shared, not copied
+    QString decimalSeparator;
+    bool activated = false;
+    int64_t presentedFrames = 0;
 };

@@ -6,6 +6,7 @@ add_library(kolvane_window STATIC
   Unit1.h Unit1.cpp
   TPaintBox.h TPaintBox.cpp
   WindowFonts.h
+  VoltageText.h VoltageText.cpp
   ui/Unit1.ui
   resources/resources.qrc)
 # The pictures are compiled in from resources.qrc (TForm1 pulls them into the link).

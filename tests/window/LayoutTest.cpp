@@ -108,7 +108,6 @@ TEST_F(LayoutTest, StartsWithCaptionsEmptyReadoutAndHiddenInformationPanel)
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->text(), caption);
         EXPECT_FALSE(button->isDefault());
-        EXPECT_FALSE(button->autoDefault());
     }
 }
 

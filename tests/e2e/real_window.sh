@@ -1,0 +1,109 @@
+#!/bin/sh
+# The real program in a real X window: Xvfb with openbox as window manager,
+# driven with xdotool, looked at through screenshots.
+#   real_window.sh <kolvane binary> <tube.bmp> <work dir>
+set -eu
+program=$1
+tube_bmp=$2
+work=$3
+mkdir -p "$work"
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display and tells it through a pipe.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+openbox >/dev/null 2>&1 &
+wm=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$wm" "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+sleep 1
+
+start_program() {
+  "$program" &
+  app=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --sync --onlyvisible --name '^Kolvane Versuch$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window"
+  sleep 1
+}
+
+# Window coordinates of the controls (centre of each button).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+start() { click 68 496; }
+stopp() { click 188 496; }
+info() { click 308 496; }
+ende() { click 428 496; }
+zurueck() { click 468 548; }
+
+# The tube area of the window: 825 x 227 at (50, 55).
+shot() { import -window "$window" -crop 825x227+50+55 +repage "$1"; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+pixel() { import -window "$window" -crop 1x1+"$1"+"$2" +repage -depth 8 txt:- | tail -n 1 | sed 's/.*#\([0-9A-F]\{6\}\).*/\1/'; }
+
+ended_with() {
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "$1: the program did not end"
+  status=0
+  wait "$app" || status=$?
+  app=""
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+}
+
+convert "$tube_bmp" bare.png
+
+# 1. It starts maximized.
+start_program
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "not maximized"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximized"
+shot idle.png
+[ "$(differing idle.png bare.png)" = 0 ] || fail "the idle tube is not the bare tube picture"
+
+# 2. Start animates electrons; Stopp freezes them.
+start
+sleep 1
+shot run1.png
+sleep 0.5
+shot run2.png
+[ "$(differing run1.png bare.png)" != 0 ] || fail "no electrons drawn"
+[ "$(differing run1.png run2.png)" != 0 ] || fail "the electrons do not move"
+stopp
+shot stop1.png
+sleep 0.5
+shot stop2.png
+[ "$(differing stop1.png stop2.png)" = 0 ] || fail "the electrons still move after Stopp"
+[ "$(differing stop1.png bare.png)" != 0 ] || fail "the electrons vanished at Stopp"
+
+# 3. INFO covers the window; Zurück shows the bare tube again.
+info
+[ "$(pixel 12 300)" = 585858 ] || fail "INFO does not cover the window"
+zurueck
+shot back.png
+[ "$(differing back.png bare.png)" = 0 ] || fail "Zurück does not show the bare tube"
+
+# 4. Ende during a run ends the program with status 0.
+start
+sleep 0.5
+ende
+ended_with "Ende during a run"
+
+# 5. Alt+F4 during a run ends it too.
+start_program
+start
+sleep 0.5
+xdotool windowactivate --sync "$window" key alt+F4
+ended_with "Alt+F4 during a run"
+
+echo "real window: all checks passed"

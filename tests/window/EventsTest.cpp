@@ -1,0 +1,186 @@
+#include "RunningForm.h"
+
+#include "VoltageText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+TEST(VoltageText, PositionsAndSeparators)
+{
+    const struct { int position; const char* separator; const char* text; } rows[] = {
+        {0, ".", "0.0 V"},    {7, ".", "0.7 V"},   {49, ".", "4.9 V"},   {125, ".", "12.5 V"},
+        {300, ".", "30.0 V"}, {125, ",", "12,5 V"}, {300, ",", "30,0 V"}, {0, ",", "0,0 V"},
+        {125, "ab", "12.5 V"}, {125, "", "12.5 V"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.position);
+        SCOPED_TRACE(r.separator);
+        EXPECT_EQ(VoltageText(static_cast<long double>(r.position) / 10.0L, QString::fromUtf8(r.separator)),
+                  QString::fromUtf8(r.text));
+    }
+    // Values the slider cannot give still follow the format.
+    EXPECT_EQ(VoltageText(0.05L, "."), "0.1 V");
+    EXPECT_EQ(VoltageText(-2.25L, "."), "-2.3 V");
+    EXPECT_EQ(VoltageText(123.4L, "."), "123.0 V");
+}
+
+using WindowEvents = RunningForm;
+
+TEST_F(WindowEvents, StartUpState)
+{
+    EXPECT_TRUE(run().StopRequested) << "the first paint of the tube area sets it";
+    EXPECT_EQ(run().PendingTimeStep, 0) << "the designed speed raises no change event";
+    EXPECT_EQ(run().SpawnPeriod, 0);
+    EXPECT_EQ(form->Simulation().work.FieldLength, 0.05);
+    EXPECT_EQ(ui().Edit2->text(), "0.0 V");
+    EXPECT_TRUE(ui().Button1->hasFocus());
+    const QImage picture = form->TubePicture();
+    EXPECT_EQ(0, std::memcmp(form->TubeBitmap().Pixels(), picture.constBits(), 825 * 227 * 4));
+}
+
+TEST_F(WindowEvents, SlidersRaiseTheirHandlersOnChangeOnly)
+{
+    ui().ScrollBar1->setValue(125);
+    EXPECT_EQ(ui().Edit2->text(), "12.5 V");
+    ui().ScrollBar1->setValue(400); // clamped to 300
+    EXPECT_EQ(ui().Edit2->text(), "30.0 V");
+    ui().Edit2->clear();
+    ui().ScrollBar1->setValue(300);
+    EXPECT_EQ(ui().Edit2->text(), "") << "the same position raises nothing";
+
+    ui().ScrollBar2->setValue(160);
+    EXPECT_EQ(run().SpawnPeriod, 0);
+    ui().ScrollBar2->setValue(400);
+    EXPECT_EQ(run().SpawnPeriod, 40);
+    EXPECT_EQ(run().PendingTimeStep, 1e-11L);
+    EXPECT_EQ(run().TimeStep, 0) << "only a run takes over the time step";
+}
+
+// Each of these, during a run, ends it after the frame in progress.
+TEST_F(WindowEvents, EveryStopEndsTheRunAfterOneMoreFrame)
+{
+    const struct { const char* name; std::function<void(RunningForm&)> act; bool panelShown; } rows[] = {
+        {"Stopp", [](RunningForm& f) { Click(f.ui().Button4); }, false},
+        {"INFO", [](RunningForm& f) { Click(f.ui().Button3); }, true},
+        {"repaint of the tube area", [](RunningForm& f) { f.ui().PaintBox1->repaint(); }, false},
+        {"close box", [](RunningForm& f) { f.form->close(); }, false},
+        {"Ende", [](RunningForm& f) { Click(f.ui().Button2); }, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        AtFrame(5, [&] { r.act(*this); });
+        EXPECT_EQ(RunFromStart(), 5);
+        EXPECT_EQ(ui().Panel2->isVisible(), r.panelShown);
+    }
+}
+
+TEST_F(WindowEvents, PresentingDoesNotStopARun)
+{
+    AtFrame(200, [&] { Click(ui().Button4); });
+    EXPECT_EQ(RunFromStart(), 200);
+    EXPECT_GT(form->Simulation().table.ElectronCount, 40);
+}
+
+TEST_F(WindowEvents, StartDuringARunRestartsIt)
+{
+    for (const int presses : {1, 2, 10000}) {
+        SCOPED_TRACE(presses);
+        SetUp();
+        ui().ScrollBar1->setValue(300);
+        AtFrame(3, [&] {
+            for (int n = 0; n < presses; ++n)
+                Click(ui().Button1);
+            EXPECT_EQ(form->Simulation().table.ElectronCount, 50);
+            EXPECT_EQ(run().FrameCounter, 0);
+        });
+        AtFrame(10, [&] { Click(ui().Button4); });
+        EXPECT_EQ(RunFromStart(), 10 + presses) << "every level completes one more frame";
+    }
+}
+
+TEST_F(WindowEvents, SliderMovesActOnARunningSimulation)
+{
+    std::vector<long double> timeSteps;
+    AtFrame(31, [&] {
+        ui().ScrollBar1->setValue(250);
+        EXPECT_EQ(ui().Edit2->text(), "25.0 V");
+        ui().ScrollBar2->setValue(400);
+        EXPECT_EQ(run().SpawnPeriod, 40);
+        timeSteps.push_back(run().TimeStep);
+    });
+    AtFrame(32, [&] {
+        timeSteps.push_back(run().TimeStep);
+        EXPECT_EQ(run().AcceleratingVoltage, 25.0L);
+        EXPECT_EQ(run().FrameCounter, 0) << "31 frames >= 0.6 * 40: emitted at the end of frame 31";
+        Click(ui().Button4);
+    });
+    RunFromStart();
+    EXPECT_EQ(timeSteps, (std::vector<long double>{4e-12L, 1e-11L}));
+}
+
+TEST_F(WindowEvents, EnterAndSpaceOnStartStartARun)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(ui().Button1->hasFocus());
+        const int64_t before = form->PresentedFrames();
+        AtFrame(3, [&] { ui().Button4->click(); }); // leaves the focus where it is
+        QTest::keyClick(ui().Button1, key);
+        EXPECT_EQ(form->PresentedFrames() - before, 3);
+    }
+}
+
+TEST_F(WindowEvents, InformationPanelHidesTheTubeFromRepaints)
+{
+    Click(ui().Button3);
+    ASSERT_TRUE(ui().Panel2->isVisible());
+    run().StopRequested = false;
+    form->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(run().StopRequested) << "the covered tube area is not repainted";
+
+    ui().Button5->setFocus();
+    Click(ui().Button5);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ui().Panel2->isVisible());
+    EXPECT_TRUE(run().StopRequested) << "the uncovered tube area is repainted";
+    EXPECT_EQ(QApplication::focusWidget(), nullptr) << "the focus stays with the window";
+}
+
+TEST_F(WindowEvents, RunUnderTheInformationPanelGoesOnUntilZurueck)
+{
+    Click(ui().Button3);
+    ui().Button1->setFocus();
+    AtFrame(20, [&] { Click(ui().Button5); });
+    const int64_t before = form->PresentedFrames();
+    QTest::keyClick(ui().Button1, Qt::Key_Space);
+    EXPECT_EQ(form->PresentedFrames() - before, 20);
+}
+
+TEST_F(WindowEvents, LaterActivationsKeepTheFocusWhereItWas)
+{
+    ui().Button3->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(ui().Button3->hasFocus());
+}
+
+// Ende during a run: the main loop ends once the run has completed its frame.
+TEST_F(WindowEvents, EndeQueuesAQuitThatEndsTheMainLoopAfterTheRun)
+{
+    int64_t framesWhenRunEnded = -1;
+    QTimer::singleShot(0, form.get(), [&] {
+        AtFrame(4, [&] { Click(ui().Button2); });
+        RunFromStart();
+        framesWhenRunEnded = form->PresentedFrames();
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_NE(framesWhenRunEnded, -1) << "the main loop ended before the run returned";
+    EXPECT_FALSE(form->isVisible());
+}

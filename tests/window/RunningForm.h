@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// A main window shown offscreen, with a way to act between two frames of a
+// run, where the user's input would be handled.
+class RunningForm : public testing::Test {
+public:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+    }
+
+    // Runs `action` in the event pump at the top of frame `frame` of the run
+    // started next (frame 1 is the first frame of that run).
+    void AtFrame(int64_t frame, std::function<void()> action)
+    {
+        Schedule(form->PresentedFrames() + frame - 1, std::move(action));
+    }
+
+    // Clicks "Start" and returns the number of frames the run presented.
+    int64_t RunFromStart()
+    {
+        const int64_t before = form->PresentedFrames();
+        Click(ui().Button1);
+        return form->PresentedFrames() - before;
+    }
+
+    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    Ui::TForm1& ui() { return form->form(); }
+    sim::RunState& run() { return form->Simulation().run; }
+
+    std::unique_ptr<TForm1> form;
+
+private:
+    // Posted events reach the window only through a pump, so a posted call
+    // that re-posts itself until enough frames are presented acts exactly
+    // between frames `presented` and `presented + 1`.
+    void Schedule(int64_t presented, std::function<void()> action)
+    {
+        QMetaObject::invokeMethod(
+            form.get(),
+            [this, presented, action = std::move(action)]() mutable {
+                if (form->PresentedFrames() >= presented)
+                    action();
+                else
+                    Schedule(presented, std::move(action));
+            },
+            Qt::QueuedConnection);
+    }
+};
