@@ -69,6 +69,7 @@ void TForm1::FormCreate()
         }
     }
     tubeBitmap = std::make_unique<display::TubeBitmap>(pixels);
+    runMarks = tubeBitmap.get();
     rasterView = QImage(reinterpret_cast<const uchar*>(tubeBitmap->Pixels()), display::RasterWidth,
                         display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -105,7 +106,7 @@ void TForm1::ScrollBar2Change()
 
 void TForm1::Button1Click()
 {
-    sim::RunSimulation(*simulation, *this, *tubeBitmap, random);
+    sim::RunSimulation(*simulation, *this, *runMarks, random);
 }
 
 void TForm1::Button4Click()
@@ -148,6 +149,7 @@ void TForm1::PumpEvents()
 void TForm1::ResetTubeRaster()
 {
     tubeBitmap->ResetTubeRaster();
+    ++rasterResets;
 }
 
 void TForm1::PresentTubeRaster()

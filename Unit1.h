@@ -55,8 +55,12 @@ public:
     // The simulation state and the raster, for tests and measurements.
     sim::Simulation& Simulation() { return *simulation; }
     display::TubeBitmap& TubeBitmap() { return *tubeBitmap; }
-    // Frames presented since the window was made.
+    // Frames presented, and raster resets, since the window was made.
     int64_t PresentedFrames() const { return presentedFrames; }
+    int64_t RasterResets() const { return rasterResets; }
+    // Runs draw their marks through `marks` from now on instead of straight
+    // onto the raster; a test puts a recorder here that passes them on.
+    void DrawMarksThrough(sim::TubeMarks& marks) { runMarks = &marks; }
 
     // The controls under their designer names (form().Button1, ...).
     Ui::TForm1& form() { return *ui; }
@@ -90,9 +94,11 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<sim::Simulation> simulation = std::make_unique<sim::Simulation>();
     std::unique_ptr<display::TubeBitmap> tubeBitmap;
+    sim::TubeMarks* runMarks = nullptr;
     sim::SplitMixRandom random;
     QImage rasterView; // TubeBitmap's pixels, shared, not copied
     QString decimalSeparator;
     bool activated = false;
     int64_t presentedFrames = 0;
+    int64_t rasterResets = 0;
 };
