@@ -24,8 +24,9 @@ void TPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (presenting_) {
-        // Without smooth transformation a scaled copy stays nearest neighbour.
-        painter.drawImage(QRect(0, 0, presenting_->width(), presenting_->height()), *presenting_);
+        // 1:1 on a normal screen; on a high-density one the painter scales it,
+        // and without smooth transformation that stays nearest neighbour.
+        painter.drawImage(0, 0, *presenting_);
         return;
     }
 

@@ -91,24 +91,30 @@ Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, 
 {
     TElectron& e = table.Electrons[i];
 
+    // Worked in locals and stored once: every value is rounded to extended
+    // precision exactly as the step's formulas say.
     const Region region = RegionOf(e.X);
-    e.VX = fields.region[region].deltaV + e.VX;
-
-    if (e.VX * e.VX + e.VY * e.VY > ExcitationSpeedSquared) {
+    Extended vx = fields.region[region].deltaV + e.VX;
+    Extended vy = e.VY;
+    if (vx * vx + vy * vy > ExcitationSpeedSquared) {
         e.Flash = 1;
-        e.VX = 0;
+        vx = 0;
+        vy = 0;
         e.VY = 0;
     }
+    e.VX = vx;
 
-    e.X = e.VX * TimeStep + e.X;
-    e.Y = e.VY * TimeStep + e.Y;
+    const Extended x = vx * TimeStep + e.X;
+    const Extended y = vy * TimeStep + e.Y;
+    e.X = x;
+    e.Y = y;
 
-    const int32_t col = PixelColumn(e.X);
-    const int32_t row = PixelRow(e.Y);
+    const int32_t col = PixelColumn(x);
+    const int32_t row = PixelRow(y);
     if (col != e.DrawnX || row != e.DrawnY)
         MoveMark(e, col, row, marks);
 
-    if (e.X <= LeftBound || e.X > RightBound || e.Y <= TopBound || e.Y >= BottomBound)
+    if (x <= LeftBound || x > RightBound || y <= TopBound || y >= BottomBound)
         RemoveElectron(table, i);
     return region;
 }
