@@ -1,6 +1,6 @@
 #!/bin/sh
-# The real program in a real X window: Xvfb with openbox as window manager,
-# driven with xdotool, looked at through screenshots.
+# The real program in a real X window, driven with xdotool and looked at
+# through screenshots. Run it inside scripts/with-xvfb.sh.
 #   real_window.sh <kolvane binary> <tube.bmp> <work dir>
 set -eu
 program=$1
@@ -11,22 +11,8 @@ cd "$work"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Xvfb picks a free display and tells it through a pipe.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-wm=$!
 app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$wm" "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-sleep 1
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null || true' EXIT
 
 start_program() {
   "$program" &

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs a command in a real X session of its own: Xvfb on a free display, with
+# openbox as window manager so that maximizing and Alt+F4 are real.
+#   with-xvfb.sh <command> [arguments...]
+set -eu
+dir=$(mktemp -d)
+exec 3>"$dir/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+[ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; kill "$xvfb" 2>/dev/null; exit 1; }
+DISPLAY=:$(cat "$dir/display")
+export DISPLAY
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
+sleep 1
+status=0
+"$@" || status=$?
+exit "$status"
