@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 
 #include <chrono>
@@ -31,6 +33,8 @@ TForm1::TForm1(QWidget* parent)
     ShowInformationPicture();
     FitClientToControls();
     ui->Panel2->installEventFilter(this);
+    for (QLabel* picture : {ui->Image1, ui->Image2, ui->Image3, ui->Image4})
+        picture->installEventFilter(this);
     // Bound only now, so the designed slider positions raise no change event.
     BindEvents();
     FormCreate();
@@ -223,6 +227,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->Panel2 &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         FitClientToControls();
+    }
+    // The pictures are drawn here, 1:1 at their top-left corner: QLabel
+    // scales them smoothly on a high-density screen, which blurs them, where
+    // the painter scales them crisply, each pixel a block of its colour.
+    if (event->type() == QEvent::Paint) {
+        auto* picture = qobject_cast<QLabel*>(watched);
+        if (picture && !picture->pixmap().isNull()) {
+            QPainter(picture).drawPixmap(0, 0, picture->pixmap());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
