@@ -14,7 +14,7 @@ packages="cmake ninja-build g++ pkg-config
   qt6-base-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool openbox x11-utils imagemagick
+  xvfb xauth xdotool openbox x11-utils imagemagick valgrind
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file"
 

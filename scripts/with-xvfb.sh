@@ -5,7 +5,8 @@
 set -eu
 dir=$(mktemp -d)
 exec 3>"$dir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# No screen saver (-s 0): a long measurement would be blanked after ten minutes.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -s 0 >/dev/null 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
