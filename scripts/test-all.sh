@@ -1,12 +1,32 @@
 #!/bin/sh
-# Every test: the release build with its tests, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# Every test: the release build with its tests and a minute's soak of the real
+# window, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 
 cmake --preset release
 cmake --build --preset release
 ctest --preset release
+
+# A minute of the real window with 800 live electrons; it prints frames per
+# second and resident memory, and fails if the memory grew by 1 MiB or more.
+bench/soak.sh build/release/bench/bench_soak 60
+
+# The first finding of a sanitizer ends the test that made it, with the
+# stack. The leaks suppressed are the system libraries' own, see lsan.supp.
+# Set for the build too: it runs the test programs to list their tests.
+(
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/memcheck/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  cmake --preset debug
+  cmake --build --preset debug
+  # The packaging tests are left out: they build and unpack a DEB with cpack
+  # and check files and metadata, which tells nothing about memory, and they
+  # would package the slow sanitized binaries.
+  ctest --preset debug -E '^packaging\.'
+)
 
 # A minute of fuzzing the JPEG decoder, seeded with the small files in
 # fuzz/corpus; what it learns is kept in build/fuzz/corpus for the next run.
