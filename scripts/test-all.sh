@@ -17,7 +17,7 @@ bench/soak.sh build/release/bench/bench_soak 60
 # stack. The leaks suppressed are the system libraries' own, see lsan.supp.
 # Set for the build too: it runs the test programs to list their tests.
 (
-  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1"
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/memcheck/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   cmake --preset debug
