@@ -6,8 +6,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
-#include "sim/ElectronTable.h"
-#include "sim/FrameStep.h"
+#include "ElectronCloud.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,14 +61,7 @@ struct Soak {
 // leaves them.
 void TopUp(Soak& soak)
 {
-    sim::ElectronTable& table = soak.form.Simulation().table;
-    while (table.ElectronCount < LiveElectrons) {
-        const sim::Extended x = soak.random.Random(5000) / 100000.0L;
-        const sim::Extended y = 0.001L + soak.random.Random(1500) / 100000.0L;
-        const sim::Extended vx = soak.random.Random(600000) - 300000;
-        const sim::Extended vy = soak.random.Random(60000) - 30000;
-        sim::AddElectron(table, x, y, vx, vy, sim::PixelColumn(x), sim::PixelRow(y));
-    }
+    TopUpElectrons(soak.form.Simulation().table, LiveElectrons, soak.random);
 }
 
 // One line per interval; after the last one the run is stopped.

@@ -4,8 +4,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
-#include "sim/ElectronTable.h"
-#include "sim/FrameStep.h"
+#include "ElectronCloud.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,14 +80,7 @@ public:
 
     void SelectNotXor() override
     {
-        sim::ElectronTable& table = form_.Simulation().table;
-        while (table.ElectronCount < live_) {
-            const sim::Extended x = random_.Random(5000) / 100000.0L;
-            const sim::Extended y = 0.001L + random_.Random(1500) / 100000.0L;
-            const sim::Extended vx = random_.Random(600000) - 300000;
-            const sim::Extended vy = random_.Random(60000) - 30000;
-            sim::AddElectron(table, x, y, vx, vy, sim::PixelColumn(x), sim::PixelRow(y));
-        }
+        TopUpElectrons(form_.Simulation().table, live_, random_);
         if (!clock_.isValid()) {
             clock_.start();
             firstFrame_ = form_.PresentedFrames();

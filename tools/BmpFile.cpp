@@ -1,23 +1,13 @@
 #include "BmpFile.h"
 
+#include "LittleEndian.h"
+
 #include <QFile>
 
 #include <cstdint>
 #include <vector>
 
 namespace {
-
-void put16(std::vector<uint8_t>& out, uint16_t value)
-{
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    put16(out, uint16_t(value));
-    put16(out, uint16_t(value >> 16));
-}
 
 constexpr uint32_t HeadersSize = 14 + 40;
 constexpr uint32_t PixelsPerMetre = 3780;  // 96 pixels per inch

@@ -4,8 +4,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
-#include "sim/ElectronTable.h"
-#include "sim/FrameStep.h"
+#include "bench/ElectronCloud.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -38,14 +37,7 @@ void EveryPump(QObject* context, std::function<bool()> step)
 void KeepLive(TForm1& form, sim::SplitMixRandom& random)
 {
     EveryPump(&form, [&form, &random] {
-        sim::ElectronTable& table = form.Simulation().table;
-        while (table.ElectronCount < LiveElectrons) {
-            const sim::Extended x = random.Random(5000) / 100000.0L;
-            const sim::Extended y = 0.001L + random.Random(1500) / 100000.0L;
-            const sim::Extended vx = random.Random(600000) - 300000;
-            const sim::Extended vy = random.Random(60000) - 30000;
-            sim::AddElectron(table, x, y, vx, vy, sim::PixelColumn(x), sim::PixelRow(y));
-        }
+        TopUpElectrons(form.Simulation().table, LiveElectrons, random);
         return form.isVisible();
     });
 }
