@@ -1,6 +1,8 @@
 #include "TPaintBox.h"
 
+#include <QBackingStore>
 #include <QPainter>
+#include <QWindow>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -15,21 +17,32 @@ void TPaintBox::SetPicture(const QPixmap& picture)
 
 void TPaintBox::Present(const QImage& raster)
 {
-    presenting_ = &raster;
-    repaint();
-    presenting_ = nullptr;
+    // Straight into the window's backing store and out to the screen, past
+    // the repaint machinery; only where the box is not covered (the
+    // information panel lies above it when shown).
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    if (!isVisible() || !store || !top->windowHandle() || !top->windowHandle()->isExposed())
+        return;
+    const QPoint origin = mapTo(top, QPoint(0, 0));
+    const QRegion region = visibleRegion().translated(origin);
+    if (region.isEmpty())
+        return;
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(region);
+        // 1:1 on a normal screen; on a high-density one the painter scales it,
+        // and without smooth transformation that stays nearest neighbour.
+        painter.drawImage(origin, raster);
+    }
+    store->endPaint();
+    store->flush(region, top->windowHandle());
 }
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (presenting_) {
-        // 1:1 on a normal screen; on a high-density one the painter scales it,
-        // and without smooth transformation that stays nearest neighbour.
-        painter.drawImage(0, 0, *presenting_);
-        return;
-    }
-
     // An ordinary repaint (shown, uncovered, restored): the bare tube picture.
     if (picture_.size() != size()) {
         painter.fillRect(rect(), Qt::white);

@@ -32,5 +32,4 @@ protected:
 
 private:
     QPixmap picture_;
-    const QImage* presenting_ = nullptr;
 };
