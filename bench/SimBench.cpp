@@ -48,12 +48,13 @@ void BM_StepFrame(benchmark::State& state)
     const auto count = static_cast<int32_t>(state.range(0));
     auto table = std::make_unique<ElectronTable>();
     FrameWork work;
+    Departures departures;
     Marks marks;
     SplitMixRandom random(7);
     Fill(*table, count, random);
     int64_t stepped = 0;
     for (auto _ : state) {
-        stepped += StepFrame(*table, work, 30.0L, 1e-11L, marks, random);
+        stepped += StepFrame(*table, work, departures, 30.0L, 1e-11L, marks, random);
         if (table->ElectronCount < count - count / 10) {
             state.PauseTiming();
             Fill(*table, count, random);

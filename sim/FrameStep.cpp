@@ -85,9 +85,22 @@ Region RegionOf(Extended X)
     return Gap;
 }
 
+// Counts an electron that leaves, stepped from x0 to x. One that started its
+// step where the grid rule puts them was taken out there; an electron that
+// gets that far by itself is removed before it can start a step there.
+void CountDeparture(Departures& departures, Extended x0, Extended x)
+{
+    if (x > RightBound)
+        ++(x0 == TakenOutX ? departures.grid : departures.collector);
+    else if (x <= LeftBound)
+        ++departures.cathode;
+    else
+        ++departures.wall;
+}
+
 // Steps the electron in slot i and returns the region it was stepped in.
 Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, Extended TimeStep,
-                    TubeMarks& marks)
+                    TubeMarks& marks, Departures& departures)
 {
     TElectron& e = table.Electrons[i];
 
@@ -104,7 +117,8 @@ Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, 
     }
     e.VX = vx;
 
-    const Extended x = vx * TimeStep + e.X;
+    const Extended x0 = e.X;
+    const Extended x = vx * TimeStep + x0;
     const Extended y = vy * TimeStep + e.Y;
     e.X = x;
     e.Y = y;
@@ -114,8 +128,10 @@ Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, 
     if (col != e.DrawnX || row != e.DrawnY)
         MoveMark(e, col, row, marks);
 
-    if (x <= LeftBound || x > RightBound || y <= TopBound || y >= BottomBound)
+    if (x <= LeftBound || x > RightBound || y <= TopBound || y >= BottomBound) {
+        CountDeparture(departures, x0, x);
         RemoveElectron(table, i);
+    }
     return region;
 }
 
@@ -145,8 +161,8 @@ int32_t PixelRow(Extended Y)
     return RoundToInt(Y * PixelsPerMetre);
 }
 
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Extended U, Extended TimeStep,
-                  TubeMarks& marks, RandomSource& random)
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
+                  Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
     marks.SelectNotXor();
     int32_t iterations = 0;
@@ -168,7 +184,7 @@ int32_t StepFrame(ElectronTable& table, FrameWork& work, Extended U, Extended Ti
     int32_t i = 1;
     for (;;) {
         ++iterations;
-        last = StepElectron(table, i, fields, TimeStep, marks);
+        last = StepElectron(table, i, fields, TimeStep, marks, departures);
         // The gap leaves the field length as the electron before left it.
         if (last == Accelerating)
             fieldLength = AcceleratingLength;

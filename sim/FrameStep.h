@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Departures.h"
 #include "ElectronTable.h"
 #include "Precision.h"
 #include "Random.h"
@@ -21,9 +22,10 @@ struct FrameWork {
 
 // Advances the live electrons by one frame of TimeStep seconds in the
 // accelerating voltage U, moving their marks and removing those that leave
-// the tube. Returns the number of electrons stepped (Iterations).
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Extended U, Extended TimeStep,
-                  TubeMarks& marks, RandomSource& random);
+// the tube, each counted in departures by the way it left. Returns the number
+// of electrons stepped (Iterations).
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
+                  Extended TimeStep, TubeMarks& marks, RandomSource& random);
 
 // Raster pixel of a position: column Round(X * 13160) + 38, row Round(Y * 13160),
 // halves to even.

@@ -35,7 +35,8 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
     RunState& run = sim.run;
     host.PumpEvents();
     run.AcceleratingVoltage = VoltageOf(host);
-    run.Iterations = StepFrame(sim.table, sim.work, run.AcceleratingVoltage, run.TimeStep, marks, random);
+    run.Iterations = StepFrame(sim.table, sim.work, sim.departures, run.AcceleratingVoltage,
+                               run.TimeStep, marks, random);
     host.PresentTubeRaster();
     ++run.FrameCounter;
     run.TimeStep = run.PendingTimeStep;

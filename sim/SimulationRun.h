@@ -31,6 +31,7 @@ struct Simulation {
     ElectronTable table;
     FrameWork work;
     RunState run;
+    Departures departures;
 };
 
 // Derives PendingTimeStep and SpawnPeriod from a speed-slider position (1 .. 400).

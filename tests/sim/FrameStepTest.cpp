@@ -21,11 +21,15 @@ TElectron At(Extended x, Extended y, Extended vx = 0, Extended vy = 0)
 struct Frame {
     ElectronTable table;
     FrameWork work;
+    Departures departures;
     RecordingMarks marks;
     FakeRandom random;
 
     void Add(const TElectron& e) { table.Electrons[++table.ElectronCount] = e; }
-    int32_t Step(Extended U, Extended dt) { return StepFrame(table, work, U, dt, marks, random); }
+    int32_t Step(Extended U, Extended dt)
+    {
+        return StepFrame(table, work, departures, U, dt, marks, random);
+    }
 };
 
 } // namespace
@@ -178,21 +182,31 @@ TEST(FrameStep, NewElectronTakesTheMarkAtOneOneBackFirst)
     EXPECT_EQ(f.table.Electrons[1].DrawnY, 26);
 }
 
-TEST(FrameStep, RemovalBoundsAreExact)
+TEST(FrameStep, RemovalBoundsAreExactAndEachDepartureIsCountedByItsWayOut)
 {
-    const struct { const char* name; Extended x, y; bool removed; } rows[] = {
-        {"left bound", -0.0033L, 0.008L, true},  {"inside left", -0.00329L, 0.008L, false},
-        {"right bound", 0.05978L, 0.008L, false}, {"beyond right", 0.05979L, 0.008L, true},
-        {"top bound", 0.02L, -0.001L, true},      {"below top", 0.02L, -0.00099L, false},
-        {"bottom bound", 0.02L, 0.0173L, true},   {"above bottom", 0.02L, 0.01729L, false},
-        {"rest state", 0.0L, -0.0009L, false},
+    using Count = int64_t Departures::*;
+    const struct { const char* name; Extended x, y; Count counted; } rows[] = {
+        {"left bound", -0.0033L, 0.008L, &Departures::cathode},
+        {"inside left", -0.00329L, 0.008L, nullptr},
+        {"right bound", 0.05978L, 0.008L, nullptr},
+        {"beyond right", 0.05979L, 0.008L, &Departures::collector},
+        {"top bound", 0.02L, -0.001L, &Departures::wall},
+        {"below top", 0.02L, -0.00099L, nullptr},
+        {"bottom bound", 0.02L, 0.0173L, &Departures::wall},
+        {"above bottom", 0.02L, 0.01729L, nullptr},
+        {"beyond right and bottom", 0.05979L, 0.0173L, &Departures::collector},
+        {"beyond left and top", -0.0033L, -0.001L, &Departures::cathode},
+        {"rest state", 0.0L, -0.0009L, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         Frame f;
         f.Add(At(r.x, r.y));
         f.Step(0.0L, 0.0L); // no motion: the position stays on the bound
-        EXPECT_EQ(f.table.ElectronCount, r.removed ? 0 : 1);
+        EXPECT_EQ(f.table.ElectronCount, r.counted ? 0 : 1);
+        for (const Count c : {&Departures::collector, &Departures::grid, &Departures::cathode,
+                              &Departures::wall})
+            EXPECT_EQ(f.departures.*c, c == r.counted ? 1 : 0);
     }
 }
 
@@ -302,4 +316,6 @@ TEST(GridRule, TakenOutElectronLeavesThroughTheCollectorAtItsNextStep)
     ASSERT_EQ(f.table.ElectronCount, 2);
     const std::vector<MarkCall> expected = {NotXor(), Mark(697, 105), Mark(829, 105)};
     EXPECT_EQ(f.marks.calls, expected);
+    EXPECT_EQ(f.departures.grid, 1);
+    EXPECT_EQ(f.departures.collector, 0) << "taken out by the grid is not a collector arrival";
 }
