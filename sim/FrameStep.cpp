@@ -1,5 +1,7 @@
 #include "FrameStep.h"
 
+#include "Threshold.h"
+
 #include <cmath>
 
 namespace sim {
@@ -8,20 +10,26 @@ namespace {
 
 constexpr Extended ElementaryCharge = 1.6e-19L;
 constexpr Extended ElectronMass = 9.1e-31L;
-constexpr Extended GapStart = 0.05L;
-constexpr Extended RetardingStart = 0.05015L;
+constexpr Threshold GapStart = Around(0.05L);
+constexpr Threshold RetardingStart = Around(0.05015L);
 constexpr double AcceleratingLength = 0.05;
 constexpr double RetardingLength = 0.01;
 constexpr Extended RetardingVoltage = -1.5L;
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
-constexpr Extended ExcitationSpeedSquared = 1723076923076.9230771L;
+constexpr Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
 constexpr Extended PixelsPerMetre = 13160.0L;
 constexpr int32_t ColumnOfCathode = 38;
-constexpr Extended LeftBound = -0.0033L;
-constexpr Extended RightBound = 0.05978L;
-constexpr Extended TopBound = -0.001L;
-constexpr Extended BottomBound = 0.0173L;
-constexpr Extended GridPlane = 0.0499L;
+constexpr Threshold LeftBound = Around(-0.0033L);
+constexpr Threshold RightBound = Around(0.05978L);
+constexpr Threshold TopBound = Around(-0.001L);
+constexpr Threshold BottomBound = Around(0.0173L);
+// Pixels well inside the removal bounds above (columns -5 and 825, rows -13
+// and 228): an electron on them is surely not removed.
+constexpr int32_t SafeLeftColumn = -3;
+constexpr int32_t SafeRightColumn = 823;
+constexpr int32_t SafeTopRow = -11;
+constexpr int32_t SafeBottomRow = 226;
+constexpr Threshold GridPlane = Around(0.0499L);
 // On the collector, beyond the right bound: the next step removes it.
 constexpr Extended TakenOutX = 0.0601L;
 constexpr int32_t TakeOutGoingIn = 60;
@@ -78,11 +86,19 @@ struct FrameFields {
 
 Region RegionOf(Extended X)
 {
-    if (X < GapStart)
+    if (Below(X, GapStart))
         return Accelerating;
-    if (X >= RetardingStart)
+    if (AtOrAbove(X, RetardingStart))
         return Retarding;
     return Gap;
+}
+
+bool LeavesTheTube(Extended x, Extended y, int32_t col, int32_t row)
+{
+    if (col >= SafeLeftColumn && col <= SafeRightColumn && row >= SafeTopRow && row <= SafeBottomRow)
+        return false;
+    return AtOrBelow(x, LeftBound) || Above(x, RightBound) || AtOrBelow(y, TopBound) ||
+           AtOrAbove(y, BottomBound);
 }
 
 // Counts an electron that leaves, stepped from x0 to x. One that started its
@@ -90,9 +106,9 @@ Region RegionOf(Extended X)
 // gets that far by itself is removed before it can start a step there.
 void CountDeparture(Departures& departures, Extended x0, Extended x)
 {
-    if (x > RightBound)
+    if (Above(x, RightBound))
         ++(x0 == TakenOutX ? departures.grid : departures.collector);
-    else if (x <= LeftBound)
+    else if (AtOrBelow(x, LeftBound))
         ++departures.cathode;
     else
         ++departures.wall;
@@ -109,7 +125,7 @@ Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, 
     const Region region = RegionOf(e.X);
     Extended vx = fields.region[region].deltaV + e.VX;
     Extended vy = e.VY;
-    if (vx * vx + vy * vy > ExcitationSpeedSquared) {
+    if (Above(vx * vx + vy * vy, ExcitationSpeedSquared)) {
         e.Flash = 1;
         vx = 0;
         vy = 0;
@@ -119,16 +135,20 @@ Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, 
 
     const Extended x0 = e.X;
     const Extended x = vx * TimeStep + x0;
-    const Extended y = vy * TimeStep + e.Y;
     e.X = x;
-    e.Y = y;
+    // With VY zero, as after every excitation, Y + 0 * TimeStep is Y itself.
+    Extended y = e.Y;
+    if (vy != 0) {
+        y = vy * TimeStep + y;
+        e.Y = y;
+    }
 
     const int32_t col = PixelColumn(x);
     const int32_t row = PixelRow(y);
     if (col != e.DrawnX || row != e.DrawnY)
         MoveMark(e, col, row, marks);
 
-    if (x <= LeftBound || x > RightBound || y <= TopBound || y >= BottomBound) {
+    if (LeavesTheTube(x, y, col, row)) {
         CountDeparture(departures, x0, x);
         RemoveElectron(table, i);
     }
@@ -137,12 +157,12 @@ Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, 
 
 void ApplyGridRule(TElectron& e, RandomSource& random)
 {
-    if (e.X >= GridPlane && !e.GridPassed && e.Flash <= 1) {
+    if (!e.GridPassed && e.Flash <= 1 && AtOrAbove(e.X, GridPlane)) {
         e.GridPassed = true;
         if (random.Random(100) < TakeOutGoingIn)
             e.X = TakenOutX;
     }
-    if (e.X <= GridPlane && e.GridPassed) {
+    if (e.GridPassed && AtOrBelow(e.X, GridPlane)) {
         e.GridPassed = false;
         if (random.Random(100) < TakeOutComingBack)
             e.X = TakenOutX;
