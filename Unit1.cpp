@@ -179,7 +179,7 @@ int32_t TForm1::SpeedPosition() const
 
 sim::Extended TForm1::AcceleratingVoltage() const
 {
-    return static_cast<sim::Extended>(VoltagePosition()) / 10.0L;
+    return sim::VoltsOfPosition(VoltagePosition());
 }
 
 void TForm1::ReadNumberFormat()

@@ -13,10 +13,12 @@ constexpr int32_t EmissionCap = 800;
 
 Extended VoltageOf(const RunHost& host)
 {
-    return static_cast<Extended>(host.VoltagePosition()) / 10.0L;
+    return VoltsOfPosition(host.VoltagePosition());
 }
 
-void StartSequence(Simulation& sim, RunHost& host, RandomSource& random)
+} // namespace
+
+void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
 {
     host.ResetTubeRaster();
     SetSpeed(sim.run, host.SpeedPosition());
@@ -49,8 +51,6 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
     }
 }
 
-} // namespace
-
 void SetSpeed(RunState& run, int32_t position)
 {
     run.PendingTimeStep = static_cast<Extended>(position) * SecondsPerSpeedStep;
@@ -59,7 +59,7 @@ void SetSpeed(RunState& run, int32_t position)
 
 void RunSimulation(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random)
 {
-    StartSequence(sim, host, random);
+    StartRun(sim, host, random);
     ++sim.run.RunLevels;
     if (sim.run.RunLevels > 1)
         return;

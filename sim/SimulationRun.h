@@ -34,8 +34,20 @@ struct Simulation {
     Departures departures;
 };
 
+// Volts of an accelerating-voltage slider position (tenths of a volt).
+inline Extended VoltsOfPosition(int32_t position)
+{
+    return static_cast<Extended>(position) / 10.0L;
+}
+
 // Derives PendingTimeStep and SpawnPeriod from a speed-slider position (1 .. 400).
 void SetSpeed(RunState& run, int32_t position);
+
+// The Start sequence: a fresh raster, table and clock from the two sliders.
+void StartRun(Simulation& sim, RunHost& host, RandomSource& random);
+
+// One frame of a run: events, step, presentation, clock and emission.
+void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random);
 
 // What the Start button does: the Start sequence, then frames until a frame
 // ends with StopRequested set. Called while a run is going, it restarts the
