@@ -1,0 +1,51 @@
+#include "CurveCsv.h"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+#include <string>
+
+namespace measure {
+namespace {
+
+// to_chars ignores every locale, so a German desktop cannot turn the decimal
+// point into a comma or group the thousands of a count.
+template <typename Number>
+void Append(std::string& line, Number value)
+{
+    std::array<char, 32> text; // the longest double is 24 characters, an int64_t 20
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    line.append(text.data(), result.ptr);
+}
+
+} // namespace
+
+void WriteCurveCsv(std::ostream& out, std::span<const CurvePoint> points)
+{
+    std::string line = CurveCsvHeader;
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    for (const CurvePoint& point : points) {
+        line.clear();
+        Append(line, point.voltage);
+        line += ',';
+        Append(line, point.current);
+        line += ',';
+        Append(line, point.uncertainty);
+        line += ',';
+        // Unknown collector counts and times stay empty rather than showing a
+        // -1 or 0 that a reader of the table would take for a measurement;
+        // the reader turns an empty field back into the same default.
+        if (point.collector != -1) {
+            Append(line, point.collector);
+        }
+        line += ',';
+        if (point.seconds != 0) {
+            Append(line, point.seconds);
+        }
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+}
+
+} // namespace measure

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace measure {
+
+// One point of a current–voltage curve, simulated or measured.
+struct CurvePoint {
+    double voltage = 0;     // accelerating voltage, V
+    double current = 0;     // collector current, pA
+    double uncertainty = 0; // standard uncertainty of the current, pA; 0 where a file gives none
+    int64_t collector = -1; // collector electrons counted; -1 where unknown
+    double seconds = 0;     // simulated time counted, s; 0 where unknown
+};
+
+using Curve = std::vector<CurvePoint>;
+
+} // namespace measure

@@ -1,0 +1,87 @@
+#include "Sweep.h"
+
+#include "CollectorCurrent.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace measure {
+
+namespace {
+
+int64_t CountedFramesOf(Pass pass)
+{
+    return pass == Pass::Coarse ? CoarseFrames : RefinedFrames;
+}
+
+CurvePoint PointOf(const PointRun& run)
+{
+    const int64_t n = run.CollectorElectrons();
+    const double seconds = run.CountedSeconds();
+    const Current current = CollectorCurrent(n, seconds);
+    return CurvePoint{static_cast<double>(sim::VoltsOfPosition(run.Position())),
+                      current.picoamperes, current.uncertainty, n, seconds};
+}
+
+} // namespace
+
+uint64_t PointSeed(uint64_t sweepSeed, int32_t position)
+{
+    // SplitMix64's finaliser spreads neighbouring voltages over the whole range.
+    uint64_t z = sweepSeed + (static_cast<uint64_t>(position) + 1) * 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+Sweep::Sweep(const SweepPlan& plan)
+{
+    for (int32_t p = plan.fromPosition; p <= plan.toPosition; p += plan.stepPositions)
+        points_.emplace_back(p, PointSeed(plan.seed, p));
+    framesDone_ = std::make_unique<std::atomic<int64_t>[]>(points_.size());
+}
+
+SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop)
+{
+    const int64_t target = CountedFramesOf(pass);
+    const auto count = static_cast<int32_t>(points_.size());
+    const int32_t workers = std::clamp(threads, 1, std::max(count, 1));
+    std::vector<char> finished(points_.size(), 0);
+
+    // Worker w takes the points w, w + workers, ...: neighbouring voltages,
+    // which cost about the same, go to different workers. Each point is
+    // touched by one worker only.
+    auto work = [&](int32_t w) {
+        for (int32_t i = w; i < count; i += workers)
+            finished[i] = points_[i].CountUntil(target, stop, framesDone_[i]);
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (int32_t w = 1; w < workers; ++w)
+            pool.emplace_back(work, w);
+        work(0);
+    }
+
+    SweepResult result;
+    result.complete = true;
+    for (int32_t i = 0; i < count; ++i) {
+        if (finished[i])
+            result.points.push_back(PointOf(points_[i]));
+        else
+            result.complete = false;
+    }
+    return result;
+}
+
+double Sweep::Progress() const
+{
+    if (points_.empty())
+        return 1.0;
+    int64_t done = 0;
+    for (size_t i = 0; i < points_.size(); ++i)
+        done += framesDone_[i].load(std::memory_order_relaxed);
+    const auto whole = static_cast<double>(points_.size()) * (WarmUpFrames + RefinedFrames);
+    return std::min(1.0, static_cast<double>(done) / whole);
+}
+
+} // namespace measure

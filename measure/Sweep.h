@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CurvePoint.h"
+#include "PointRun.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <stop_token>
+#include <vector>
+
+namespace measure {
+
+// The voltages of a sweep as slider positions (tenths of a volt), and the
+// seed every point's own seed derives from.
+struct SweepPlan {
+    int32_t fromPosition = 0;
+    int32_t toPosition = 300;
+    int32_t stepPositions = 5;
+    uint64_t seed = 0;
+};
+
+// The coarse pass gives a whole rough curve early; the refined pass carries
+// the same simulations on to ten times the counted time.
+enum class Pass { Coarse, Refined };
+
+struct SweepResult {
+    Curve points;          // the points that finished the pass, by voltage
+    bool complete = false; // false when the pass was cancelled
+};
+
+// The seed of the point at a voltage: from the sweep's seed and the voltage
+// alone, so a curve does not depend on how the points fall on threads.
+uint64_t PointSeed(uint64_t sweepSeed, int32_t position);
+
+// A current–voltage sweep: one simulation per voltage, kept between the two
+// passes. Run() is called from one thread at a time; Progress() from any.
+class Sweep {
+public:
+    explicit Sweep(const SweepPlan& plan);
+
+    // Runs a pass over every point on `threads` workers (at least one) and
+    // returns when all are done or the stop is requested.
+    SweepResult Run(Pass pass, int32_t threads, std::stop_token stop = {});
+
+    // Share of the whole work, coarse and refined, done so far: 0 .. 1.
+    double Progress() const;
+
+    int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
+
+private:
+    std::vector<PointRun> points_;
+    // Frames done per point: written only by the worker running that point,
+    // read by Progress().
+    std::unique_ptr<std::atomic<int64_t>[]> framesDone_;
+};
+
+} // namespace measure

@@ -1,0 +1,132 @@
+#include "measure/CurveCsv.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace {
+
+using measure::Curve;
+using measure::CurvePoint;
+using measure::CsvError;
+
+std::string Written(const Curve& curve)
+{
+    std::ostringstream out;
+    measure::WriteCurveCsv(out, curve);
+    return out.str();
+}
+
+Curve ReadBack(const std::string& text)
+{
+    std::istringstream in(text);
+    auto result = measure::ReadCurveCsv(in);
+    if (const auto* error = std::get_if<CsvError>(&result)) {
+        ADD_FAILURE() << "fault " << int(error->fault) << " at line " << error->line;
+        return {};
+    }
+    return std::get<Curve>(std::move(result));
+}
+
+// Bit for bit, so that a negative zero has to come back negative too.
+void ExpectSameBits(const Curve& actual, const Curve& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CurvePoint& a = actual[i];
+        const CurvePoint& e = expected[i];
+        SCOPED_TRACE("point " + std::to_string(i));
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.voltage), std::bit_cast<uint64_t>(e.voltage));
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.current), std::bit_cast<uint64_t>(e.current));
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.uncertainty), std::bit_cast<uint64_t>(e.uncertainty));
+        EXPECT_EQ(a.collector, e.collector);
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.seconds), std::bit_cast<uint64_t>(e.seconds));
+    }
+}
+
+const Curve Sample = {
+    {.voltage = 0.1, .current = 667.0, .uncertainty = 1e-300, .collector = 12345, .seconds = 2.5},
+    {.voltage = 4.5, .current = -0.0, .uncertainty = 0, .collector = -1, .seconds = 0},
+};
+
+const char* const SampleText =
+    "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s\n"
+    "0.1,667,1e-300,12345,2.5\n"
+    "4.5,-0,0,,\n";
+
+TEST(CsvWriter, WritesHeaderShortestNumbersAndEmptyUnknowns)
+{
+    EXPECT_EQ(Written(Sample), SampleText);
+    EXPECT_EQ(Written({}), std::string(measure::CurveCsvHeader) + "\n");
+}
+
+TEST(CsvWriter, AwkwardValuesReadBackBitForBit)
+{
+    const Curve curve = {
+        {.voltage = 0.1, .current = 0.2, .uncertainty = 0.30000000000000004, .collector = 0, .seconds = 1e-300},
+        {.voltage = 667.0, .current = 1.0 / 3.0, .uncertainty = DBL_MIN, .collector = INT64_MAX, .seconds = DBL_MAX},
+        {.voltage = -0.0, .current = DBL_TRUE_MIN, .uncertainty = -DBL_MAX, .collector = INT64_MIN, .seconds = 1e300},
+        {.voltage = 123456789.0, .current = -2.2250738585072014e-308, .uncertainty = 5e-324, .collector = -1, .seconds = 0},
+    };
+    ExpectSameBits(ReadBack(Written(curve)), curve);
+}
+
+// The most points the reader takes, each with the longest numbers, must stay
+// under its byte and line limits: our own export always reads back.
+TEST(CsvWriter, LargestCurveWithLongestNumbersReadsBack)
+{
+    const CurvePoint longest = {.voltage = -2.2250738585072014e-308,
+                                .current = -1.7976931348623157e+308,
+                                .uncertainty = -2.2250738585072014e-308,
+                                .collector = INT64_MIN,
+                                .seconds = -2.2250738585072014e-308};
+    const Curve curve(measure::MaxCsvDataLines, longest);
+    ExpectSameBits(ReadBack(Written(curve)), curve);
+}
+
+// A comma for the decimal point and a point between thousands, as a German
+// desktop sets it for the whole program.
+struct GermanPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+class GermanLocale : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = std::locale::global(German()); }
+    void TearDown() override { std::locale::global(previous_); }
+
+private:
+    // The real one sets the C library's locale too; machines without it get
+    // the same punctuation for the C++ streams.
+    static std::locale German()
+    {
+        try {
+            return std::locale("de_DE.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale(std::locale::classic(), new GermanPunctuation);
+        }
+    }
+
+    std::locale previous_;
+};
+
+TEST_F(GermanLocale, WriterAndReaderIgnoreIt)
+{
+    std::ostringstream probe;
+    probe << 1.5 << ' ' << 12345;
+    ASSERT_EQ(probe.str(), "1,5 12.345") << "the locale should change stream output";
+
+    EXPECT_EQ(Written(Sample), SampleText);
+    ExpectSameBits(ReadBack(SampleText), Sample);
+}
+
+} // namespace

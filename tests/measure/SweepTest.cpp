@@ -1,0 +1,140 @@
+#include "measure/CurveCsv.h"
+#include "measure/Falls.h"
+#include "measure/Sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+using namespace measure;
+
+namespace {
+
+// The sanitizer builds run many times slower: there the whole-curve tests
+// take the coarse pass over 0 .. 15 V, which still holds three falls.
+bool ShortSweep()
+{
+    return std::getenv("KOLVANE_SHORT_SWEEP") != nullptr;
+}
+
+SweepPlan WholePlan(uint64_t seed)
+{
+    return {0, ShortSweep() ? 150 : 300, 5, seed};
+}
+
+SweepResult RunWhole(Sweep& sweep, int32_t threads = 2)
+{
+    SweepResult result = sweep.Run(Pass::Coarse, threads);
+    if (!ShortSweep())
+        result = sweep.Run(Pass::Refined, threads);
+    return result;
+}
+
+std::string Csv(const Curve& curve)
+{
+    std::ostringstream out;
+    WriteCurveCsv(out, curve);
+    return out.str();
+}
+
+} // namespace
+
+TEST(Sweep, NoCollectorElectronsAtZeroVolts)
+{
+    Sweep sweep({0, 0, 1, 5});
+    const SweepResult result = sweep.Run(Pass::Coarse, 1);
+    ASSERT_TRUE(result.complete);
+    ASSERT_EQ(result.points.size(), 1u);
+    const CurvePoint& p = result.points[0];
+    EXPECT_EQ(p.voltage, 0.0);
+    EXPECT_EQ(p.collector, 0);
+    EXPECT_EQ(p.current, 0.0);
+    EXPECT_NEAR(p.seconds, 3e-8, 1e-15);
+    EXPECT_NEAR(p.uncertainty, 1.6e-19 / 3e-8 * 1e12, 1e-6) << "one electron's uncertainty";
+}
+
+TEST(Sweep, WholeCurveFallsEveryExcitationEnergyAndItsCsvGivesTheSpacing)
+{
+    Sweep sweep(WholePlan(0));
+    const SweepResult result = RunWhole(sweep);
+    ASSERT_TRUE(result.complete);
+    ASSERT_EQ(static_cast<int32_t>(result.points.size()), sweep.PointCount());
+
+    std::istringstream csv(Csv(result.points));
+    const auto read = ReadCurveCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<Curve>(read));
+    const std::vector<double> falls = FindFalls(std::get<Curve>(read));
+
+    ASSERT_EQ(falls.size(), ShortSweep() ? 3u : 6u);
+    for (size_t k = 0; k < falls.size(); ++k)
+        EXPECT_NEAR(falls[k], 4.9 * static_cast<double>(k + 1), 0.5) << "fall " << k + 1;
+    const auto spacing = FitSpacing(falls);
+    ASSERT_TRUE(spacing);
+    EXPECT_NEAR(spacing->volts, 4.9, 0.2);
+    EXPECT_LT(spacing->uncertainty, 0.2);
+}
+
+TEST(Sweep, DifferentSeedsAgreeWithinThreeCombinedStandardDeviations)
+{
+    Sweep first(WholePlan(1));
+    Sweep second(WholePlan(2));
+    const Curve a = RunWhole(first).points;
+    const Curve b = RunWhole(second).points;
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_NE(Csv(a), Csv(b)) << "the seeds must make different runs";
+    for (size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i].voltage);
+        EXPECT_LE(std::abs(a[i].current - b[i].current),
+                  3 * std::hypot(a[i].uncertainty, b[i].uncertainty));
+    }
+}
+
+TEST(Sweep, SameSeedGivesTheSameCurveOnAnyNumberOfThreads)
+{
+    const SweepPlan plan{0, 100, 25, 42};
+    Sweep one(plan);
+    Sweep two(plan);
+    Sweep many(plan);
+    const std::string expected = Csv(one.Run(Pass::Coarse, 1).points);
+    EXPECT_EQ(Csv(two.Run(Pass::Coarse, 2).points), expected);
+    EXPECT_EQ(Csv(many.Run(Pass::Coarse, 16).points), expected);
+}
+
+TEST(Sweep, CancelledPassReturnsTheFinishedPointsAndCanBeCarriedOn)
+{
+    const SweepPlan plan{0, 300, 50, 9};
+    Sweep reference(plan);
+    const SweepResult whole = reference.Run(Pass::Coarse, 1);
+
+    Sweep sweep(plan);
+    std::stop_source stop;
+    stop.request_stop();
+    SweepResult none = sweep.Run(Pass::Coarse, 2, stop.get_token());
+    EXPECT_FALSE(none.complete);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_EQ(sweep.Progress(), 0.0);
+
+    // Stops while the third point runs on the one worker.
+    std::stop_source midway;
+    std::jthread watcher([&] {
+        const double third = 2.5 * (WarmUpFrames + CoarseFrames) /
+                             (sweep.PointCount() * double(WarmUpFrames + RefinedFrames));
+        while (sweep.Progress() < third)
+            std::this_thread::yield();
+        midway.request_stop();
+    });
+    const SweepResult part = sweep.Run(Pass::Coarse, 1, midway.get_token());
+    watcher.join();
+    EXPECT_FALSE(part.complete);
+    ASSERT_EQ(part.points.size(), 2u);
+    const Curve firstTwo(whole.points.begin(), whole.points.begin() + 2);
+    EXPECT_EQ(Csv(part.points), Csv(firstTwo));
+    EXPECT_GT(sweep.Progress(), 0.0);
+
+    const SweepResult carriedOn = sweep.Run(Pass::Coarse, 2);
+    EXPECT_TRUE(carriedOn.complete);
+    EXPECT_EQ(Csv(carriedOn.points), Csv(whole.points)) << "a cancelled point goes on where it stopped";
+}
