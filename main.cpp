@@ -1,8 +1,17 @@
 #include "Unit1.h"
+#include "cli/CommandLine.h"
+#include "cli/CurveCommand.h"
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The window, as the program has always started without options of ours.
+int StartWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // Ties the window to its desktop entry (and is its Wayland app id).
@@ -10,4 +19,27 @@ int main(int argc, char* argv[])
     TForm1 form;
     form.showMaximized();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const cli::Command command = cli::ParseCommandLine(args);
+    if (const auto* options = std::get_if<cli::CurveOptions>(&command))
+        return cli::RunCurveCommand(*options, std::cout, std::cerr);
+    if (const auto* error = std::get_if<cli::UsageError>(&command)) {
+        std::cerr << "kolvane: " << error->message << '\n' << cli::Usage();
+        return 2;
+    }
+    if (std::holds_alternative<cli::ShowHelp>(command)) {
+        std::cout << cli::Usage();
+        return 0;
+    }
+    if (std::holds_alternative<cli::ShowVersion>(command)) {
+        std::cout << "kolvane " KOLVANE_VERSION "\n";
+        return 0;
+    }
+    return StartWindow(argc, argv);
 }

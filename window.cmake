@@ -18,4 +18,5 @@ target_include_directories(kolvane_window PUBLIC
 target_link_libraries(kolvane_window PUBLIC Qt6::Widgets kolvane_sim kolvane_display kolvane_jpeg)
 
 qt_add_executable(kolvane main.cpp)
-target_link_libraries(kolvane PRIVATE kolvane_window)
+target_link_libraries(kolvane PRIVATE kolvane_window kolvane_cli)
+target_compile_definitions(kolvane PRIVATE KOLVANE_VERSION="${PROJECT_VERSION}")

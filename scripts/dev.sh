@@ -16,17 +16,24 @@ packages="cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox x11-utils imagemagick valgrind
   fonts-dejavu-core fonts-liberation
+  locales
   desktop-file-utils appstream dpkg-dev file"
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+fi
+
+# A German locale for the tests that check numbers are written the same there.
+if [ "$mode" = test ] && ! locale -a | grep -qi '^de_DE\.utf-\?8$'; then
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 if [ "$mode" = run ]; then

@@ -28,10 +28,21 @@ bench/soak.sh build/release/bench/bench_soak 60
   ctest --preset debug -E '^packaging\.'
 )
 
-# A minute of fuzzing the JPEG decoder, seeded with the small files in
-# fuzz/corpus; what it learns is kept in build/fuzz/corpus for the next run.
+# The layers without Qt under ThreadSanitizer, above all the sweep's workers.
+(
+  export TSAN_OPTIONS="halt_on_error=1"
+  cmake --preset tsan
+  cmake --build --preset tsan
+  ctest --preset tsan
+)
+
+# A minute of fuzzing each outside input, seeded with the small files in
+# fuzz/corpus/<target>; what it learns is kept in build/fuzz/corpus for the
+# next run.
 cmake --preset fuzz
-cmake --build --preset fuzz --target jpeg_fuzzer
-mkdir -p build/fuzz/corpus
-build/fuzz/fuzz/jpeg_fuzzer -max_total_time=60 -artifact_prefix=build/fuzz/ \
-  build/fuzz/corpus fuzz/corpus
+cmake --build --preset fuzz
+for target in jpeg csv options; do
+  mkdir -p build/fuzz/corpus/$target
+  build/fuzz/fuzz/${target}_fuzzer -max_total_time=60 -artifact_prefix=build/fuzz/$target- \
+    build/fuzz/corpus/$target fuzz/corpus/$target
+done

@@ -1,0 +1,293 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+enum class Option { Curve, From, To, Step, Seed, Threads, Coarse, Help, Version };
+constexpr size_t OptionCount = size_t(Option::Version) + 1;
+
+struct OptionName {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+};
+
+// In the order faults are reported when several options lack --curve.
+constexpr std::array<OptionName, 11> OptionNames{{
+    {"--curve", Option::Curve, false},
+    {"--from", Option::From, true},
+    {"--to", Option::To, true},
+    {"--step", Option::Step, true},
+    {"--seed", Option::Seed, true},
+    {"--threads", Option::Threads, true},
+    {"--coarse", Option::Coarse, false},
+    {"--help", Option::Help, false},
+    {"-h", Option::Help, false},
+    {"--version", Option::Version, false},
+    {"-v", Option::Version, false},
+}};
+
+constexpr int32_t HighestPosition = 300; // 30.0 V
+constexpr double LargestVoltage = 1e6; // beyond this, tenths could overflow
+constexpr double TenthTolerance = 1e-9;
+constexpr int32_t MostThreads = 256;
+
+// What the arguments said, before any value is read. A flag that is present
+// holds an empty text.
+using Given = std::array<std::optional<std::string_view>, OptionCount>;
+
+// A fault found while reading the arguments; empty when all is well.
+using Fault = std::optional<std::string>;
+
+const OptionName* FindOption(std::string_view name)
+{
+    const auto found = std::ranges::find(OptionNames, name, &OptionName::name);
+    return found == OptionNames.end() ? nullptr : &*found;
+}
+
+// "--from=4.5" is "--from" with the value "4.5"; a single dash never carries
+// a value, so Qt's own options pass through whole.
+std::pair<std::string_view, std::optional<std::string_view>> SplitAtEquals(std::string_view arg)
+{
+    const size_t equals = arg.find('=');
+    if (!arg.starts_with("--") || equals == std::string_view::npos)
+        return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-v"; }
+
+bool AnyOfOurs(std::span<const std::string_view> args)
+{
+    return std::ranges::any_of(args, [](std::string_view arg) { return FindOption(SplitAtEquals(arg).first); });
+}
+
+// Quotes a text from the command line, with control characters written out,
+// so that an error message stays on one line whatever was typed.
+std::string Quote(std::string_view text)
+{
+    constexpr std::string_view Hex = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xf];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string UnknownArgument(std::string_view arg, std::string_view name)
+{
+    if (arg.starts_with('-'))
+        return "unknown option " + Quote(name);
+    return "unexpected argument " + Quote(arg);
+}
+
+// A value follows its option, unless the next argument is another option; a
+// single dash may start a value ("--threads -1" is a bad number, not a
+// missing one).
+std::optional<std::string_view> TakeValue(std::span<const std::string_view> args, size_t& i,
+                                          std::optional<std::string_view> inlineValue)
+{
+    if (inlineValue)
+        return inlineValue->empty() ? std::nullopt : inlineValue;
+    if (i + 1 < args.size() && !args[i + 1].starts_with("--"))
+        return args[++i];
+    return std::nullopt;
+}
+
+Fault Collect(std::span<const std::string_view> args, Given& given)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const auto [name, inlineValue] = SplitAtEquals(args[i]);
+        const OptionName* option = FindOption(name);
+        if (!option)
+            return UnknownArgument(args[i], name);
+        if (!option->takesValue && inlineValue)
+            return std::string(name) + " takes no value";
+        std::optional<std::string_view> value = "";
+        if (option->takesValue) {
+            value = TakeValue(args, i, inlineValue);
+            if (!value)
+                return std::string(name) + " needs a value";
+        }
+        auto& slot = given[size_t(option->option)];
+        if (slot)
+            return std::string(name) + " is given twice";
+        slot = value;
+    }
+    return std::nullopt;
+}
+
+Fault RequireCurve(const Given& given)
+{
+    if (given[size_t(Option::Curve)])
+        return std::nullopt;
+    for (const OptionName& option : OptionNames) {
+        if (given[size_t(option.option)])
+            return std::string(option.name) + " needs --curve";
+    }
+    return std::nullopt;
+}
+
+std::string Complaint(std::string_view option, std::string_view text, std::string_view what)
+{
+    return std::string(option) + ": " + Quote(text) + " " + std::string(what);
+}
+
+// Reads a voltage as a count of tenths of a volt within [lowest, highest].
+// Decimal point only, whatever the locale says.
+Fault ReadTenths(std::string_view option, std::string_view text, int32_t lowest, int32_t highest,
+                 std::string_view range, int32_t& tenths)
+{
+    double volts = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), volts);
+    const std::string outside = "is outside " + std::string(range);
+    if (error == std::errc::result_out_of_range && end == text.data() + text.size())
+        return Complaint(option, text, outside);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return Complaint(option, text, "is not a number");
+    if (!std::isfinite(volts))
+        return Complaint(option, text, "is not a finite number");
+    if (std::abs(volts) > LargestVoltage)
+        return Complaint(option, text, outside);
+    const double scaled = volts * 10;
+    const double whole = std::round(scaled);
+    if (std::abs(scaled - whole) > TenthTolerance)
+        return Complaint(option, text, "is not a whole tenth of a volt");
+    if (whole < lowest || whole > highest)
+        return Complaint(option, text, outside);
+    tenths = static_cast<int32_t>(whole);
+    return std::nullopt;
+}
+
+// Digits only, with a minus sign for signed types: no plus, no spaces, no
+// decimals. A number that does not fit reports result_out_of_range.
+template <typename Number>
+std::pair<std::errc, Number> ReadWholeNumber(std::string_view text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size())
+        return {std::errc::invalid_argument, number};
+    return {error, number};
+}
+
+Fault ReadThreads(std::string_view text, int32_t& threads)
+{
+    const auto [error, number] = ReadWholeNumber<int32_t>(text);
+    if (error != std::errc{} && error != std::errc::result_out_of_range)
+        return Complaint("--threads", text, "is not a whole number");
+    if (error != std::errc{} || number < 1 || number > MostThreads)
+        return Complaint("--threads", text, "is outside 1 to 256");
+    threads = number;
+    return std::nullopt;
+}
+
+Fault ReadSeed(std::string_view text, uint64_t& seed)
+{
+    const auto [error, number] = ReadWholeNumber<uint64_t>(text);
+    if (error != std::errc{})
+        return Complaint("--seed", text, "is not a whole number from 0 to 18446744073709551615");
+    seed = number;
+    return std::nullopt;
+}
+
+std::string FormatVolts(int32_t tenths)
+{
+    std::string volts = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        volts += '.';
+        volts += static_cast<char>('0' + tenths % 10);
+    }
+    return volts;
+}
+
+Fault ReadValues(const Given& given, CurveOptions& curve)
+{
+    Fault fault;
+    const auto read = [&](Option option, auto reader) {
+        if (!fault && given[size_t(option)])
+            fault = reader(*given[size_t(option)]);
+    };
+    read(Option::From, [&](std::string_view text) {
+        return ReadTenths("--from", text, 0, HighestPosition, "0 to 30 V", curve.fromPosition);
+    });
+    read(Option::To, [&](std::string_view text) {
+        return ReadTenths("--to", text, 0, HighestPosition, "0 to 30 V", curve.toPosition);
+    });
+    read(Option::Step, [&](std::string_view text) {
+        return ReadTenths("--step", text, 1, HighestPosition, "0.1 to 30 V", curve.stepPositions);
+    });
+    read(Option::Seed, [&](std::string_view text) { return ReadSeed(text, curve.seed); });
+    read(Option::Threads, [&](std::string_view text) { return ReadThreads(text, curve.threads); });
+    if (!fault && curve.fromPosition > curve.toPosition) {
+        fault = "--from " + FormatVolts(curve.fromPosition) + " V is above --to " + FormatVolts(curve.toPosition)
+            + " V";
+    }
+    return fault;
+}
+
+Command ParseCurve(std::span<const std::string_view> args)
+{
+    Given given;
+    CurveOptions curve;
+    Fault fault = Collect(args, given);
+    if (!fault)
+        fault = RequireCurve(given);
+    if (!fault)
+        fault = ReadValues(given, curve);
+    if (fault)
+        return UsageError{std::move(*fault)};
+    curve.coarse = given[size_t(Option::Coarse)].has_value();
+    return curve;
+}
+
+} // namespace
+
+Command ParseCommandLine(std::span<const std::string_view> args)
+{
+    // Asking for help or the version always gets an answer, however wrong
+    // the rest of the line is.
+    if (std::ranges::any_of(args, IsHelp))
+        return ShowHelp{};
+    if (std::ranges::any_of(args, IsVersion))
+        return ShowVersion{};
+    // Without any of our options the arguments belong to Qt.
+    if (!AnyOfOurs(args))
+        return StartWindow{};
+    return ParseCurve(args);
+}
+
+std::string_view Usage()
+{
+    return "Usage: kolvane [--curve [options] | --help | --version]\n"
+           "Without arguments kolvane opens its window.\n"
+           "\n"
+           "  --curve        sweep the accelerating voltage without a window and\n"
+           "                 write the curve as CSV to standard output\n"
+           "  --from V       first voltage, 0 to 30 V in tenths (default 0)\n"
+           "  --to V         last voltage, --from to 30 V in tenths (default 30)\n"
+           "  --step V       voltage step, 0.1 to 30 V in tenths (default 0.5)\n"
+           "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
+           "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
+           "  --coarse       stop after the quick first pass\n"
+           "  -h, --help     show this text\n"
+           "  -v, --version  show the version\n"
+           "Values may also follow an equals sign: --from=4.5\n";
+}
+
+} // namespace cli

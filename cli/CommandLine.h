@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace cli {
+
+// kolvane --curve: the sweep to run. Voltages are slider positions, in
+// tenths of a volt.
+struct CurveOptions {
+    int32_t fromPosition = 0;
+    int32_t toPosition = 300;
+    int32_t stepPositions = 5;
+    uint64_t seed = 0;
+    int32_t threads = 0; // 0: one per core
+    bool coarse = false; // stop after the coarse pass
+};
+
+struct StartWindow {}; // none of our options: the window starts, Qt takes the arguments
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+    std::string message; // one line, without the program's name
+};
+
+using Command = std::variant<StartWindow, ShowHelp, ShowVersion, CurveOptions, UsageError>;
+
+// Decides what the program does from its arguments (without the program's
+// name). Never touches Qt, the locale or the streams.
+Command ParseCommandLine(std::span<const std::string_view> args);
+
+// The usage text for --help and after an error, ending in a newline.
+std::string_view Usage();
+
+} // namespace cli

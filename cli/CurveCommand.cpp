@@ -1,0 +1,47 @@
+#include "CurveCommand.h"
+
+#include "measure/CurveCsv.h"
+#include "measure/Falls.h"
+#include "measure/Sweep.h"
+
+#include <algorithm>
+#include <ostream>
+#include <thread>
+
+namespace cli {
+
+namespace {
+
+int32_t ThreadsOf(const CurveOptions& options)
+{
+    if (options.threads > 0)
+        return options.threads;
+    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
+int RunCurveCommand(const CurveOptions& options, std::ostream& out, std::ostream& err)
+{
+    measure::Sweep sweep({options.fromPosition, options.toPosition, options.stepPositions,
+                          options.seed});
+    const int32_t threads = ThreadsOf(options);
+    measure::SweepResult result = sweep.Run(measure::Pass::Coarse, threads);
+    if (!options.coarse)
+        result = sweep.Run(measure::Pass::Refined, threads);
+
+    measure::WriteCurveCsv(out, result.points);
+    out.flush();
+    if (!out) {
+        err << "kolvane: the curve could not be written to standard output\n";
+        return 1;
+    }
+    const auto spacing = measure::FitSpacing(measure::FindFalls(result.points));
+    if (spacing)
+        err << measure::SpacingText(*spacing, '.') << '\n';
+    else
+        err << "\u0394U: fewer than three falls in this curve\n";
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,145 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace cli;
+
+namespace {
+
+std::string Join(const std::vector<std::string_view>& args)
+{
+    std::string joined = "[";
+    for (const std::string_view arg : args) {
+        if (joined.size() > 1)
+            joined += ' ';
+        joined += arg;
+    }
+    return joined + ']';
+}
+
+// One line per outcome, so that a failing case shows what came back instead.
+std::string Describe(const Command& command)
+{
+    if (std::holds_alternative<StartWindow>(command))
+        return "window";
+    if (std::holds_alternative<ShowHelp>(command))
+        return "help";
+    if (std::holds_alternative<ShowVersion>(command))
+        return "version";
+    if (const auto* error = std::get_if<UsageError>(&command))
+        return "error: " + error->message;
+    const auto& curve = std::get<CurveOptions>(command);
+    return "curve " + std::to_string(curve.fromPosition) + ".." + std::to_string(curve.toPosition) + " step "
+        + std::to_string(curve.stepPositions) + " seed " + std::to_string(curve.seed) + " threads "
+        + std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
+}
+
+CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0,
+                   bool coarse = false)
+{
+    return CurveOptions{from, to, step, seed, threads, coarse};
+}
+
+struct Accepted {
+    std::vector<std::string_view> args;
+    Command expected;
+};
+
+struct Rejected {
+    std::vector<std::string_view> args;
+    std::string_view message; // a fragment of the expected message
+};
+
+} // namespace
+
+TEST(CommandLine, AcceptedFormsGiveTheirCommand)
+{
+    const std::vector<Accepted> cases = {
+        {{}, StartWindow{}},
+        // Qt's own options, and a bare word for Qt to ignore, leave the window as it was.
+        {{"-platform", "offscreen"}, StartWindow{}},
+        {{"-style", "fusion", "extra"}, StartWindow{}},
+        {{"--curve"}, Curve(0, 300, 5)},
+        {{"--curve", "--from", "4.5", "--to=12", "--step", "0.1"}, Curve(45, 120, 1)},
+        {{"--to", "30", "--from=0", "--curve"}, Curve(0, 300, 5)},
+        {{"--curve", "--from", "30", "--step=30"}, Curve(300, 300, 300)},
+        // A tenth that binary floating point cannot hold exactly still counts.
+        {{"--curve", "--from", "0.3", "--to", "29.9"}, Curve(3, 299, 5)},
+        {{"--curve", "--from", "5", "--to", "5"}, Curve(50, 50, 5)},
+        {{"--curve", "--seed", "18446744073709551615", "--threads", "1"}, Curve(0, 300, 5, 18446744073709551615u, 1)},
+        {{"--curve", "--seed=0", "--threads=256", "--coarse"}, Curve(0, 300, 5, 0, 256, true)},
+        // Asking for help or the version is answered whatever else is wrong.
+        {{"--curve", "--from", "nan", "-h"}, ShowHelp{}},
+        {{"--bogus", "--help"}, ShowHelp{}},
+        {{"--version", "--help"}, ShowHelp{}},
+        {{"-platform", "offscreen", "-v"}, ShowVersion{}},
+        {{"--curve", "--seed", "-1", "--version"}, ShowVersion{}},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(Join(c.args));
+        EXPECT_EQ(Describe(ParseCommandLine(c.args)), Describe(c.expected));
+    }
+}
+
+TEST(CommandLine, EachFaultGetsItsOwnOneLineMessage)
+{
+    const std::vector<Rejected> cases = {
+        {{"--curve", "--frm", "3"}, "unknown option '--frm'"},
+        {{"--curve", "--frm=3"}, "unknown option '--frm'"},
+        {{"--curve", "-platform", "offscreen"}, "unknown option '-platform'"},
+        {{"--curve", "4.5"}, "unexpected argument '4.5'"},
+        {{"--from", "4.5"}, "--from needs --curve"},
+        {{"--coarse"}, "--coarse needs --curve"},
+        {{"--curve=yes"}, "--curve takes no value"},
+        {{"--curve", "--from"}, "--from needs a value"},
+        {{"--curve", "--from", "--to", "5"}, "--from needs a value"},
+        {{"--curve", "--seed="}, "--seed needs a value"},
+        {{"--curve", "--curve"}, "--curve is given twice"},
+        {{"--curve", "--to", "5", "--to=6"}, "--to is given twice"},
+        {{"--curve", "--from", "4,5"}, "--from: '4,5' is not a number"},
+        {{"--curve", "--to", " 5"}, "--to: ' 5' is not a number"},
+        {{"--curve", "--to", "5V"}, "--to: '5V' is not a number"},
+        {{"--curve", "--from", "nan"}, "--from: 'nan' is not a finite number"},
+        {{"--curve", "--step", "inf"}, "--step: 'inf' is not a finite number"},
+        {{"--curve", "--from", "31"}, "--from: '31' is outside 0 to 30 V"},
+        {{"--curve", "--from", "-0.1"}, "--from: '-0.1' is outside 0 to 30 V"},
+        {{"--curve", "--to", "1e300"}, "--to: '1e300' is outside 0 to 30 V"},
+        {{"--curve", "--to", "1e400"}, "--to: '1e400' is outside 0 to 30 V"},
+        {{"--curve", "--from", "4.55"}, "--from: '4.55' is not a whole tenth of a volt"},
+        {{"--curve", "--from", "20", "--to", "10.5"}, "--from 20 V is above --to 10.5 V"},
+        {{"--curve", "--step", "0"}, "--step: '0' is outside 0.1 to 30 V"},
+        {{"--curve", "--step", "-0.5"}, "--step: '-0.5' is outside 0.1 to 30 V"},
+        {{"--curve", "--step", "0.25"}, "--step: '0.25' is not a whole tenth of a volt"},
+        {{"--curve", "--threads", "0"}, "--threads: '0' is outside 1 to 256"},
+        {{"--curve", "--threads", "257"}, "--threads: '257' is outside 1 to 256"},
+        {{"--curve", "--threads", "99999999999"}, "--threads: '99999999999' is outside 1 to 256"},
+        {{"--curve", "--threads", "2.0"}, "--threads: '2.0' is not a whole number"},
+        {{"--curve", "--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {{"--curve", "--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole number"},
+        {{"--curve", "--seed", "+1"}, "--seed: '+1' is not a whole number"},
+        {{"--curve", "--seed", "1.0"}, "--seed: '1.0' is not a whole number"},
+        // A line break typed into an argument must not break the message.
+        {{"--curve", "--frm\nx"}, "unknown option '--frm\\x0ax'"},
+    };
+    for (const Rejected& c : cases) {
+        SCOPED_TRACE(Join(c.args));
+        const Command command = ParseCommandLine(c.args);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << Describe(command);
+        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
+        EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryOptionAndEndsTheLine)
+{
+    const std::string_view usage = Usage();
+    for (const std::string_view option :
+         {"--curve", "--from", "--to", "--step", "--seed", "--threads", "--coarse", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string_view::npos) << option;
+    }
+    EXPECT_TRUE(usage.ends_with('\n'));
+}

@@ -1,0 +1,37 @@
+#!/bin/sh
+# kolvane --curve as a user runs it, with no display and a German locale:
+# the CSV alone on standard output, the spacing of the falls on standard
+# error; a bad invocation exits 2 with the usage and writes no data.
+#   curve_command.sh <kolvane> <points> [sweep options...]
+set -eu
+kolvane=$1
+points=$2
+shift 2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=de_DE.UTF-8
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$kolvane" --curve "$@" >"$dir/curve.csv" 2>"$dir/err" || fail "exit status $?"
+[ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s" ] \
+  || fail "header: $(head -n 1 "$dir/curve.csv")"
+[ "$(wc -l <"$dir/curve.csv")" -eq $((points + 1)) ] || fail "$(wc -l <"$dir/curve.csv") lines"
+# Five fields on every line: no decimal comma crept in.
+awk -F, 'NF != 5 { exit 1 }' "$dir/curve.csv" || fail "a line without five fields"
+cat "$dir/err"
+# "ΔU = 4.9 V ± 0.1 V": the spacing within 4.9 +- 0.2 V.
+awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
+grep -q '^ΔU = [0-9]*\.[0-9] V ± ' "$dir/err" || fail "no spacing line"
+
+status=0
+"$kolvane" --curve --step 0 >"$dir/out" 2>"$dir/err" || status=$?
+[ "$status" -eq 2 ] || fail "bad step: exit status $status"
+[ ! -s "$dir/out" ] || fail "bad step: something on standard output"
+grep -q '^Usage: kolvane' "$dir/err" || fail "bad step: no usage"
+[ "$(head -n 1 "$dir/err" | grep -c 'step')" -eq 1 ] || fail "bad step: $(head -n 1 "$dir/err")"
+
+"$kolvane" --help | grep -q '^Usage: kolvane' || fail "--help"
+"$kolvane" --version | grep -q '^kolvane [0-9]' || fail "--version"
+echo "curve command: OK"
