@@ -15,7 +15,7 @@ void TPaintBox::SetPicture(const QPixmap& picture)
     update();
 }
 
-void TPaintBox::Present(const QImage& raster)
+bool TPaintBox::Present(const QImage& raster)
 {
     // Straight into the window's backing store and out to the screen, past
     // the repaint machinery; only where the box is not covered (the
@@ -23,11 +23,11 @@ void TPaintBox::Present(const QImage& raster)
     QWidget* top = window();
     QBackingStore* store = top->backingStore();
     if (!isVisible() || !store || !top->windowHandle() || !top->windowHandle()->isExposed())
-        return;
+        return false;
     const QPoint origin = mapTo(top, QPoint(0, 0));
     const QRegion region = visibleRegion().translated(origin);
     if (region.isEmpty())
-        return;
+        return false;
     store->beginPaint(region);
     {
         QPainter painter(store->paintDevice());
@@ -38,6 +38,7 @@ void TPaintBox::Present(const QImage& raster)
     }
     store->endPaint();
     store->flush(region, top->windowHandle());
+    return true;
 }
 
 void TPaintBox::paintEvent(QPaintEvent*)

@@ -24,8 +24,9 @@ public:
 
     // Copies the tube raster onto the box at once, 1:1 (scaled crisply on a
     // high-density screen). This is not a repaint: OnPaint is not raised, and
-    // the next ordinary repaint shows the bare tube picture again.
-    void Present(const QImage& raster);
+    // the next ordinary repaint shows the bare tube picture again. False when
+    // nothing of the box is on the screen.
+    bool Present(const QImage& raster);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

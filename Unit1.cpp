@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "RasterPresenter.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
 #include "jpeg/JpegDecoder.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <chrono>
 #include <span>
@@ -76,6 +78,9 @@ void TForm1::FormCreate()
     runMarks = tubeBitmap.get();
     rasterView = QImage(reinterpret_cast<const uchar*>(tubeBitmap->Pixels()), display::RasterWidth,
                         display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
+    presenter = std::make_unique<RasterPresenter>(*ui->PaintBox1, rasterView);
+    frameTick.setSingleShot(true);
+    frameTick.setTimerType(Qt::PreciseTimer);
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     random.Seed(static_cast<uint32_t>(ticks));
     simulation->work.FieldLength = 0.05;
@@ -110,7 +115,10 @@ void TForm1::ScrollBar2Change()
 
 void TForm1::Button1Click()
 {
-    sim::RunSimulation(*simulation, *this, *runMarks, random);
+    sim::RunSimulation(*simulation, *this, *this, *runMarks, random);
+    // The run is over unless this Start only restarted one that goes on.
+    if (simulation->run.RunLevels == 0)
+        presenter->Flush();
 }
 
 void TForm1::Button4Click()
@@ -158,8 +166,30 @@ void TForm1::ResetTubeRaster()
 
 void TForm1::PresentTubeRaster()
 {
-    ui->PaintBox1->Present(rasterView);
-    ++presentedFrames;
+    ++framesRun;
+    presenter->FrameDrawn();
+}
+
+int64_t TForm1::Presentations() const
+{
+    return presenter->Presentations();
+}
+
+int64_t TForm1::NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void TForm1::WaitForEvents(int64_t ns)
+{
+    // Qt's timers count whole milliseconds: the run then catches up on the
+    // frames that fell due in the meantime.
+    constexpr int64_t NsPerMs = 1'000'000;
+    frameTick.start(static_cast<int>((ns + NsPerMs - 1) / NsPerMs));
+    QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents |
+                                                        QEventLoop::WaitForMoreEvents);
 }
 
 void TForm1::ShowVoltage(sim::Extended volts)
@@ -198,6 +228,12 @@ bool TForm1::event(QEvent* event)
             FormActivate();
         }
         break;
+    case QEvent::Show:
+        if (!shown) {
+            shown = true;
+            FirstShow();
+        }
+        break;
     case QEvent::LocaleChange:
         QLocale::setDefault(QLocale::system());
         ReadNumberFormat();
@@ -206,6 +242,26 @@ bool TForm1::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+// The readout shows its value from the start, also where the window is never
+// activated (a display without a window manager).
+void TForm1::FirstShow()
+{
+    ui->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator));
+    // On X11 without a window manager nothing honours the request to
+    // maximize; the window then takes the screen's available area itself. A
+    // manager has done its part well within the second. (Wayland compositors
+    // and the offscreen platform always answer it.)
+    if (isMaximized() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTimer::singleShot(1000, this, &TForm1::FillScreenUnlessMaximized);
+}
+
+void TForm1::FillScreenUnlessMaximized()
+{
+    const QRect available = screen()->availableGeometry();
+    if (isMaximized() && !frameGeometry().contains(available))
+        setGeometry(available);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -15,9 +15,11 @@
 #include "sim/Random.h"
 #include "sim/RunHost.h"
 #include "sim/SimulationRun.h"
+#include "sim/WallClock.h"
 
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -27,7 +29,9 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget, private sim::RunHost {
+class RasterPresenter;
+
+class TForm1 : public QWidget, private sim::RunHost, private sim::WallClock {
     Q_OBJECT
 
 public:
@@ -55,8 +59,10 @@ public:
     // The simulation state and the raster, for tests and measurements.
     sim::Simulation& Simulation() { return *simulation; }
     display::TubeBitmap& TubeBitmap() { return *tubeBitmap; }
-    // Frames presented, and raster resets, since the window was made.
-    int64_t PresentedFrames() const { return presentedFrames; }
+    // Frames run, times the raster reached the screen, and raster resets,
+    // since the window was made.
+    int64_t FramesRun() const { return framesRun; }
+    int64_t Presentations() const;
     int64_t RasterResets() const { return rasterResets; }
     // Runs draw their marks through `marks` from now on instead of straight
     // onto the raster; a test puts a recorder here that passes them on.
@@ -83,6 +89,9 @@ private:
     void ShowVoltage(sim::Extended volts) override;
     int32_t VoltagePosition() const override;
     int32_t SpeedPosition() const override;
+    // How a run waits for its next frame.
+    int64_t NowNs() override;
+    void WaitForEvents(int64_t ns) override;
 
     sim::Extended AcceleratingVoltage() const;
     void ReadNumberFormat();
@@ -90,6 +99,8 @@ private:
     void ShowInformationPicture();
     void ApplyFonts();
     void FitClientToControls();
+    void FirstShow();
+    void FillScreenUnlessMaximized();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<sim::Simulation> simulation = std::make_unique<sim::Simulation>();
@@ -97,8 +108,11 @@ private:
     sim::TubeMarks* runMarks = nullptr;
     sim::SplitMixRandom random;
     QImage rasterView; // TubeBitmap's pixels, shared, not copied
+    std::unique_ptr<RasterPresenter> presenter;
+    QTimer frameTick; // wakes a run that waits for its next frame
     QString decimalSeparator;
+    bool shown = false;
     bool activated = false;
-    int64_t presentedFrames = 0;
+    int64_t framesRun = 0;
     int64_t rasterResets = 0;
 };

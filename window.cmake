@@ -4,6 +4,7 @@ set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/ui)
 
 add_library(kolvane_window STATIC
   Unit1.h Unit1.cpp
+  RasterPresenter.h RasterPresenter.cpp
   TPaintBox.h TPaintBox.cpp
   WindowFonts.h
   VoltageText.h VoltageText.cpp

@@ -70,7 +70,8 @@ void BM_StepFrame(benchmark::State& state)
 BENCHMARK(BM_StepFrame<NullMarks>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks>)->Arg(50)->Arg(800);
 
-class FreeHost final : public RunHost {
+// The window's stand-in, with the frame clock off: frames as fast as they go.
+class FreeHost final : public RunHost, public WallClock {
 public:
     explicit FreeHost(Simulation& sim, int64_t frames) : sim_(sim), frames_(frames) {}
     void ResetTubeRaster() override {}
@@ -81,6 +82,8 @@ public:
             sim_.run.StopRequested = true;
     }
     void ShowVoltage(Extended) override {}
+    int64_t NowNs() override { return 0; }
+    void WaitForEvents(int64_t) override {}
     int32_t VoltagePosition() const override { return 300; }
     int32_t SpeedPosition() const override { return 400; }
 
@@ -95,11 +98,12 @@ void BM_RunSimulation(benchmark::State& state)
 {
     constexpr int64_t Frames = 5000;
     auto sim = std::make_unique<Simulation>();
+    sim->run.Clock.periodNs = 0;
     NullMarks marks;
     SplitMixRandom random(11);
     for (auto _ : state) {
         FreeHost host(*sim, Frames);
-        RunSimulation(*sim, host, marks, random);
+        RunSimulation(*sim, host, host, marks, random);
     }
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(Frames * state.iterations()), benchmark::Counter::kIsRate);

@@ -67,7 +67,7 @@ void TopUp(Soak& soak)
 // One line per interval; after the last one the run is stopped.
 void Report(Soak& soak, qint64 now)
 {
-    const int64_t frames = soak.form.PresentedFrames();
+    const int64_t frames = soak.form.FramesRun();
     const double fps = (frames - soak.framesAtLastReport) * 1000.0 / (now - soak.lastReportMs);
     const long rss = ResidentKb();
     std::printf("%6.0f s  %7.1f frames/s  VmRSS %7ld kB\n", now / 1000.0, fps, rss);
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
         &form,
         [&soak] {
             soak.clock.start();
-            soak.framesAtLastReport = soak.form.PresentedFrames();
+            soak.framesAtLastReport = soak.form.FramesRun();
             Tick(soak);
         },
         Qt::QueuedConnection);

@@ -16,6 +16,18 @@ Extended VoltageOf(const RunHost& host)
     return VoltsOfPosition(host.VoltagePosition());
 }
 
+// Waits, handling events, until the next frame is due. A stop requested in
+// the meantime ends the wait: the frame that completes the run follows now.
+void AwaitFrame(RunState& run, WallClock& clock)
+{
+    for (;;) {
+        const int64_t wait = run.Clock.Claim(clock.NowNs());
+        if (wait == 0 || run.StopRequested)
+            return;
+        clock.WaitForEvents(wait);
+    }
+}
+
 } // namespace
 
 void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
@@ -30,6 +42,7 @@ void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
     host.ShowVoltage(sim.run.AcceleratingVoltage);
     sim.run.FrameCounter = 0;
     sim.run.StopRequested = false;
+    sim.run.Clock.Restart();
 }
 
 void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random)
@@ -57,7 +70,8 @@ void SetSpeed(RunState& run, int32_t position)
     run.SpawnPeriod = static_cast<int32_t>(std::lrint(EmissionInterval / run.PendingTimeStep));
 }
 
-void RunSimulation(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random)
+void RunSimulation(Simulation& sim, RunHost& host, WallClock& clock, TubeMarks& marks,
+                   RandomSource& random)
 {
     StartRun(sim, host, random);
     ++sim.run.RunLevels;
@@ -68,6 +82,7 @@ void RunSimulation(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSourc
     // level ends after its frame, and each outer level then pumps and
     // completes one frame of its own before it ends too.
     for (;;) {
+        AwaitFrame(sim.run, clock);
         RunFrame(sim, host, marks, random);
         if (sim.run.StopRequested && --sim.run.RunLevels == 0)
             return;

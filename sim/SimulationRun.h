@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ElectronTable.h"
+#include "FrameClock.h"
 #include "FrameStep.h"
 #include "Precision.h"
 #include "Random.h"
 #include "RunHost.h"
 #include "TubeMarks.h"
+#include "WallClock.h"
 
 #include <cstdint>
 
@@ -24,6 +26,8 @@ struct RunState {
     // more level here instead of nesting a loop on the stack; each level
     // still owes one frame once a stop is requested.
     int64_t RunLevels = 0;
+    // Paces the frames of RunSimulation in wall time.
+    FrameClock Clock;
 };
 
 // Everything the simulation keeps between frames and runs.
@@ -49,10 +53,11 @@ void StartRun(Simulation& sim, RunHost& host, RandomSource& random);
 // One frame of a run: events, step, presentation, clock and emission.
 void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random);
 
-// What the Start button does: the Start sequence, then frames until a frame
-// ends with StopRequested set. Called while a run is going, it restarts the
-// simulation and returns at once; the running loop then carries on as the
-// new innermost run.
-void RunSimulation(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& random);
+// What the Start button does: the Start sequence, then frames, each when the
+// run's clock says it is due, until a frame ends with StopRequested set.
+// Called while a run is going, it restarts the simulation and returns at
+// once; the running loop then carries on as the new innermost run.
+void RunSimulation(Simulation& sim, RunHost& host, WallClock& clock, TubeMarks& marks,
+                   RandomSource& random);
 
 } // namespace sim

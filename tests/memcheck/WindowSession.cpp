@@ -46,7 +46,7 @@ void KeepLive(TForm1& form, sim::SplitMixRandom& random)
 void ClickAtFrame(TForm1& form, QWidget* button, int64_t frames)
 {
     EveryPump(&form, [&form, button, frames] {
-        if (form.PresentedFrames() < frames)
+        if (form.FramesRun() < frames)
             return true;
         QTest::mouseClick(button, Qt::LeftButton);
         return false;
@@ -81,12 +81,12 @@ int main(int argc, char* argv[])
 
             ClickAtFrame(form, ui.Button3, FirstRunFrames);
             QTest::mouseClick(ui.Button1, Qt::LeftButton);
-            firstRun = form.PresentedFrames();
+            firstRun = form.FramesRun();
 
             QTest::mouseClick(ui.Button5, Qt::LeftButton);
             ClickAtFrame(form, ui.Button2, firstRun + SecondRunFrames);
             QTest::mouseClick(ui.Button1, Qt::LeftButton);
-            secondRun = form.PresentedFrames() - firstRun;
+            secondRun = form.FramesRun() - firstRun;
         },
         Qt::QueuedConnection);
     const int status = app.exec();

@@ -64,7 +64,7 @@ TEST(GoldenRun, ThreeThousandFramesHashToAConstant)
         if (frame == 3000)
             sim->run.StopRequested = true;
     };
-    RunSimulation(*sim, host, marks, random);
+    RunSimulation(*sim, host, host, marks, random);
 
     // The state left in the table joins the hash, bit for bit.
     for (int32_t i = 1; i <= sim->table.ElectronCount; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/RunHost.h"
+#include "sim/WallClock.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,7 +10,8 @@
 
 // Stands in for the window during a run: counts the outside operations and
 // lets a test act between frames, where the window would handle its events.
-class ScriptedHost final : public sim::RunHost {
+// Its clock is simulated: a wait moves it on by the time asked for.
+class ScriptedHost final : public sim::RunHost, public sim::WallClock {
 public:
     // Called from PumpEvents with the number of the frame about to be stepped
     // (1 for the first frame of the outermost run).
@@ -28,6 +30,14 @@ public:
         log.push_back("voltage");
         shown.push_back(volts);
     }
+    int64_t NowNs() override { return now; }
+    void WaitForEvents(int64_t ns) override
+    {
+        ++waits;
+        now += ns;
+        if (whileWaiting)
+            whileWaiting();
+    }
     int32_t VoltagePosition() const override { return voltage; }
     int32_t SpeedPosition() const override { return speed; }
 
@@ -36,6 +46,10 @@ public:
     int64_t resets = 0;
     int64_t presents = 0;
     int64_t pumps = 0;
+    int64_t now = 0;
+    int64_t waits = 0;
+    // Called in every wait between frames, where the window handles events too.
+    std::function<void()> whileWaiting;
     std::vector<std::string> log;
     std::vector<sim::Extended> shown;
 };

@@ -17,7 +17,7 @@ struct RunFixture {
     NullMarks marks;
     SplitMixRandom random{42};
 
-    void Start() { RunSimulation(*sim, host, marks, random); }
+    void Start() { RunSimulation(*sim, host, host, marks, random); }
     // Starts a run that is stopped in the pump before frame `frames`, so it
     // completes exactly that many frames.
     void StartFor(int64_t frames)
@@ -209,4 +209,23 @@ TEST(RunSimulation, StartAfterStopInTheSamePumpKeepsRunning)
     };
     r.Start();
     EXPECT_EQ(r.host.presents, 7);
+}
+
+TEST(RunSimulation, FramesFollowTheClockAndAStopEndsTheWait)
+{
+    RunFixture r;
+    std::vector<int64_t> frameTimes;
+    r.host.betweenFrames = [&](int64_t) { frameTimes.push_back(r.host.now); };
+    r.StartFor(4);
+    const int64_t period = FrameClock::NominalPeriodNs;
+    EXPECT_EQ(frameTimes, (std::vector<int64_t>{0, period, 2 * period, 3 * period}));
+    EXPECT_EQ(r.host.waits, 3);
+
+    // Stopp pressed while the run waits: the frame that ends the run follows
+    // at once, without waiting out its time.
+    RunFixture s;
+    s.host.whileWaiting = [&] { s.sim->run.StopRequested = true; };
+    s.Start();
+    EXPECT_EQ(s.host.pumps, 2);
+    EXPECT_EQ(s.host.waits, 1);
 }

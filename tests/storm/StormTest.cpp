@@ -85,7 +85,7 @@ protected:
     void DeliverBatch()
     {
         delivered = false;
-        Post(0, form->PresentedFrames() + batch.front().waitFrames);
+        Post(0, form->FramesRun() + batch.front().waitFrames);
         while (!delivered)
             QCoreApplication::processEvents();
     }
@@ -106,7 +106,7 @@ protected:
         // inputs out of turn.
         if (!deliveringFromIdle.empty() && !(deliveringFromIdle.back() && Running()))
             ADD_FAILURE() << "input " << i << " was delivered while an input was being handled";
-        if (Running() && form->PresentedFrames() < notBefore) {
+        if (Running() && form->FramesRun() < notBefore) {
             Post(i, notBefore);
             return;
         }
@@ -117,10 +117,10 @@ protected:
         }
         SCOPED_TRACE("input " + std::to_string(i) + ": " + Describe(batch[i]));
         if (i + 1 < batch.size()) {
-            Post(i + 1, form->PresentedFrames() + batch[i + 1].waitFrames);
+            Post(i + 1, form->FramesRun() + batch[i + 1].waitFrames);
         } else {
             levelsAtStop = form->Simulation().run.RunLevels;
-            framesAtStop = form->PresentedFrames();
+            framesAtStop = form->FramesRun();
             delivered = true;
         }
         if (Running())
@@ -199,7 +199,7 @@ TEST_F(Storm, InputBetweenFramesKeepsTheWindowConsistent)
 
         DeliverBatch();
         EXPECT_EQ(form->Simulation().run.RunLevels, 0);
-        EXPECT_EQ(form->PresentedFrames() - framesAtStop, levelsAtStop)
+        EXPECT_EQ(form->FramesRun() - framesAtStop, levelsAtStop)
             << "the last Stopp ends every run level, each after one more frame";
         CheckInvariants();
         if (HasFailure())
@@ -207,7 +207,7 @@ TEST_F(Storm, InputBetweenFramesKeepsTheWindowConsistent)
     }
     std::printf("storm: %lld frames, %lld inputs between frames, runs up to %lld deep, "
                 "up to %d electrons\n",
-                static_cast<long long>(form->PresentedFrames()), static_cast<long long>(inputsBetweenFrames),
+                static_cast<long long>(form->FramesRun()), static_cast<long long>(inputsBetweenFrames),
                 static_cast<long long>(deepestRun), mostElectrons);
 }
 

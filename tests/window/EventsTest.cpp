@@ -125,10 +125,10 @@ TEST_F(WindowEvents, EnterAndSpaceOnStartStartARun)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(ui().Button1->hasFocus());
-        const int64_t before = form->PresentedFrames();
+        const int64_t before = form->FramesRun();
         AtFrame(3, [&] { ui().Button4->click(); }); // leaves the focus where it is
         QTest::keyClick(ui().Button1, key);
-        EXPECT_EQ(form->PresentedFrames() - before, 3);
+        EXPECT_EQ(form->FramesRun() - before, 3);
     }
 }
 
@@ -154,9 +154,9 @@ TEST_F(WindowEvents, RunUnderTheInformationPanelGoesOnUntilZurueck)
     Click(ui().Button3);
     ui().Button1->setFocus();
     AtFrame(20, [&] { Click(ui().Button5); });
-    const int64_t before = form->PresentedFrames();
+    const int64_t before = form->FramesRun();
     QTest::keyClick(ui().Button1, Qt::Key_Space);
-    EXPECT_EQ(form->PresentedFrames() - before, 20);
+    EXPECT_EQ(form->FramesRun() - before, 20);
 }
 
 TEST_F(WindowEvents, LaterActivationsKeepTheFocusWhereItWas)
@@ -178,7 +178,7 @@ TEST_F(WindowEvents, EndeQueuesAQuitThatEndsTheMainLoopAfterTheRun)
     QTimer::singleShot(0, form.get(), [&] {
         AtFrame(4, [&] { Click(ui().Button2); });
         RunFromStart();
-        framesWhenRunEnded = form->PresentedFrames();
+        framesWhenRunEnded = form->FramesRun();
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_NE(framesWhenRunEnded, -1) << "the main loop ended before the run returned";

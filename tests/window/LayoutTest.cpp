@@ -93,12 +93,12 @@ TEST_F(LayoutTest, EveryControlIsNamedForAssistiveTools)
     EXPECT_EQ(ui.Button1->accessibleDescription(), "Startet die Simulation neu mit 50 Elektronen");
 }
 
-TEST_F(LayoutTest, StartsWithCaptionsEmptyReadoutAndHiddenInformationPanel)
+TEST_F(LayoutTest, StartsWithCaptionsReadoutAndHiddenInformationPanel)
 {
     EXPECT_EQ(form.windowTitle(), "Kolvane Versuch");
     EXPECT_TRUE(ui.Panel2->isHidden());
     EXPECT_TRUE(ui.Edit2->isReadOnly());
-    EXPECT_TRUE(ui.Edit2->text().isEmpty());
+    EXPECT_EQ(ui.Edit2->text(), "0.0 V") << "shown from the first show, activated or not";
     EXPECT_EQ(ui.Label1->text(), "Simulationsgeschwindigkeit");
     const std::pair<QPushButton*, QString> buttons[] = {
         {ui.Button1, "Start"}, {ui.Button4, "Stopp"}, {ui.Button3, "INFO"},

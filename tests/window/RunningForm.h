@@ -28,15 +28,15 @@ public:
     // started next (frame 1 is the first frame of that run).
     void AtFrame(int64_t frame, std::function<void()> action)
     {
-        Schedule(form->PresentedFrames() + frame - 1, std::move(action));
+        Schedule(form->FramesRun() + frame - 1, std::move(action));
     }
 
-    // Clicks "Start" and returns the number of frames the run presented.
+    // Clicks "Start" and returns the number of frames the run ran.
     int64_t RunFromStart()
     {
-        const int64_t before = form->PresentedFrames();
+        const int64_t before = form->FramesRun();
         Click(ui().Button1);
-        return form->PresentedFrames() - before;
+        return form->FramesRun() - before;
     }
 
     static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -48,17 +48,17 @@ public:
 
 private:
     // Posted events reach the window only through a pump, so a posted call
-    // that re-posts itself until enough frames are presented acts exactly
-    // between frames `presented` and `presented + 1`.
-    void Schedule(int64_t presented, std::function<void()> action)
+    // that re-posts itself until enough frames have run acts exactly between
+    // frames `ran` and `ran + 1`.
+    void Schedule(int64_t ran, std::function<void()> action)
     {
         QMetaObject::invokeMethod(
             form.get(),
-            [this, presented, action = std::move(action)]() mutable {
-                if (form->PresentedFrames() >= presented)
+            [this, ran, action = std::move(action)]() mutable {
+                if (form->FramesRun() >= ran)
                     action();
                 else
-                    Schedule(presented, std::move(action));
+                    Schedule(ran, std::move(action));
             },
             Qt::QueuedConnection);
     }
