@@ -1,6 +1,14 @@
-// Frames per second of the real window, next to a bare loop of event handling
-// plus one opaque repaint of an image of the raster's size, measured in the
-// same run. Start it through window_fps.sh, which provides an X server.
+// The run of the real window as a user gets it, with the frame clock and
+// presentation at the screen's rate, at 50 and 800 live electrons: frames,
+// presentations and processor use per second. Beside it the capacity, frames
+// per second with the clock off, and the processor use at rest. A line with
+// the screen's refresh rate, then one line per case:
+//   paced <platform> <live electrons> <frames/s> <presentations/s> <cpu % of one core>
+//   capacity <platform> <live electrons> <frames/s> <presentations/s> <cpu %>
+//   idle <platform> - 0 0 <cpu %>
+// Where KOLVANE_SERVER_PID names the display server, a line `server ...`
+// follows each case with the server's processor use over the same time.
+// Start it through window_fps.sh, which runs it on every platform.
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -8,72 +16,87 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
+#include <QEventLoop>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-constexpr qint64 MeasureMs = 1500;
-constexpr int Rounds = 5;
+constexpr qint64 MeasureMs = 3000;
 
-// The reference: an opaque widget that only draws a 32-bit image.
-class ImageWidget final : public QWidget {
-public:
-    ImageWidget() : image_(825, 227, QImage::Format_RGB32)
-    {
-        image_.fill(QColor(220, 234, 250));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(image_.size());
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// Processor time of the display server, from /proc; 0 when none is named.
+double ServerCpuSeconds()
+{
+    const char* pid = std::getenv("KOLVANE_SERVER_PID");
+    if (!pid)
+        return 0;
+    std::ifstream stat(std::string("/proc/") + pid + "/stat");
+    std::string field;
+    // utime and stime are fields 14 and 15; the name in field 2 has no spaces here.
+    unsigned long long utime = 0, stime = 0;
+    for (int k = 1; k <= 15 && stat >> field; ++k) {
+        if (k == 14)
+            utime = std::stoull(field);
+        if (k == 15)
+            stime = std::stoull(field);
     }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
-
-private:
-    QImage image_;
+struct Figures {
+    double framesPerSecond = 0;
+    double presentationsPerSecond = 0;
+    double cpuPercent = 0;
+    double serverCpuPercent = 0;
 };
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double BareLoop(ImageWidget& widget)
-{
-    QElapsedTimer clock;
-    clock.start();
-    int64_t frames = 0;
-    while (clock.elapsed() < MeasureMs) {
-        QCoreApplication::processEvents();
-        widget.repaint();
-        ++frames;
+// What passed between two moments.
+class Sample {
+public:
+    explicit Sample(const TForm1& form)
+        : form_(form), frames_(form.FramesRun()), presentations_(form.Presentations()),
+          cpu_(ProcessCpuSeconds()), server_(ServerCpuSeconds())
+    {
+        clock_.start();
     }
-    return frames * 1000.0 / clock.elapsed();
-}
 
-double PresentOnly(TForm1& form)
-{
-    QElapsedTimer clock;
-    clock.start();
-    int64_t frames = 0;
-    const QImage raster(reinterpret_cast<const uchar*>(form.TubeBitmap().Pixels()), 825, 227, 825 * 4,
-                        QImage::Format_RGB32);
-    while (clock.elapsed() < MeasureMs) {
-        form.form().PaintBox1->Present(raster);
-        ++frames;
+    Figures Since() const
+    {
+        const double seconds = clock_.nsecsElapsed() * 1e-9;
+        return {(form_.FramesRun() - frames_) / seconds,
+                (form_.Presentations() - presentations_) / seconds,
+                100 * (ProcessCpuSeconds() - cpu_) / seconds,
+                100 * (ServerCpuSeconds() - server_) / seconds};
     }
-    return frames * 1000.0 / clock.elapsed();
-}
+
+private:
+    const TForm1& form_;
+    int64_t frames_;
+    int64_t presentations_;
+    double cpu_;
+    double server_;
+    QElapsedTimer clock_;
+};
 
 // Passes the marks on to the raster and, once per frame (the frame step
-// begins by selecting the mix), tops the table up to `live` electrons spread
-// over the tube as a long run leaves them, and ends the run after the
-// measuring time.
+// begins by selecting the mix), tops the table up to `live` electrons; ends
+// the run after the measuring time, which starts after a short settling.
 class FrameDriver final : public sim::TubeMarks {
 public:
     FrameDriver(TForm1& form, int32_t live) : form_(form), live_(live), random_(live) {}
@@ -83,9 +106,11 @@ public:
         TopUpElectrons(form_.Simulation().table, live_, random_);
         if (!clock_.isValid()) {
             clock_.start();
-            firstFrame_ = form_.PresentedFrames();
-        } else if (clock_.elapsed() >= MeasureMs && fps_ == 0) {
-            fps_ = (form_.PresentedFrames() - firstFrame_) * 1000.0 / clock_.elapsed();
+        } else if (!sample_ && clock_.elapsed() >= 300) {
+            sample_ = std::make_unique<Sample>(form_);
+        } else if (sample_ && clock_.elapsed() >= 300 + MeasureMs && !done_) {
+            figures_ = sample_->Since();
+            done_ = true;
             form_.Simulation().run.StopRequested = true;
         }
         form_.TubeBitmap().SelectNotXor();
@@ -96,26 +121,38 @@ public:
         form_.TubeBitmap().ToggleFlash(l, t, r, b);
     }
 
-    double fps() const { return fps_; }
+    Figures figures() const { return figures_; }
 
 private:
     TForm1& form_;
     int32_t live_;
     sim::SplitMixRandom random_;
     QElapsedTimer clock_;
-    int64_t firstFrame_ = 0;
-    double fps_ = 0;
+    std::unique_ptr<Sample> sample_;
+    Figures figures_;
+    bool done_ = false;
 };
 
-double RunWith(TForm1& form, int32_t live)
+Figures RunWith(TForm1& form, int32_t live, int64_t periodNs)
 {
     FrameDriver driver(form, live);
     form.DrawMarksThrough(driver);
+    form.Simulation().run.Clock.periodNs = periodNs;
     form.form().ScrollBar1->setValue(300);
     form.form().ScrollBar2->setValue(400);
     form.form().Button1->click();
     form.DrawMarksThrough(form.TubeBitmap());
-    return driver.fps();
+    form.Simulation().run.Clock.periodNs = sim::FrameClock::NominalPeriodNs;
+    return driver.figures();
+}
+
+void Print(const char* kind, const std::string& platform, const char* live, const Figures& f)
+{
+    std::printf("%s %s %s %.0f %.1f %.1f\n", kind, platform.c_str(), live, f.framesPerSecond,
+                f.presentationsPerSecond, f.cpuPercent);
+    if (std::getenv("KOLVANE_SERVER_PID"))
+        std::printf("server %s %s %s %.1f\n", platform.c_str(), kind, live, f.serverCpuPercent);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -123,33 +160,25 @@ double RunWith(TForm1& form, int32_t live)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const char* label = std::getenv("KOLVANE_PLATFORM_LABEL");
+    const std::string platform = label ? label : QGuiApplication::platformName().toStdString();
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    ImageWidget reference;
-    reference.move(0, 700);
-    reference.show();
-    if (!QTest::qWaitForWindowExposed(&reference))
-        return 1;
-    QTest::qWait(300);
+    QTest::qWait(1500);
+    std::printf("screen %s %.1f Hz\n", platform.c_str(), form.screen()->refreshRate());
 
-    // Rounds interleave the four measurements, so that a passing load on
-    // the machine touches all of them alike; the medians are printed.
-    std::vector<double> bare, present, run50, run800;
-    for (int round = 0; round < Rounds; ++round) {
-        bare.push_back(BareLoop(reference));
-        present.push_back(PresentOnly(form));
-        run50.push_back(RunWith(form, 50));
-        run800.push_back(RunWith(form, 800));
+    for (const int32_t live : {50, 800}) {
+        const std::string count = std::to_string(live);
+        Print("paced", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs));
+        Print("capacity", platform, count.c_str(), RunWith(form, live, 0));
     }
-    const double b = Median(bare), p = Median(present), r50 = Median(run50), r800 = Median(run800);
-    std::printf("medians of %d rounds of %lld ms each\n", Rounds, static_cast<long long>(MeasureMs));
-    std::printf("bare loop (processEvents + opaque repaint of 825x227 RGB32): %6.0f /s      (%5.1f us)\n", b, 1e6 / b);
-    std::printf("presentation of the raster alone:                         %6.0f /s      (%5.1f us)\n", p, 1e6 / p);
-    std::printf("run, 50 live electrons:                                   %6.0f frames/s (%5.1f us, %.2f of the bare loop)\n",
-                r50, 1e6 / r50, r50 / b);
-    std::printf("run, 800 live electrons:                                  %6.0f frames/s (%5.1f us, %.2f of the bare loop)\n",
-                r800, 1e6 / r800, r800 / b);
+    // At rest: a plain event loop, as the program waits for the user.
+    const Sample rest(form);
+    QEventLoop loop;
+    QTimer::singleShot(MeasureMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    Print("idle", platform, "-", rest.Since());
     return 0;
 }

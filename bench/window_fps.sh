@@ -1,4 +1,12 @@
 #!/bin/sh
-# Runs bench_window_fps in a real X window.
+# Runs bench_window_fps on every platform the program meets: X11 (Xvfb with
+# openbox), Wayland (weston's headless back end, with its default renderer
+# and with pixman) and Qt's offscreen platform.
 #   window_fps.sh <bench_window_fps binary>
-exec "$(dirname "$0")/../scripts/with-xvfb.sh" "$@"
+set -eu
+bench=$1
+scripts="$(dirname "$0")/../scripts"
+KOLVANE_PLATFORM_LABEL=xcb "$scripts/with-xvfb.sh" "$bench"
+KOLVANE_PLATFORM_LABEL=wayland "$scripts/with-weston.sh" -- "$bench"
+KOLVANE_PLATFORM_LABEL=wayland-pixman "$scripts/with-weston.sh" --use-pixman -- "$bench"
+KOLVANE_PLATFORM_LABEL=offscreen QT_QPA_PLATFORM=offscreen "$bench"

@@ -19,5 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Sans, so both are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# On a Wayland desktop Qt draws through its own Wayland plugin, paced by the
+# compositor, where one is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -16,7 +16,7 @@ packages="cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox x11-utils imagemagick valgrind
   fonts-dejavu-core fonts-liberation
-  locales
+  weston qt6-wayland locales
   desktop-file-utils appstream dpkg-dev file"
 
 sudo=""
