@@ -10,8 +10,9 @@ case "$mode" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
+# Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
 packages="cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox x11-utils imagemagick valgrind

@@ -1,0 +1,49 @@
+#include "LiveMeter.h"
+
+#include "sim/SimulationRun.h"
+
+namespace measure {
+
+std::optional<Current> LiveMeter::Reading() const
+{
+    if (counted_.electrons < FewestElectrons || counted_.seconds <= 0)
+        return std::nullopt;
+    return CollectorCurrent(counted_.electrons, counted_.seconds);
+}
+
+void LiveMeter::HandOver()
+{
+    if (position_ == NoPosition)
+        return;
+    points_.Add(position_, {counted_.electrons - handedOver_.electrons,
+                            counted_.seconds - handedOver_.seconds});
+    handedOver_ = counted_;
+}
+
+const RunPoints& LiveMeter::Points()
+{
+    HandOver();
+    return points_;
+}
+
+void RunPoints::Add(int32_t position, const Tally& tally)
+{
+    if (tally.seconds <= 0)
+        return;
+    Tally& sum = tallies_[position];
+    sum.electrons += tally.electrons;
+    sum.seconds += tally.seconds;
+}
+
+Curve RunPoints::ToCurve() const
+{
+    Curve curve;
+    for (const auto& [position, tally] : tallies_) {
+        const Current current = CollectorCurrent(tally.electrons, tally.seconds);
+        curve.push_back({static_cast<double>(sim::VoltsOfPosition(position)), current.picoamperes,
+                         current.uncertainty, tally.electrons, tally.seconds});
+    }
+    return curve;
+}
+
+} // namespace measure

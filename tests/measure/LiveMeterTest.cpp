@@ -1,0 +1,67 @@
+#include "measure/LiveMeter.h"
+
+#include <gtest/gtest.h>
+
+using namespace measure;
+
+namespace {
+
+constexpr double Step = 1e-11;
+constexpr int SettleFrames = 10'000; // 1e-7 s at the longest time step
+
+// Runs `frames` frames at `position`, with one collector arrival every
+// `every` frames counted by the run in `total`.
+void Frames(LiveMeter& meter, int32_t position, int frames, int every, int64_t& total)
+{
+    for (int k = 1; k <= frames; ++k) {
+        if (k % every == 0)
+            ++total;
+        meter.Frame(position, Step, total);
+    }
+}
+
+} // namespace
+
+TEST(LiveMeter, CountsOnlyAfterTheSettlingTimeAndShowsNothingBelowTwentyElectrons)
+{
+    LiveMeter meter;
+    int64_t total = 0;
+    Frames(meter, 100, SettleFrames, 10, total);
+    EXPECT_GT(total, 900) << "arrivals while settling";
+    EXPECT_FALSE(meter.Reading());
+    Frames(meter, 100, 190, 10, total);
+    EXPECT_FALSE(meter.Reading()) << "19 electrons";
+    Frames(meter, 100, 10, 10, total);
+    ASSERT_TRUE(meter.Reading());
+    const Current expected = CollectorCurrent(20, 200 * Step);
+    EXPECT_NEAR(meter.Reading()->picoamperes, expected.picoamperes, 1e-9 * expected.picoamperes);
+    EXPECT_NEAR(meter.Reading()->uncertainty, expected.uncertainty, 1e-9 * expected.uncertainty);
+}
+
+TEST(LiveMeter, EachVoltageGathersItsPointAcrossChangesRunsAndUntilCleared)
+{
+    LiveMeter meter;
+    int64_t total = 0;
+    Frames(meter, 100, SettleFrames + 1000, 10, total); // 100 counted at 10 V
+    Frames(meter, 150, 1, 5, total);
+    EXPECT_FALSE(meter.Reading()) << "the new voltage settles first";
+    Frames(meter, 150, SettleFrames + 499, 5, total); // 100 counted at 15 V
+    meter.Restart(); // a new Start at 10 V: settles again, then adds to 10 V
+    Frames(meter, 100, SettleFrames + 2000, 10, total);
+
+    const Curve curve = meter.Points().ToCurve();
+    ASSERT_EQ(curve.size(), 2u);
+    EXPECT_EQ(curve[0].voltage, 10.0);
+    EXPECT_EQ(curve[0].collector, 300);
+    EXPECT_NEAR(curve[0].seconds, 3000 * Step, 1e-18);
+    EXPECT_EQ(curve[1].voltage, 15.0);
+    EXPECT_EQ(curve[1].collector, 100);
+    EXPECT_NEAR(curve[1].seconds, 500 * Step, 1e-18);
+    EXPECT_EQ(meter.Points().ToCurve().size(), 2u) << "reading the points takes nothing twice";
+    EXPECT_EQ(meter.Points().ToCurve()[0].collector, 300);
+
+    meter.ClearPoints();
+    EXPECT_TRUE(meter.Points().ToCurve().empty());
+    Frames(meter, 100, 100, 10, total);
+    EXPECT_EQ(meter.Points().ToCurve()[0].collector, 10) << "counting goes on after clearing";
+}
