@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "CurveWindow.h"
+#include "InstrumentBar.h"
 #include "RasterPresenter.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
@@ -15,6 +17,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
 #include <chrono>
@@ -28,6 +31,7 @@ TForm1::TForm1(QWidget* parent)
 
     ReadNumberFormat();
     ui->setupUi(this);
+    instruments = new InstrumentBar(this);
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
     ApplyFonts();
@@ -57,6 +61,9 @@ void TForm1::BindEvents()
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(&instruments->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
+    instrumentTick.setInterval(250);
+    connect(&instrumentTick, &QTimer::timeout, this, &TForm1::UpdateInstruments);
     // Logging off or shutting down asks the same question as closing.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
         bool CanClose = true;
@@ -115,10 +122,69 @@ void TForm1::ScrollBar2Change()
 
 void TForm1::Button1Click()
 {
+    RunStarts();
     sim::RunSimulation(*simulation, *this, *this, *runMarks, random);
     // The run is over unless this Start only restarted one that goes on.
     if (simulation->run.RunLevels == 0)
-        presenter->Flush();
+        RunEnded();
+}
+
+void TForm1::RunStarts()
+{
+    // Electrons in flight are new: the meter counts only after they settle.
+    meter.Restart();
+    instrumentTick.start();
+    if (curveWindow)
+        curveWindow->SetAnimating(true);
+}
+
+void TForm1::RunEnded()
+{
+    presenter->Flush();
+    instrumentTick.stop();
+    UpdateInstruments();
+    if (curveWindow)
+        curveWindow->SetAnimating(false);
+}
+
+void TForm1::UpdateInstruments()
+{
+    instruments->ShowCurrent(meter.Reading());
+    if (curveWindow)
+        curveWindow->SetRunPoints(meter.Points().ToCurve());
+}
+
+CurveWindow& TForm1::Curve()
+{
+    if (!curveWindow) {
+        curveWindow = new CurveWindow(this);
+        curveWindow->onCleared = [this] { meter.ClearPoints(); };
+        curveWindow->SetAnimating(simulation->run.RunLevels > 0);
+        curveWindow->SetRunPoints(meter.Points().ToCurve());
+    }
+    return *curveWindow;
+}
+
+void TForm1::ShowCurve()
+{
+    Curve().show();
+    curveWindow->raise();
+    curveWindow->activateWindow();
+}
+
+// The information panel shows its text alone: the instruments step aside
+// while it shows and come back with "Zurück".
+void TForm1::InformationShown(bool shown)
+{
+    instruments->setVisible(!shown);
+    if (shown) {
+        curveWasShown = curveWindow && curveWindow->isVisible();
+        if (curveWasShown)
+            curveWindow->hide();
+    } else if (curveWasShown) {
+        curveWindow->show();
+    }
+    LayOutAreas();
 }
 
 void TForm1::Button4Click()
@@ -167,6 +233,8 @@ void TForm1::ResetTubeRaster()
 void TForm1::PresentTubeRaster()
 {
     ++framesRun;
+    meter.Frame(VoltagePosition(), static_cast<double>(simulation->run.TimeStep),
+                simulation->departures.collector);
     presenter->FrameDrawn();
 }
 
@@ -283,6 +351,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->Panel2 &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         FitClientToControls();
+        InformationShown(event->type() == QEvent::ShowToParent);
     }
     // The pictures are drawn here, 1:1 at their top-left corner: QLabel
     // scales them smoothly on a high-density screen, which blurs them, where
@@ -299,8 +368,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
-    ui->FormScroll->setGeometry(rect());
+    LayOutAreas();
     QWidget::resizeEvent(event);
+}
+
+// The form keeps the window's top-left corner; the instrument bar takes the
+// bottom edge below it.
+void TForm1::LayOutAreas()
+{
+    const int bar = instruments->isVisibleTo(this) ? instruments->sizeHint().height() : 0;
+    ui->FormScroll->setGeometry(0, 0, width(), height() - bar);
+    instruments->setGeometry(0, height() - bar, width(), bar);
 }
 
 // Image3 shows the information picture, decoded by our own JPEG layer. If it

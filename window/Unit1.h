@@ -12,6 +12,7 @@
 // and a larger one shows the form colour around it.
 
 #include "display/TubeBitmap.h"
+#include "measure/LiveMeter.h"
 #include "sim/Random.h"
 #include "sim/RunHost.h"
 #include "sim/SimulationRun.h"
@@ -29,6 +30,8 @@ namespace Ui {
 class TForm1;
 }
 
+class CurveWindow;
+class InstrumentBar;
 class RasterPresenter;
 
 class TForm1 : public QWidget, private sim::RunHost, private sim::WallClock {
@@ -76,6 +79,12 @@ public:
     // a null image if the picture is missing.
     QImage TubePicture() const;
 
+    // The instruments: the bar with the live meter, and the curve's window,
+    // made when it is first shown.
+    InstrumentBar& Instruments() { return *instruments; }
+    CurveWindow& Curve();
+    void ShowCurve();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +110,11 @@ private:
     void FitClientToControls();
     void FirstShow();
     void FillScreenUnlessMaximized();
+    void UpdateInstruments();
+    void RunStarts();
+    void RunEnded();
+    void InformationShown(bool shown);
+    void LayOutAreas();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<sim::Simulation> simulation = std::make_unique<sim::Simulation>();
@@ -110,6 +124,11 @@ private:
     QImage rasterView; // TubeBitmap's pixels, shared, not copied
     std::unique_ptr<RasterPresenter> presenter;
     QTimer frameTick; // wakes a run that waits for its next frame
+    measure::LiveMeter meter;
+    InstrumentBar* instruments;
+    CurveWindow* curveWindow = nullptr;
+    QTimer instrumentTick; // a few updates a second while a run goes on
+    bool curveWasShown = false;
     QString decimalSeparator;
     bool shown = false;
     bool activated = false;

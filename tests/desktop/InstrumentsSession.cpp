@@ -1,0 +1,260 @@
+// The instruments in a real X window, driven from inside the process: the
+// live meter and a point from a run, a sweep to its end with the spacing of
+// the falls, the exports read back, a good and a bad import, and a file
+// dialog that leaves the animation running. Run it through
+// scripts/with-xvfb.sh.
+//   instruments_session <scratch directory, emptied first>
+#include "CurveChart.h"
+#include "CurveWindow.h"
+#include "InstrumentBar.h"
+#include "Unit1.h"
+#include "measure/CurveCsv.h"
+#include "ui_Unit1.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what)
+{
+    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAIL", what);
+    if (!ok)
+        ++failures;
+}
+
+// Steps that wait for a condition, then act. Polled by a timer, which a run
+// services between its frames too, so a step may start a run (which returns
+// only when the run ends) while the later steps go on inside it.
+class Script {
+public:
+    struct Step {
+        const char* name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    // `giveUp` ends the session when a step waits in vain, also from inside
+    // a run, which only a stop request ends.
+    Script(std::vector<Step> steps, std::function<void()> giveUp)
+        : steps_(std::move(steps)), giveUp_(std::move(giveUp))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(50);
+    }
+
+private:
+    void Poll()
+    {
+        if (next_ >= steps_.size())
+            return;
+        const Step& step = steps_[next_];
+        if (!step.ready()) {
+            if (++waited_ > 60 * 20) { // a minute
+                Check(false, step.name);
+                next_ = steps_.size();
+                giveUp_();
+            }
+            return;
+        }
+        waited_ = 0;
+        ++next_;
+        // Qt does not fire a timer again while its slot runs; an action that
+        // starts a run stays in its slot until the run ends, so it gets a
+        // timer of its own.
+        QTimer::singleShot(0, step.act);
+    }
+
+    std::vector<Step> steps_;
+    std::function<void()> giveUp_;
+    size_t next_ = 0;
+    int waited_ = 0;
+    QTimer poll_;
+};
+
+bool Always() { return true; }
+
+QFileDialog* OpenDialog(QWidget& parent)
+{
+    for (QFileDialog* dialog : parent.findChildren<QFileDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Types the file name into the dialog, as a user does. (selectFile leaves
+// the name field alone while it has the focus.)
+void Type(QFileDialog& dialog, const QString& path)
+{
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+}
+
+// The open dialog has taken in the file name.
+bool Chosen(QWidget& parent, const QString& path)
+{
+    QFileDialog* dialog = OpenDialog(parent);
+    return dialog && dialog->selectedFiles().value(0) == path;
+}
+
+measure::Curve ReadBack(const QString& path)
+{
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    const auto read = measure::ReadCurveCsv(in);
+    return std::holds_alternative<measure::Curve>(read) ? std::get<measure::Curve>(read) : measure::Curve{};
+}
+
+bool SameNumbers(const measure::Curve& a, const measure::Curve& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].voltage != b[i].voltage || a[i].current != b[i].current ||
+            a[i].uncertainty != b[i].uncertainty || a[i].collector != b[i].collector ||
+            a[i].seconds != b[i].seconds)
+            return false;
+    }
+    return true;
+}
+
+int SeriesCount(CurveChart& chart)
+{
+    return static_cast<int>(chart.chart()->series().size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QDir scratch(QString::fromLocal8Bit(argc > 1 ? argv[1] : "instruments"));
+    // A fresh directory: a file left from before would make a dialog ask
+    // whether to overwrite it.
+    scratch.removeRecursively();
+    scratch.mkpath(QStringLiteral("."));
+    TForm1 form;
+    form.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    Ui::TForm1& ui = form.form();
+    CurveWindow& curve = form.Curve();
+    int64_t framesAtDialog = 0;
+    QImage beforeBadImport;
+    int seriesBeforeImport = 0;
+
+    Script script({
+        {"start a run at 8 V", Always,
+         [&] {
+             ui.ScrollBar2->setValue(400);
+             ui.ScrollBar1->setValue(80);
+             QTest::mouseClick(ui.Button1, Qt::LeftButton); // returns when the run ends
+         }},
+        {"the meter shows a current", [&] { return form.Instruments().MeterText() != QStringLiteral("\u2013"); },
+         [&] {
+             Check(form.Instruments().MeterText().endsWith(QStringLiteral(" pA")), "the meter reads in pA");
+             form.ShowCurve();
+         }},
+        {"a point appears on the curve", [&] { return !curve.FromRuns().empty(); },
+         [&] {
+             Check(curve.FromRuns().front().voltage == 8.0, "the point lies at 8 V");
+             curve.ExportCsv();
+             framesAtDialog = form.FramesRun();
+         }},
+        {"a file dialog during the run", [&] { return OpenDialog(curve) && form.FramesRun() > framesAtDialog + 1000; },
+         [&] {
+             Check(true, "the animation runs on while the dialog is open");
+             Type(*OpenDialog(curve), scratch.filePath("during-run.csv"));
+         }},
+        {"the file is chosen", [&] { return Chosen(curve, scratch.filePath("during-run.csv")); },
+         [&] {
+             static_cast<QDialog*>(OpenDialog(curve))->accept(); // as the dialog's own button does
+             QTest::mouseClick(ui.Button4, Qt::LeftButton);
+         }},
+        {"the run has ended", [&] { return form.Simulation().run.RunLevels == 0; },
+         [&] {
+             Check(!ReadBack(scratch.filePath("during-run.csv")).empty(), "the CSV chosen during the run is written");
+             curve.StartSweep({0, 150, 5, 3});
+         }},
+        {"the sweep runs to its end", [&] { return !curve.Sweeping(); },
+         [&] {
+             Check(curve.Swept().size() == 31, "the sweep gives every point");
+             Check(curve.SpacingText().startsWith(QStringLiteral("\u0394U = ")), "\u0394U appears");
+             curve.ExportCsv();
+         }},
+        {"the export dialog opens", [&] { return OpenDialog(curve) != nullptr; },
+         [&] {
+             Type(*OpenDialog(curve), scratch.filePath("curve.csv"));
+         }},
+        {"the export file is chosen", [&] { return Chosen(curve, scratch.filePath("curve.csv")); },
+         [&] { static_cast<QDialog*>(OpenDialog(curve))->accept(); }},
+        {"the CSV is written", [&] { return QFile::exists(scratch.filePath("curve.csv")); },
+         [&] {
+             Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")), curve.Swept()),
+                   "the CSV export reads back to the same numbers");
+             Check(curve.WritePng(scratch.filePath("curve.png")), "the PNG is written");
+             const QImage png(scratch.filePath("curve.png"));
+             const QImage grab = curve.Chart().Picture();
+             Check(png.size() == grab.size() &&
+                       png.convertToFormat(QImage::Format_RGB32) == grab.convertToFormat(QImage::Format_RGB32),
+                   "the PNG equals a grab of the plot at the same size");
+             Check(curve.WriteSvg(scratch.filePath("curve.svg")), "the SVG is written");
+             QSvgRenderer svg(scratch.filePath("curve.svg"));
+             QFile svgFile(scratch.filePath("curve.svg"));
+             svgFile.open(QIODevice::ReadOnly);
+             const QByteArray text = svgFile.readAll();
+             Check(svg.isValid() && text.contains("Beschleunigungsspannung") && text.contains("<path"),
+                   "the SVG parses and holds the curve");
+
+             seriesBeforeImport = SeriesCount(curve.Chart());
+             std::ofstream good(QFile::encodeName(scratch.filePath("measured.csv")).toStdString());
+             good << "Messung vom Versuchstag\nU/V;I/nA\n";
+             for (int u = 0; u <= 30; ++u)
+                 good << u << ";" << (u % 5) * 2 << ",5\n";
+             good.close();
+             Check(curve.ImportFrom(scratch.filePath("measured.csv")), "a good file imports");
+             Check(curve.Imported().size() == 31 && SeriesCount(curve.Chart()) > seriesBeforeImport,
+                   "the measured curve shows as a second curve");
+
+             beforeBadImport = curve.Chart().Picture();
+             std::ofstream bad(QFile::encodeName(scratch.filePath("bad.csv")).toStdString());
+             bad << "U;I\n1;2\n3;kaputt\n";
+             bad.close();
+             Check(!curve.ImportFrom(scratch.filePath("bad.csv")), "a bad file does not import");
+         }},
+        {"the message about the bad file shows", [&] {
+             for (QMessageBox* box : curve.findChildren<QMessageBox*>())
+                 if (box->isVisible())
+                     return true;
+             return false;
+         },
+         [&] {
+             QMessageBox* shown = nullptr;
+             for (QMessageBox* box : curve.findChildren<QMessageBox*>())
+                 if (box->isVisible())
+                     shown = box;
+             Check(shown->text().contains(QStringLiteral("Zeile 3")), "the message names the line");
+             Check(curve.Imported().size() == 31, "the measured curve stays");
+             Check(curve.Chart().Picture() == beforeBadImport, "the plot stays as it was");
+             shown->accept();
+             QTest::mouseClick(ui.Button2, Qt::LeftButton);
+         }},
+    }, [&] { form.close(); });
+    const int status = app.exec();
+    if (failures == 0)
+        std::printf("instruments: all checks passed\n");
+    return failures ? 1 : status;
+}

@@ -1,0 +1,54 @@
+#include "InstrumentBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
+{
+    // On the form colour like the form above it, in white to be read from
+    // the back of the room.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 2, 8, 2);
+    auto* caption = new QLabel(QStringLiteral("Kollektorstrom:"), this);
+    layout->addWidget(caption);
+    meter_ = new QLabel(this);
+    meter_->setAccessibleName(QStringLiteral("Kollektorstrom"));
+    meter_->setAccessibleDescription(
+        QStringLiteral("Der Kollektorstrom bei der eingestellten Beschleunigungsspannung"));
+    meter_->setMinimumWidth(220);
+    QFont bold = meter_->font();
+    bold.setBold(true);
+    meter_->setFont(bold);
+    caption->setBuddy(meter_);
+    layout->addWidget(meter_);
+    layout->addStretch();
+    curveButton_ = new QPushButton(QStringLiteral("&Kennlinie …"), this);
+    curveButton_->setAccessibleName(QStringLiteral("Kennlinie"));
+    curveButton_->setAccessibleDescription(
+        QStringLiteral("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
+    curveButton_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(curveButton_);
+    ShowCurrent(std::nullopt);
+}
+
+void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current)
+{
+    if (!current) {
+        meter_->setText(QStringLiteral("\u2013"));
+        return;
+    }
+    const QLocale locale;
+    meter_->setText(QStringLiteral("%1 pA \u00B1 %2 pA")
+                        .arg(locale.toString(current->picoamperes, 'f', 1),
+                             locale.toString(current->uncertainty, 'f', 1)));
+}
+
+QString InstrumentBar::MeterText() const
+{
+    return meter_->text();
+}

@@ -1,0 +1,81 @@
+#include "SweepRunner.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// The sweep is background work: its threads (which inherit this setting from
+// the thread that starts them) yield the processor to the window's.
+void LowerThisThreadsPriority()
+{
+    constexpr int BackgroundNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), BackgroundNice);
+}
+
+} // namespace
+
+SweepRunner::SweepRunner(PassDone onPassDone) : onPassDone_(std::move(onPassDone)) {}
+
+SweepRunner::~SweepRunner()
+{
+    Cancel();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void SweepRunner::Start(const measure::SweepPlan& plan)
+{
+    if (Running())
+        return;
+    if (thread_.joinable())
+        thread_.join();
+    sweep_ = std::make_unique<measure::Sweep>(plan);
+    thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+}
+
+void SweepRunner::Cancel()
+{
+    thread_.request_stop();
+}
+
+double SweepRunner::Progress() const
+{
+    return sweep_ ? sweep_->Progress() : 0.0;
+}
+
+int32_t SweepRunner::WorkersForPass() const
+{
+    const auto cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(1, cores - (animating_ ? 1 : 0));
+}
+
+void SweepRunner::Work(std::stop_token stop)
+{
+    LowerThisThreadsPriority();
+    for (const measure::Pass pass : {measure::Pass::Coarse, measure::Pass::Refined}) {
+        measure::SweepResult result = sweep_->Run(pass, WorkersForPass(), stop);
+        const bool last = pass == measure::Pass::Refined || !result.complete;
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result), last] {
+                if (last)
+                    Finished();
+                onPassDone_(result, last);
+            },
+            Qt::QueuedConnection);
+        if (last)
+            return;
+    }
+}
+
+void SweepRunner::Finished()
+{
+    if (thread_.joinable())
+        thread_.join();
+    sweep_.reset();
+}
