@@ -5,10 +5,14 @@
 // the screen's refresh rate, then one line per case:
 //   paced <platform> <live electrons> <frames/s> <presentations/s> <cpu % of one core>
 //   capacity <platform> <live electrons> <frames/s> <presentations/s> <cpu %>
+//   paced-sweeping <platform> <live electrons> <frames/s> <presentations/s> <cpu %>
 //   idle <platform> - 0 0 <cpu %>
+// (paced-sweeping: the same with the curve's window shown and a sweep running
+// beside the animation)
 // Where KOLVANE_SERVER_PID names the display server, a line `server ...`
 // follows each case with the server's processor use over the same time.
 // Start it through window_fps.sh, which runs it on every platform.
+#include "CurveWindow.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -173,6 +177,19 @@ int main(int argc, char* argv[])
         const std::string count = std::to_string(live);
         Print("paced", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs));
         Print("capacity", platform, count.c_str(), RunWith(form, live, 0));
+    }
+    // A sweep beside the animation, started while it runs, as a teacher
+    // would; the curve's window shows it and the points of the run.
+    form.ShowCurve();
+    QTest::qWait(500);
+    for (const int32_t live : {50, 800}) {
+        const std::string count = std::to_string(live);
+        QTimer::singleShot(100, &form, [&form] { form.Curve().StartSweep(); });
+        Print("paced-sweeping", platform, count.c_str(),
+              RunWith(form, live, sim::FrameClock::NominalPeriodNs));
+        form.Curve().CancelSweep();
+        if (!QTest::qWaitFor([&form] { return !form.Curve().Sweeping(); }, 30000))
+            return 1;
     }
     // At rest: a plain event loop, as the program waits for the user.
     const Sample rest(form);
