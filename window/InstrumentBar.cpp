@@ -21,9 +21,12 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     meter_->setAccessibleDescription(
         QStringLiteral("Der Kollektorstrom bei der eingestellten Beschleunigungsspannung"));
     meter_->setMinimumWidth(220);
-    QFont bold = meter_->font();
-    bold.setBold(true);
-    meter_->setFont(bold);
+    // Large enough to read on the projector.
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    caption->setFont(large);
+    large.setBold(true);
+    meter_->setFont(large);
     caption->setBuddy(meter_);
     layout->addWidget(meter_);
     layout->addStretch();
