@@ -150,7 +150,8 @@ void TForm1::RunEnded()
 void TForm1::UpdateInstruments()
 {
     instruments->ShowCurrent(meter.Reading());
-    if (curveWindow)
+    // A hidden plot is brought up to date when it shows.
+    if (curveWindow && curveWindow->isVisible())
         curveWindow->SetRunPoints(meter.Points().ToCurve());
 }
 
@@ -160,14 +161,14 @@ CurveWindow& TForm1::Curve()
         curveWindow = new CurveWindow(this);
         curveWindow->onCleared = [this] { meter.ClearPoints(); };
         curveWindow->SetAnimating(simulation->run.RunLevels > 0);
-        curveWindow->SetRunPoints(meter.Points().ToCurve());
     }
     return *curveWindow;
 }
 
 void TForm1::ShowCurve()
 {
-    Curve().show();
+    Curve().SetRunPoints(meter.Points().ToCurve());
+    curveWindow->show();
     curveWindow->raise();
     curveWindow->activateWindow();
 }
@@ -182,6 +183,7 @@ void TForm1::InformationShown(bool shown)
         if (curveWasShown)
             curveWindow->hide();
     } else if (curveWasShown) {
+        curveWindow->SetRunPoints(meter.Points().ToCurve());
         curveWindow->show();
     }
     LayOutAreas();

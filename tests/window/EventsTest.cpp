@@ -1,5 +1,7 @@
 #include "RunningForm.h"
 
+#include "CurveWindow.h"
+#include "InstrumentBar.h"
 #include "VoltageText.h"
 
 #include <QApplication>
@@ -147,6 +149,23 @@ TEST_F(WindowEvents, InformationPanelHidesTheTubeFromRepaints)
     EXPECT_FALSE(ui().Panel2->isVisible());
     EXPECT_TRUE(run().StopRequested) << "the uncovered tube area is repainted";
     EXPECT_EQ(QApplication::focusWidget(), nullptr) << "the focus stays with the window";
+}
+
+TEST_F(WindowEvents, InformationPanelShowsItsTextAlone)
+{
+    form->ShowCurve();
+    ASSERT_TRUE(form->Curve().isVisible());
+    Click(ui().Button3);
+    EXPECT_FALSE(form->Instruments().isVisible());
+    EXPECT_FALSE(form->Curve().isVisible());
+    Click(ui().Button5);
+    EXPECT_TRUE(form->Instruments().isVisible());
+    EXPECT_TRUE(form->Curve().isVisible()) << "the curve comes back as it was";
+
+    form->Curve().hide();
+    Click(ui().Button3);
+    Click(ui().Button5);
+    EXPECT_FALSE(form->Curve().isVisible()) << "a closed curve stays closed";
 }
 
 TEST_F(WindowEvents, RunUnderTheInformationPanelGoesOnUntilZurueck)
