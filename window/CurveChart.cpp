@@ -108,7 +108,9 @@ QList<QPointF> PointsOf(const measure::Curve& curve)
 
 CurveChart::CurveChart(QWidget* parent)
     : QChartView(parent),
-      chart_(new QChart),
+      // The view's own chart: one set in its place would leave this one to
+      // whoever set it.
+      chart_(chart()),
       voltageAxis_(NewAxis(tr("Beschleunigungsspannung U in V"))),
       currentAxis_(NewAxis(tr("Kollektorstrom I in pA")))
 {
@@ -126,7 +128,6 @@ CurveChart::CurveChart(QWidget* parent)
     FitCurrentAxis();
     connect(currentAxis_, &QValueAxis::rangeChanged, this, &CurveChart::SpanFallMarks);
 
-    setChart(chart_);
     // Without a frame the viewport is the whole view, so the SVG matches the screen.
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
