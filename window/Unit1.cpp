@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 #include <span>
 
@@ -254,10 +255,12 @@ int64_t TForm1::NowNs()
 
 void TForm1::WaitForEvents(int64_t ns)
 {
-    // Qt's timers count whole milliseconds: the run then catches up on the
-    // frames that fell due in the meantime.
+    // Qt's timers count whole milliseconds, and every wake-up costs the
+    // processor more than a frame does: the run wakes every two milliseconds
+    // and then catches up on the ten frames that fell due in the meantime.
     constexpr int64_t NsPerMs = 1'000'000;
-    frameTick.start(static_cast<int>((ns + NsPerMs - 1) / NsPerMs));
+    constexpr int64_t TickMs = 2;
+    frameTick.start(static_cast<int>(std::max(TickMs, (ns + NsPerMs - 1) / NsPerMs)));
     QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents |
                                                         QEventLoop::WaitForMoreEvents);
 }
