@@ -27,11 +27,7 @@ CurvePoint PointOf(const PointRun& run)
 
 uint64_t PointSeed(uint64_t sweepSeed, int32_t position)
 {
-    // SplitMix64's finaliser spreads neighbouring voltages over the whole range.
-    uint64_t z = sweepSeed + (static_cast<uint64_t>(position) + 1) * 0x9E3779B97F4A7C15u;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
+    return sim::Mix64(sweepSeed + (static_cast<uint64_t>(position) + 1) * 0x9E3779B97F4A7C15u);
 }
 
 Sweep::Sweep(const SweepPlan& plan)
