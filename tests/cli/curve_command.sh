@@ -16,6 +16,13 @@ export LC_ALL=C
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Runs the program in German; its exit status lands in $status, its output
+# in $dir/out and $dir/err.
+run() {
+  status=0
+  $german "$kolvane" "$@" >"$dir/out" 2>"$dir/err" || status=$?
+}
+
 $german "$kolvane" --curve "$@" >"$dir/curve.csv" 2>"$dir/err" || fail "exit status $?"
 [ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s" ] \
   || fail "header: $(head -n 1 "$dir/curve.csv")"
@@ -27,13 +34,16 @@ cat "$dir/err"
 awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
 grep -q '^ΔU = [0-9]*\.[0-9] V ' "$dir/err" || fail "no spacing line"
 
-status=0
-$german "$kolvane" --curve --step 0 >"$dir/out" 2>"$dir/err" || status=$?
+run --curve --step 0
 [ "$status" -eq 2 ] || fail "bad step: exit status $status"
 [ ! -s "$dir/out" ] || fail "bad step: something on standard output"
 grep -q '^Usage: kolvane' "$dir/err" || fail "bad step: no usage"
 [ "$(head -n 1 "$dir/err" | grep -c 'step')" -eq 1 ] || fail "bad step: $(head -n 1 "$dir/err")"
 
-$german "$kolvane" --help | grep -q '^Usage: kolvane' || fail "--help"
-$german "$kolvane" --version | grep -q '^kolvane [0-9]' || fail "--version"
+run --help
+[ "$status" -eq 0 ] || fail "--help: exit status $status"
+grep -q '^Usage: kolvane' "$dir/out" || fail "--help: no usage"
+run --version
+[ "$status" -eq 0 ] || fail "--version: exit status $status"
+grep -q '^kolvane [0-9]' "$dir/out" || fail "--version: no version"
 echo "curve command: OK"
