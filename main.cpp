@@ -10,7 +10,8 @@
 
 namespace {
 
-// The window, as the program has always started without options of ours.
+// The window. The arguments, Qt's own options at most, go to QApplication as
+// they came.
 int StartWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);

@@ -34,6 +34,44 @@ constexpr std::array<OptionName, 11> OptionNames{{
     {"-v", Option::Version, false},
 }};
 
+// How one of Qt's options takes its value: not at all, as the next argument,
+// or also after an equals sign (-style=fusion).
+enum class QtValue { None, Next, NextOrEquals };
+
+struct QtOption {
+    std::string_view name; // as Qt spells it; Qt takes two dashes as well
+    QtValue value;
+};
+
+// The options QApplication and its X11 platform plugin take out of the
+// arguments when the window opens. Qt quietly ignores anything else, so
+// everything else is refused before Qt sees it.
+constexpr auto QtOptions = std::to_array<QtOption>({
+    {"-platform", QtValue::Next},
+    {"-platformpluginpath", QtValue::Next},
+    {"-platformtheme", QtValue::Next},
+    {"-plugin", QtValue::Next},
+    {"-qmljsdebugger", QtValue::NextOrEquals},
+    {"-qwindowgeometry", QtValue::Next},
+    {"-qwindowicon", QtValue::Next},
+    {"-qwindowtitle", QtValue::Next},
+    {"-reverse", QtValue::None},
+    {"-session", QtValue::Next}, // the session manager restarts us with it
+    {"-style", QtValue::NextOrEquals},
+    {"-stylesheet", QtValue::NextOrEquals},
+    {"-widgetcount", QtValue::None},
+    // X11
+    {"-display", QtValue::Next},
+    {"-geometry", QtValue::Next},
+    {"-title", QtValue::Next},
+    {"-icon", QtValue::Next},
+    {"-name", QtValue::Next},
+    {"-visual", QtValue::Next},
+    {"-nograb", QtValue::None},
+    {"-dograb", QtValue::None},
+    {"-sync", QtValue::None}, // no longer read by Qt 6, harmless to let through
+});
+
 constexpr int32_t HighestPosition = 300; // 30.0 V
 constexpr double LargestVoltage = 1e6; // beyond this, tenths could overflow
 constexpr double TenthTolerance = 1e-9;
@@ -52,8 +90,18 @@ const OptionName* FindOption(std::string_view name)
     return found == OptionNames.end() ? nullptr : &*found;
 }
 
+// Qt reads "--platform" as "-platform": one dash less finds the option either
+// way. The name is what comes before any equals sign.
+const QtOption* FindQtOption(std::string_view arg)
+{
+    const std::string_view name = arg.substr(0, arg.find('='));
+    const std::string_view single = name.starts_with("--") ? name.substr(1) : name;
+    const auto found = std::ranges::find(QtOptions, single, &QtOption::name);
+    return found == QtOptions.end() ? nullptr : &*found;
+}
+
 // "--from=4.5" is "--from" with the value "4.5"; a single dash never carries
-// a value, so Qt's own options pass through whole.
+// a value.
 std::pair<std::string_view, std::optional<std::string_view>> SplitAtEquals(std::string_view arg)
 {
     const size_t equals = arg.find('=');
@@ -114,6 +162,8 @@ Fault Collect(std::span<const std::string_view> args, Given& given)
     for (size_t i = 0; i < args.size(); ++i) {
         const auto [name, inlineValue] = SplitAtEquals(args[i]);
         const OptionName* option = FindOption(name);
+        if (!option && FindQtOption(args[i]))
+            return std::string(args[i].substr(0, args[i].find('='))) + " is for the window, not for --curve";
         if (!option)
             return UnknownArgument(args[i], name);
         if (!option->takesValue && inlineValue)
@@ -128,6 +178,29 @@ Fault Collect(std::span<const std::string_view> args, Given& given)
         if (slot)
             return std::string(name) + " is given twice";
         slot = value;
+    }
+    return std::nullopt;
+}
+
+// Without any of our options the window opens, and every argument must be
+// one of Qt's options with its value, if it takes one.
+Fault CheckQtArguments(std::span<const std::string_view> args)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const size_t equals = args[i].find('=');
+        const std::string name(args[i].substr(0, equals));
+        const QtOption* option = FindQtOption(args[i]);
+        if (!option)
+            return UnknownArgument(args[i], name);
+        std::optional<std::string_view> inlineValue;
+        if (equals != std::string_view::npos)
+            inlineValue = args[i].substr(equals + 1);
+        if (inlineValue && option->value == QtValue::None)
+            return name + " takes no value";
+        if (inlineValue && option->value == QtValue::Next)
+            return name + " takes its value as the next argument, not after '='";
+        if (option->value != QtValue::None && !TakeValue(args, i, inlineValue))
+            return name + " needs a value";
     }
     return std::nullopt;
 }
@@ -266,16 +339,20 @@ Command ParseCommandLine(std::span<const std::string_view> args)
         return ShowHelp{};
     if (std::ranges::any_of(args, IsVersion))
         return ShowVersion{};
-    // Without any of our options the arguments belong to Qt.
-    if (!AnyOfOurs(args))
-        return StartWindow{};
-    return ParseCurve(args);
+    // Any of our options asks for the sweep, where Qt's options have no place.
+    if (AnyOfOurs(args))
+        return ParseCurve(args);
+    // Decided here, before Qt exists: Qt would ignore what it does not know.
+    if (Fault fault = CheckQtArguments(args))
+        return UsageError{std::move(*fault)};
+    return StartWindow{};
 }
 
 std::string_view Usage()
 {
     return "Usage: kolvane [--curve [options] | --help | --version]\n"
            "Without arguments kolvane opens its window.\n"
+           "The window accepts Qt's standard options, e.g. -platform, -style, -session.\n"
            "\n"
            "  --curve        sweep the accelerating voltage without a window and\n"
            "                 write the curve as CSV to standard output\n"

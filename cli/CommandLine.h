@@ -19,7 +19,7 @@ struct CurveOptions {
     bool coarse = false; // stop after the coarse pass
 };
 
-struct StartWindow {}; // none of our options: the window starts, Qt takes the arguments
+struct StartWindow {}; // only Qt's options, if any: the window starts and Qt reads them
 struct ShowHelp {};
 struct ShowVersion {};
 struct UsageError {

@@ -53,15 +53,27 @@ struct Rejected {
     std::string_view message; // a fragment of the expected message
 };
 
+void ExpectRejected(const std::vector<Rejected>& cases)
+{
+    for (const Rejected& c : cases) {
+        SCOPED_TRACE(Join(c.args));
+        const Command command = ParseCommandLine(c.args);
+        const auto* error = std::get_if<UsageError>(&command);
+        if (!error) {
+            ADD_FAILURE() << Describe(command);
+            continue;
+        }
+        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
+        EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
+    }
+}
+
 } // namespace
 
 TEST(CommandLine, AcceptedFormsGiveTheirCommand)
 {
     const std::vector<Accepted> cases = {
         {{}, StartWindow{}},
-        // Qt's own options, and a bare word for Qt to ignore, leave the window as it was.
-        {{"-platform", "offscreen"}, StartWindow{}},
-        {{"-style", "fusion", "extra"}, StartWindow{}},
         {{"--curve"}, Curve(0, 300, 5)},
         {{"--curve", "--from", "4.5", "--to=12", "--step", "0.1"}, Curve(45, 120, 1)},
         {{"--to", "30", "--from=0", "--curve"}, Curve(0, 300, 5)},
@@ -89,7 +101,9 @@ TEST(CommandLine, EachFaultGetsItsOwnOneLineMessage)
     const std::vector<Rejected> cases = {
         {{"--curve", "--frm", "3"}, "unknown option '--frm'"},
         {{"--curve", "--frm=3"}, "unknown option '--frm'"},
-        {{"--curve", "-platform", "offscreen"}, "unknown option '-platform'"},
+        // Qt's options belong to the window.
+        {{"--curve", "-platform", "offscreen"}, "-platform is for the window, not for --curve"},
+        {{"--style=fusion", "--curve"}, "--style is for the window, not for --curve"},
         {{"--curve", "4.5"}, "unexpected argument '4.5'"},
         {{"--from", "4.5"}, "--from needs --curve"},
         {{"--coarse"}, "--coarse needs --curve"},
@@ -124,14 +138,87 @@ TEST(CommandLine, EachFaultGetsItsOwnOneLineMessage)
         // A line break typed into an argument must not break the message.
         {{"--curve", "--frm\nx"}, "unknown option '--frm\\x0ax'"},
     };
-    for (const Rejected& c : cases) {
-        SCOPED_TRACE(Join(c.args));
-        const Command command = ParseCommandLine(c.args);
-        const auto* error = std::get_if<UsageError>(&command);
-        ASSERT_NE(error, nullptr) << Describe(command);
-        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
-        EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
+    ExpectRejected(cases);
+}
+
+// Each of Qt's options in the forms Qt reads: one dash or two, the value as
+// the next argument, and after "=" where Qt allows it.
+TEST(CommandLine, QtOptionsStartTheWindow)
+{
+    const std::vector<std::vector<std::string_view>> cases = {
+        {"-platform", "offscreen"},
+        {"--platform", "xcb:nodebug"},
+        {"-platformpluginpath", "/opt/qt/plugins"},
+        {"--platformpluginpath", "/opt/qt/plugins"},
+        {"-platformtheme", "gtk3"},
+        {"-plugin", "evdevtouch", "--plugin", "tslib"},
+        {"-qmljsdebugger=port:1234,block"},
+        {"--qmljsdebugger=port:1234"},
+        {"-qmljsdebugger", "port:1234"},
+        // An X11 geometry may start with a minus sign.
+        {"-qwindowgeometry", "-0-0"},
+        {"--qwindowgeometry", "640x480+10+10"},
+        {"-qwindowicon", "kolvane"},
+        {"-qwindowtitle", "Versuch"},
+        {"-reverse"},
+        {"--reverse"},
+        // How the session manager restarts the program.
+        {"-session", "10d7b6a4e1f2000170000000100000012340000_1700000000_123456"},
+        {"--session", "abc_def"},
+        {"-style", "fusion"},
+        {"-style=fusion"},
+        {"--style", "fusion"},
+        {"--style=fusion"},
+        {"-stylesheet", "dark.qss"},
+        {"-stylesheet=dark.qss"},
+        {"--stylesheet=dark.qss"},
+        {"-widgetcount"},
+        {"-display", ":0"},
+        {"--display", "host:10.1"},
+        {"-geometry", "800x600"},
+        {"-title", "Versuch"},
+        {"-icon", "kolvane"},
+        {"-name", "kolvane"},
+        {"-visual", "0x21"},
+        {"-nograb"},
+        {"--dograb"},
+        {"-sync"},
+        {"-platform", "xcb", "-style=fusion", "-reverse", "-session", "abc_def", "--nograb"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(Join(args));
+        EXPECT_EQ(Describe(ParseCommandLine(args)), "window");
     }
+}
+
+TEST(CommandLine, TheWindowRefusesWhatQtWouldIgnore)
+{
+    const std::vector<Rejected> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--curv"}, "unknown option '--curv'"},
+        {{"--curv=1"}, "unknown option '--curv'"},
+        {{"-bogus=1"}, "unknown option '-bogus'"},
+        {{"-Platform", "xcb"}, "unknown option '-Platform'"},
+        {{"---platform", "xcb"}, "unknown option '---platform'"},
+        {{"-"}, "unknown option '-'"},
+        {{"--"}, "unknown option '--'"},
+        {{"foo"}, "unexpected argument 'foo'"},
+        {{""}, "unexpected argument ''"},
+        {{"-style", "fusion", "extra"}, "unexpected argument 'extra'"},
+        {{"-reverse", "x"}, "unexpected argument 'x'"},
+        {{"-platform"}, "-platform needs a value"},
+        {{"--platform"}, "--platform needs a value"},
+        {{"-session"}, "-session needs a value"},
+        {{"-qmljsdebugger"}, "-qmljsdebugger needs a value"},
+        {{"-style="}, "-style needs a value"},
+        {{"--stylesheet="}, "--stylesheet needs a value"},
+        // Two dashes start an option, not a value, as for our own options.
+        {{"-display", "--reverse"}, "-display needs a value"},
+        {{"-platform=xcb"}, "-platform takes its value as the next argument, not after '='"},
+        {{"-reverse=yes"}, "-reverse takes no value"},
+        {{"foo\nbar"}, "unexpected argument 'foo\\x0abar'"},
+    };
+    ExpectRejected(cases);
 }
 
 TEST(CommandLine, UsageNamesEveryOptionAndEndsTheLine)
@@ -141,5 +228,6 @@ TEST(CommandLine, UsageNamesEveryOptionAndEndsTheLine)
          {"--curve", "--from", "--to", "--step", "--seed", "--threads", "--coarse", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
+    EXPECT_NE(usage.find("Qt's standard options"), std::string_view::npos);
     EXPECT_TRUE(usage.ends_with('\n'));
 }

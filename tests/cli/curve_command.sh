@@ -1,7 +1,8 @@
 #!/bin/sh
 # kolvane --curve as a user runs it, with no display and a German locale:
 # the CSV alone on standard output, the spacing of the falls on standard
-# error; a bad invocation exits 2 with the usage and writes no data.
+# error; a bad invocation exits 2 with the usage and writes no data, and Qt's
+# own options get through to Qt.
 #   curve_command.sh <kolvane> <points> [sweep options...]
 set -eu
 kolvane=$1
@@ -39,6 +40,23 @@ run --curve --step 0
 [ ! -s "$dir/out" ] || fail "bad step: something on standard output"
 grep -q '^Usage: kolvane' "$dir/err" || fail "bad step: no usage"
 [ "$(head -n 1 "$dir/err" | grep -c 'step')" -eq 1 ] || fail "bad step: $(head -n 1 "$dir/err")"
+
+# What neither we nor Qt know is refused before any window is tried, so the
+# missing display never comes up.
+for argument in --bogus --curv foo -session; do
+  run "$argument"
+  [ "$status" -eq 2 ] || fail "$argument: exit status $status"
+  [ ! -s "$dir/out" ] || fail "$argument: something on standard output"
+  grep -q '^Usage: kolvane' "$dir/err" || fail "$argument: no usage"
+  head -n 1 "$dir/err" | grep -qF -- "$argument" || fail "$argument: $(head -n 1 "$dir/err")"
+done
+
+# Qt's own option reaches Qt: it looks for the platform plugin it was given.
+ulimit -c 0
+run --platform nosuchplatform
+[ "$status" -ne 0 ] || fail "--platform nosuchplatform: exit status 0"
+grep -q '"nosuchplatform"' "$dir/err" || fail "--platform: $(head -n 1 "$dir/err")"
+if grep -q '^Usage: kolvane' "$dir/err"; then fail "--platform: refused"; fi
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: exit status $status"
