@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 using namespace measure;
 
@@ -30,8 +29,7 @@ double CoarsePass(int32_t threads)
 
 int main(int argc, char* argv[])
 {
-    const int32_t threads = argc > 1 ? std::atoi(argv[1])
-                                     : static_cast<int32_t>(std::thread::hardware_concurrency());
+    const int32_t threads = argc > 1 ? std::atoi(argv[1]) : measure::WorkersPerMachine();
     Sweep sweep(SweepPlan{});
     const auto start = std::chrono::steady_clock::now();
     sweep.Run(Pass::Coarse, threads);

@@ -297,18 +297,18 @@ Fault ReadValues(const Given& given, CurveOptions& curve)
             fault = reader(*given[size_t(option)]);
     };
     read(Option::From, [&](std::string_view text) {
-        return ReadTenths("--from", text, 0, HighestPosition, "0 to 30 V", curve.fromPosition);
+        return ReadTenths("--from", text, 0, HighestPosition, "0 to 30 V", curve.plan.fromPosition);
     });
     read(Option::To, [&](std::string_view text) {
-        return ReadTenths("--to", text, 0, HighestPosition, "0 to 30 V", curve.toPosition);
+        return ReadTenths("--to", text, 0, HighestPosition, "0 to 30 V", curve.plan.toPosition);
     });
     read(Option::Step, [&](std::string_view text) {
-        return ReadTenths("--step", text, 1, HighestPosition, "0.1 to 30 V", curve.stepPositions);
+        return ReadTenths("--step", text, 1, HighestPosition, "0.1 to 30 V", curve.plan.stepPositions);
     });
-    read(Option::Seed, [&](std::string_view text) { return ReadSeed(text, curve.seed); });
+    read(Option::Seed, [&](std::string_view text) { return ReadSeed(text, curve.plan.seed); });
     read(Option::Threads, [&](std::string_view text) { return ReadThreads(text, curve.threads); });
-    if (!fault && curve.fromPosition > curve.toPosition) {
-        fault = "--from " + FormatVolts(curve.fromPosition) + " V is above --to " + FormatVolts(curve.toPosition)
+    if (!fault && curve.plan.fromPosition > curve.plan.toPosition) {
+        fault = "--from " + FormatVolts(curve.plan.fromPosition) + " V is above --to " + FormatVolts(curve.plan.toPosition)
             + " V";
     }
     return fault;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measure/Sweep.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,10 +13,7 @@ namespace cli {
 // kolvane --curve: the sweep to run. Voltages are slider positions, in
 // tenths of a volt.
 struct CurveOptions {
-    int32_t fromPosition = 0;
-    int32_t toPosition = 300;
-    int32_t stepPositions = 5;
-    uint64_t seed = 0;
+    measure::SweepPlan plan; // the window's sweep unless told otherwise
     int32_t threads = 0; // 0: one per core
     bool coarse = false; // stop after the coarse pass
 };

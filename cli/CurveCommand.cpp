@@ -4,9 +4,7 @@
 #include "measure/Falls.h"
 #include "measure/Sweep.h"
 
-#include <algorithm>
 #include <ostream>
-#include <thread>
 
 namespace cli {
 
@@ -14,17 +12,14 @@ namespace {
 
 int32_t ThreadsOf(const CurveOptions& options)
 {
-    if (options.threads > 0)
-        return options.threads;
-    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return options.threads > 0 ? options.threads : measure::WorkersPerMachine();
 }
 
 } // namespace
 
 int RunCurveCommand(const CurveOptions& options, std::ostream& out, std::ostream& err)
 {
-    measure::Sweep sweep({options.fromPosition, options.toPosition, options.stepPositions,
-                          options.seed});
+    measure::Sweep sweep(options.plan);
     const int32_t threads = ThreadsOf(options);
     measure::SweepResult result = sweep.Run(measure::Pass::Coarse, threads);
     if (!options.coarse)

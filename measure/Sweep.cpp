@@ -25,6 +25,11 @@ CurvePoint PointOf(const PointRun& run)
 
 } // namespace
 
+int32_t WorkersPerMachine()
+{
+    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 uint64_t PointSeed(uint64_t sweepSeed, int32_t position)
 {
     return sim::Mix64(sweepSeed + (static_cast<uint64_t>(position) + 1) * 0x9E3779B97F4A7C15u);

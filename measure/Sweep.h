@@ -20,6 +20,9 @@ struct SweepPlan {
     uint64_t seed = 0;
 };
 
+// One worker per core, at least one: how many a sweep runs on unless told.
+int32_t WorkersPerMachine();
+
 // The coarse pass gives a whole rough curve early; the refined pass carries
 // the same simulations on to ten times the counted time.
 enum class Pass { Coarse, Refined };

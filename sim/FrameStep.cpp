@@ -8,7 +8,6 @@ namespace sim {
 
 namespace {
 
-constexpr Extended ElementaryCharge = 1.6e-19L;
 constexpr Extended ElectronMass = 9.1e-31L;
 constexpr Threshold GapStart = Around(0.05L);
 constexpr Threshold RetardingStart = Around(0.05015L);

@@ -10,9 +10,16 @@
 
 namespace sim {
 
+// The charge of an electron in the model, C: the frame step's force and the
+// measured current both count in it.
+inline constexpr Extended ElementaryCharge = 1.6e-19L;
+
 // Working values of the frame step, left as the last stepped electron set
 // them. FieldLength alone is a double: its two values are the doubles nearest
-// 0.05 and 0.01, not the extended ones.
+// 0.05 and 0.01, not the extended ones. FieldLength carries over from one
+// electron to the next, so the step needs it; Voltage, Force and Acceleration
+// are only read by the tests, which check through them the field each region
+// of the tube applies.
 struct FrameWork {
     Extended Voltage = 0;
     double FieldLength = 0.05;

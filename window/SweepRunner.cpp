@@ -50,8 +50,7 @@ double SweepRunner::Progress() const
 
 int32_t SweepRunner::WorkersForPass() const
 {
-    const auto cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::max(1, cores - (animating_ ? 1 : 0));
+    return std::max(1, measure::WorkersPerMachine() - (animating_ ? 1 : 0));
 }
 
 void SweepRunner::Work(std::stop_token stop)

@@ -32,8 +32,8 @@ std::string Describe(const Command& command)
     if (const auto* error = std::get_if<UsageError>(&command))
         return "error: " + error->message;
     const auto& curve = std::get<CurveOptions>(command);
-    return "curve " + std::to_string(curve.fromPosition) + ".." + std::to_string(curve.toPosition) + " step "
-        + std::to_string(curve.stepPositions) + " seed " + std::to_string(curve.seed) + " threads "
+    return "curve " + std::to_string(curve.plan.fromPosition) + ".." + std::to_string(curve.plan.toPosition) + " step "
+        + std::to_string(curve.plan.stepPositions) + " seed " + std::to_string(curve.plan.seed) + " threads "
         + std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
 }
 
