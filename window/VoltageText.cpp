@@ -16,7 +16,7 @@ QString VoltageText(long double volts, const QString& localeSeparator)
     if (volts < 0 && tenths != 0)
         text += u'-';
     text += QString::number(tenths / 10);
-    text += localeSeparator.size() == 1 ? localeSeparator : QStringLiteral(".");
+    text += localeSeparator.isEmpty() ? QStringLiteral(".") : localeSeparator;
     text += QChar(u'0' + static_cast<char16_t>(tenths % 10));
     text += QStringLiteral(" V");
     return text;
