@@ -1,29 +1,29 @@
 #include "CurveChart.h"
 
-#include <QFile>
 #include <QGraphicsLayout>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
-constexpr double VoltageEnd = 30;       // the slider's end, V
-constexpr double LeastCurrentTop = 10;  // pA, so that a dark tube still shows a scale
-constexpr double CapHalfWidth = 0.15;   // V, the short ends of an error bar
-constexpr std::size_t DenseImported = 120;   // points of a measured curve drawn without markers
-
-constexpr QRgb SweptColour = qRgb(31, 90, 180);
-constexpr QRgb FromRunsColour = qRgb(200, 70, 20);
-constexpr QRgb ImportedColour = qRgb(30, 140, 60);
-constexpr QRgb FallColour = qRgb(110, 110, 110);
+constexpr double VoltageEnd = 30;          // the slider's end, V
+constexpr double LeastCurrentTop = 10;     // pA, so that a dark tube still shows a scale
+constexpr double CapHalfWidth = 0.15;      // V, the short ends of an error bar
+constexpr std::size_t DenseMeasured = 120; // points of a measured curve drawn without markers
+// Above the grid and the axes, below the series, so that markers cover their bars.
+constexpr qreal DrawingsZ = 4.5;
 
 // A scale for an axis: its ends lie on whole steps.
 struct Scale {
@@ -83,18 +83,6 @@ QValueAxis* NewAxis(const QString& title)
     return axis;
 }
 
-// Cap, stem, cap as one line: the ends of ± the uncertainty around the point.
-QLineSeries* ErrorBar(const measure::CurvePoint& point)
-{
-    const double v = point.voltage;
-    const double low = point.current - point.uncertainty;
-    const double high = point.current + point.uncertainty;
-    auto* bar = new QLineSeries;
-    bar->append({{v - CapHalfWidth, low}, {v + CapHalfWidth, low}, {v, low},
-                 {v, high}, {v - CapHalfWidth, high}, {v + CapHalfWidth, high}});
-    return bar;
-}
-
 QList<QPointF> PointsOf(const measure::Curve& curve)
 {
     QList<QPointF> points;
@@ -106,13 +94,27 @@ QList<QPointF> PointsOf(const measure::Curve& curve)
 
 } // namespace
 
+// What one curve has on the chart, made once in AddCurve.
+struct CurveChart::Plotted {
+    Axis axis;
+    QLineSeries* line = nullptr;     // joins the points, where the look has a line
+    QScatterSeries* marks = nullptr; // the points, where the look has markers
+    QXYSeries* named = nullptr;      // the series the legend names
+    QGraphicsPathItem* bars = nullptr;
+    QGraphicsPathItem* falls = nullptr;
+    measure::Curve points;
+    std::vector<double> fallVoltages;
+};
+
 CurveChart::CurveChart(QWidget* parent)
     : QChartView(parent),
       // The view's own chart: one set in its place would leave this one to
       // whoever set it.
       chart_(chart()),
       voltageAxis_(NewAxis(tr("Beschleunigungsspannung U in V"))),
-      currentAxis_(NewAxis(tr("Kollektorstrom I in pA")))
+      currentAxis_(NewAxis(tr("Kollektorstrom I in pA"))),
+      measuredAxis_(NewAxis(tr("Messung (Datei) I"))),
+      plotClip_(new QGraphicsRectItem(chart_))
 {
     chart_->setTitle(tr("Kennlinie"));
     chart_->setLocalizeNumbers(true);
@@ -125,8 +127,20 @@ CurveChart::CurveChart(QWidget* parent)
     voltageAxis_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(voltageAxis_, Qt::AlignBottom);
     chart_->addAxis(currentAxis_, Qt::AlignLeft);
-    FitCurrentAxis();
-    connect(currentAxis_, &QValueAxis::rangeChanged, this, &CurveChart::SpanFallMarks);
+    // The left axis draws the grid; a second one would only clutter it.
+    measuredAxis_->setGridLineVisible(false);
+    measuredAxis_->setMinorGridLineVisible(false);
+    measuredAxis_->setVisible(false);
+    chart_->addAxis(measuredAxis_, Qt::AlignRight);
+    FitAxes();
+
+    plotClip_->setPen(Qt::NoPen);
+    plotClip_->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    plotClip_->setZValue(DrawingsZ);
+    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        plotClip_->setRect(area);
+        PlaceDrawings();
+    });
 
     // Without a frame the viewport is the whole view, so the SVG matches the screen.
     setFrameShape(QFrame::NoFrame);
@@ -137,61 +151,144 @@ CurveChart::CurveChart(QWidget* parent)
                                 "und die Spannungen der Stromabfälle mit ihrem Abstand"));
 }
 
-void CurveChart::SetSwept(const measure::Curve& curve)
+CurveChart::~CurveChart() = default;
+
+CurveChart::CurveId CurveChart::AddCurve(const Look& look)
 {
-    SetPoints(swept_, curve, tr("Durchlauf"), true, QScatterSeries::MarkerShapeCircle, SweptColour);
-}
-
-void CurveChart::SetFromRuns(const measure::Curve& curve)
-{
-    SetPoints(fromRuns_, curve, tr("Einzelmessungen"), false, QScatterSeries::MarkerShapeRectangle,
-              FromRunsColour);
-}
-
-void CurveChart::SetImported(const measure::Curve& curve)
-{
-    Clear(imported_);
-    RemoveImportedAxis();
-    if (curve.empty())
-        return;
-
-    const auto [low, high] = std::minmax_element(curve.begin(), curve.end(), [](const auto& a, const auto& b) {
-        return a.current < b.current;
-    });
-    importedAxis_ = NewAxis(tr("Messung (Datei) I"));
-    ApplyScale(importedAxis_, FittedScale(low->current, high->current));
-    // The left axis draws the grid; a second one would only clutter it.
-    importedAxis_->setGridLineVisible(false);
-    importedAxis_->setMinorGridLineVisible(false);
-    importedAxis_->setLabelsColor(ImportedColour);
-    importedAxis_->setTitleBrush(QColor(ImportedColour));
-    importedAxis_->setLinePenColor(ImportedColour);
-    chart_->addAxis(importedAxis_, Qt::AlignRight);
-
-    auto* line = new QLineSeries;
-    line->setName(tr("Messung (Datei)"));
-    line->setPen(QPen(QColor(ImportedColour), 1.5));
-    // Markers closer than about a quarter volt would merge into a thick line.
-    line->setPointsVisible(curve.size() <= DenseImported);
-    line->setMarkerSize(4);
-    line->append(PointsOf(curve));
-    AddSeries(imported_, line, importedAxis_, true);
-}
-
-void CurveChart::SetFalls(const std::vector<double>& falls, const QString& spacingText)
-{
-    Clear(fallMarks_);
-    QPen pen(QColor(FallColour), 1.2, Qt::DashLine);
-    for (const double fall : falls) {
-        auto* mark = new QLineSeries;
-        mark->setPen(pen);
-        mark->append({{fall, 0}, {fall, 0}});
-        AddSeries(fallMarks_, mark, currentAxis_, false);
+    Plotted curve;
+    curve.axis = look.axis;
+    const QColor colour(look.colour);
+    QValueAxis* currentAxis = look.axis == Axis::Measured ? measuredAxis_ : currentAxis_;
+    if (look.axis == Axis::Measured) {
+        measuredAxis_->setLabelsColor(colour);
+        measuredAxis_->setTitleBrush(colour);
+        measuredAxis_->setLinePenColor(colour);
     }
-    SpanFallMarks();
+    const auto add = [&](QXYSeries* series) {
+        chart_->addSeries(series);
+        series->attachAxis(voltageAxis_);
+        series->attachAxis(currentAxis);
+    };
+    if (look.shape != Shape::Marks) {
+        curve.line = new QLineSeries;
+        curve.line->setPen(QPen(colour, 1.5));
+        // A measured curve's markers, where they stay apart.
+        curve.line->setMarkerSize(4);
+        add(curve.line);
+    }
+    if (look.shape != Shape::Line) {
+        curve.marks = new QScatterSeries;
+        curve.marks->setMarkerShape(look.marker);
+        curve.marks->setMarkerSize(7);
+        curve.marks->setColor(colour);
+        curve.marks->setBorderColor(colour.darker(130));
+        add(curve.marks);
+    }
+    curve.named = curve.marks ? static_cast<QXYSeries*>(curve.marks) : curve.line;
+    curve.named->setName(look.name);
+    if (curve.line && curve.marks) {
+        for (QLegendMarker* marker : chart_->legend()->markers(curve.line))
+            marker->setVisible(false);
+    }
+    // Nothing in the legend until there are points.
+    curve.named->setVisible(false);
 
+    curve.bars = new QGraphicsPathItem(plotClip_);
+    curve.bars->setPen(QPen(colour, 1.2));
+    curve.falls = new QGraphicsPathItem(plotClip_);
+    curve.falls->setPen(QPen(colour, 1.2, Qt::DashLine));
+    curves_.push_back(std::move(curve));
+    return static_cast<CurveId>(curves_.size() - 1);
+}
+
+void CurveChart::SetPoints(CurveId id, const measure::Curve& points)
+{
+    Plotted& curve = curves_.at(static_cast<std::size_t>(id));
+    curve.points = points;
+    const QList<QPointF> xy = PointsOf(points);
+    if (curve.line) {
+        curve.line->replace(xy);
+        curve.line->setPointsVisible(!curve.marks && points.size() <= DenseMeasured);
+    }
+    if (curve.marks)
+        curve.marks->replace(xy);
+    curve.named->setVisible(!points.empty());
+    FitAxes();
+    PlaceDrawings();
+}
+
+void CurveChart::SetFalls(CurveId id, const std::vector<double>& voltages)
+{
+    Plotted& curve = curves_.at(static_cast<std::size_t>(id));
+    curve.fallVoltages = voltages;
+    PlaceDrawings(curve);
+}
+
+void CurveChart::SetTitleNote(const QString& note)
+{
     const QString title = tr("Kennlinie");
-    chart_->setTitle(spacingText.isEmpty() ? title : title + QStringLiteral("<br>") + spacingText.toHtmlEscaped());
+    chart_->setTitle(note.isEmpty() ? title : title + QStringLiteral("<br>") + note.toHtmlEscaped());
+}
+
+void CurveChart::FitAxes()
+{
+    double top = 0;
+    double measuredLow = std::numeric_limits<double>::infinity();
+    double measuredHigh = -measuredLow;
+    for (const Plotted& curve : curves_) {
+        for (const measure::CurvePoint& point : curve.points) {
+            if (curve.axis == Axis::Simulated) {
+                top = std::max(top, point.current + point.uncertainty);
+            } else {
+                measuredLow = std::min(measuredLow, point.current);
+                measuredHigh = std::max(measuredHigh, point.current);
+            }
+        }
+    }
+    ApplyScale(currentAxis_, CurrentScale(top));
+    const bool measured = measuredLow <= measuredHigh;
+    if (measured)
+        ApplyScale(measuredAxis_, FittedScale(measuredLow, measuredHigh));
+    measuredAxis_->setVisible(measured);
+}
+
+void CurveChart::PlaceDrawings()
+{
+    for (const Plotted& curve : curves_)
+        PlaceDrawings(curve);
+}
+
+// The bars and marks are drawn in the chart's pixels, so they are placed
+// again whenever the plot area or an axis changes.
+void CurveChart::PlaceDrawings(const Plotted& curve)
+{
+    const auto at = [&](double volts, double current) {
+        return chart_->mapToPosition(QPointF(volts, current), curve.named);
+    };
+    QPainterPath bars;
+    for (const measure::CurvePoint& point : curve.points) {
+        if (point.uncertainty <= 0)
+            continue;
+        const double v = point.voltage;
+        const double low = point.current - point.uncertainty;
+        const double high = point.current + point.uncertainty;
+        bars.moveTo(at(v - CapHalfWidth, low));
+        bars.lineTo(at(v + CapHalfWidth, low));
+        bars.moveTo(at(v, low));
+        bars.lineTo(at(v, high));
+        bars.moveTo(at(v - CapHalfWidth, high));
+        bars.lineTo(at(v + CapHalfWidth, high));
+    }
+    curve.bars->setPath(bars);
+
+    const QRectF area = chart_->plotArea();
+    QPainterPath falls;
+    for (const double volts : curve.fallVoltages) {
+        const qreal x = at(volts, 0).x();
+        falls.moveTo(x, area.bottom());
+        falls.lineTo(x, area.top());
+    }
+    curve.falls->setPath(falls);
 }
 
 QImage CurveChart::Picture()
@@ -200,127 +297,32 @@ QImage CurveChart::Picture()
     return grab().toImage();
 }
 
-bool CurveChart::SavePng(const QString& path)
+bool CurveChart::WritePng(QIODevice& device)
 {
-    return Picture().save(path, "PNG");
+    return Picture().save(&device, "PNG");
 }
 
-bool CurveChart::SaveSvg(const QString& path)
+void CurveChart::WriteSvg(QIODevice& device)
 {
-    // The generator keeps quiet about a file it cannot write, so we open it ourselves.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&device);
     generator.setSize(size());
     generator.setViewBox(rect());
     generator.setResolution(logicalDpiX());
     generator.setTitle(tr("Kennlinie"));
     generator.setDescription(accessibleDescription());
     QPainter painter(&generator);
-    if (!painter.isActive())
-        return false;
     LayOutNow();
     // The whole widget as on the screen; unlike the scene alone this also
     // applies a size set while the view was hidden.
     QWidget::render(&painter);
-    painter.end();
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
-void CurveChart::SetPoints(Part& part, const measure::Curve& curve, const QString& name, bool joined,
-                           QScatterSeries::MarkerShape shape, QRgb colour)
-{
-    Clear(part);
-    if (!curve.empty()) {
-        const QList<QPointF> points = PointsOf(curve);
-        if (joined) {
-            auto* line = new QLineSeries;
-            line->setPen(QPen(QColor(colour), 1.5));
-            line->append(points);
-            AddSeries(part, line, currentAxis_, false);
-        }
-        AddErrorBars(part, curve, colour);
-        auto* marks = new QScatterSeries;
-        marks->setName(name);
-        marks->setMarkerShape(shape);
-        marks->setMarkerSize(7);
-        marks->setColor(colour);
-        marks->setBorderColor(QColor(colour).darker(130));
-        marks->append(points);
-        AddSeries(part, marks, currentAxis_, true);
-    }
-    for (const measure::CurvePoint& point : curve)
-        part.top = std::max(part.top, point.current + point.uncertainty);
-    FitCurrentAxis();
-}
-
-void CurveChart::AddErrorBars(Part& part, const measure::Curve& curve, QRgb colour)
-{
-    const QPen pen(QColor(colour), 1.2);
-    for (const measure::CurvePoint& point : curve) {
-        if (point.uncertainty <= 0)
-            continue;
-        QLineSeries* bar = ErrorBar(point);
-        bar->setPen(pen);
-        AddSeries(part, bar, currentAxis_, false);
-    }
-}
-
-void CurveChart::AddSeries(Part& part, QAbstractSeries* series, QValueAxis* currentAxis, bool inLegend)
-{
-    chart_->addSeries(series);
-    series->attachAxis(voltageAxis_);
-    series->attachAxis(currentAxis);
-    if (!inLegend) {
-        for (QLegendMarker* marker : chart_->legend()->markers(series))
-            marker->setVisible(false);
-    }
-    part.series.push_back(series);
-}
-
-void CurveChart::Clear(Part& part)
-{
-    for (QAbstractSeries* series : part.series) {
-        chart_->removeSeries(series);
-        delete series;
-    }
-    part.series.clear();
-    part.top = 0;
-}
-
-void CurveChart::RemoveImportedAxis()
-{
-    if (!importedAxis_)
-        return;
-    // Qt Charts drops the axis's drawing only when the event loop next runs;
-    // hidden first, it does not linger in a picture taken before that.
-    importedAxis_->hide();
-    chart_->removeAxis(importedAxis_);
-    delete importedAxis_;
-    importedAxis_ = nullptr;
-}
-
-void CurveChart::FitCurrentAxis()
-{
-    ApplyScale(currentAxis_, CurrentScale(std::max(swept_.top, fromRuns_.top)));
 }
 
 void CurveChart::LayOutNow()
 {
-    // Series and axes added since the event loop last ran are placed only
+    // Series and axes changed since the event loop last ran are placed only
     // when it runs next; a picture taken before would miss them.
     chart_->legend()->layout()->activate();
     chart_->layout()->activate();
-}
-
-void CurveChart::SpanFallMarks()
-{
-    for (QAbstractSeries* series : fallMarks_.series) {
-        auto* mark = static_cast<QLineSeries*>(series);
-        const double x = mark->at(0).x();
-        mark->replace({{x, currentAxis_->min()}, {x, currentAxis_->max()}});
-    }
+    PlaceDrawings();
 }

@@ -3,59 +3,69 @@
 #include "measure/CurvePoint.h"
 
 #include <QChartView>
+#include <QRgb>
 #include <QScatterSeries>
 #include <QString>
-#include <QValueAxis>
 
 #include <vector>
 
-// The current–voltage curve, drawn by Qt Charts: the swept curve and the
-// points from runs in the window, each with error bars, a measured curve
-// read from a file on a current axis of its own, and the falls with the
-// spacing of the falls.
+class QGraphicsPathItem;
+class QGraphicsRectItem;
+class QLineSeries;
+class QValueAxis;
+
+// The current–voltage curves, drawn by Qt Charts. Each curve is made once
+// and then only handed new points: one series for the points (and one for a
+// joining line), all its error bars as one path and all its fall marks as
+// another, both clipped to the plot. Simulated curves share the current axis
+// on the left; a measured curve from a file gets an axis of its own on the
+// right, shown only while such a curve has points.
 class CurveChart final : public QChartView {
     Q_OBJECT
 
 public:
-    explicit CurveChart(QWidget* parent = nullptr);
+    enum class Axis { Simulated, Measured };
+    enum class Shape { LineAndMarks, Marks, Line };
+    struct Look {
+        QString name; // in the legend
+        QRgb colour;
+        Shape shape;
+        QScatterSeries::MarkerShape marker = QScatterSeries::MarkerShapeCircle;
+        Axis axis = Axis::Simulated;
+    };
+    using CurveId = int;
 
-    // Each replaces what the plot shows of its part; an empty curve removes it.
-    void SetSwept(const measure::Curve& curve);
-    void SetFromRuns(const measure::Curve& curve);
-    void SetImported(const measure::Curve& curve);
-    // Marks at the fall voltages, and the spacing's text ("ΔU = 4,9 V ± 0,1 V",
-    // empty for none) on the plot.
-    void SetFalls(const std::vector<double>& falls, const QString& spacingText);
+    explicit CurveChart(QWidget* parent = nullptr);
+    ~CurveChart() override;
+
+    // A new curve, empty until it gets points; it stays until the chart goes.
+    CurveId AddCurve(const Look& look);
+    // Replaces the points of a curve; an empty curve shows nothing, not even
+    // in the legend.
+    void SetPoints(CurveId id, const measure::Curve& points);
+    // Dashed marks across the plot at the voltages of a curve's falls.
+    void SetFalls(CurveId id, const std::vector<double>& voltages);
+    // A second line under the title ("ΔU = 4,9 V ± 0,1 V"), empty for none.
+    void SetTitleNote(const QString& note);
 
     // The plot as a picture of the view's size, as the screen shows it.
     QImage Picture();
-    // Writes the plot as PNG or SVG; false when the file cannot be written.
-    bool SavePng(const QString& path);
-    bool SaveSvg(const QString& path);
+    // Draw the plot into a PNG or SVG file's contents.
+    bool WritePng(QIODevice& device);
+    void WriteSvg(QIODevice& device);
 
 private:
-    // What one part has put on the chart, so that replacing it takes all of it away.
-    struct Part {
-        std::vector<QAbstractSeries*> series;
-        double top = 0; // largest current plus uncertainty shown, pA
-    };
+    struct Plotted;
 
-    void SetPoints(Part& part, const measure::Curve& curve, const QString& name, bool joined,
-                   QScatterSeries::MarkerShape shape, QRgb colour);
-    void AddErrorBars(Part& part, const measure::Curve& curve, QRgb colour);
-    void AddSeries(Part& part, QAbstractSeries* series, QValueAxis* currentAxis, bool inLegend);
-    void Clear(Part& part);
-    void RemoveImportedAxis();
-    void FitCurrentAxis();
-    void SpanFallMarks();
+    void FitAxes();
+    void PlaceDrawings();
+    void PlaceDrawings(const Plotted& curve);
     void LayOutNow();
 
     QChart* chart_;
     QValueAxis* voltageAxis_;
     QValueAxis* currentAxis_;
-    QValueAxis* importedAxis_ = nullptr; // only while a measured curve is shown
-    Part swept_;
-    Part fromRuns_;
-    Part imported_;
-    Part fallMarks_;
+    QValueAxis* measuredAxis_;
+    QGraphicsRectItem* plotClip_; // error bars and fall marks are drawn inside it
+    std::vector<Plotted> curves_;
 };

@@ -1,28 +1,30 @@
 #include "CurveChart.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
+#include <QTest>
 #include <QValueAxis>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <ostream>
 #include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
 inline void PrintTo(const QPointF& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 inline void PrintTo(const QLineF& l, std::ostream* os)
 {
@@ -36,51 +38,25 @@ inline void PrintTo(const QRect& r, std::ostream* os)
 namespace {
 
 using measure::Curve;
+using Look = CurveChart::Look;
+using Shape = CurveChart::Shape;
 
-// What the chart draws, sorted by how it looks rather than by how it was made.
+const Look Swept{"Durchlauf", qRgb(31, 90, 180), Shape::LineAndMarks};
+const Look Runs{"Einzelmessungen", qRgb(200, 70, 20), Shape::Marks, QScatterSeries::MarkerShapeRectangle};
+const Look Measured{"Messung (Datei)", qRgb(30, 140, 60), Shape::Line, QScatterSeries::MarkerShapeCircle,
+                    CurveChart::Axis::Measured};
+
+const Curve Three = {{5, 3, 0.5}, {10, 8, 0}, {15, 2, 1}};
+
+// What the chart shows of one curve, read back in volts and picoamperes from
+// its series and from the lines drawn in its colour.
 struct Drawn {
-    QStringList legend;                   // names of the series the legend shows
-    std::vector<QList<QPointF>> marks;    // points of the series in the legend
-    std::vector<QList<QPointF>> lines;    // joining lines kept out of the legend
-    std::vector<QRectF> bars;             // boxes around the short solid uprights
-    std::vector<QLineF> fallMarks;        // dashed uprights
+    bool inLegend = false;
+    QList<QPointF> marks;            // the points, with markers
+    QList<QPointF> line;             // the joining line
+    std::vector<QLineF> bars;        // the uprights of the error bars
+    std::vector<QLineF> fallMarks;   // dashed uprights
 };
-
-QRectF BoxOf(const QList<QPointF>& points)
-{
-    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
-                                                   [](QPointF a, QPointF b) { return a.x() < b.x(); });
-    const auto [bottom, top] = std::minmax_element(points.begin(), points.end(),
-                                                   [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    return QRectF(QPointF(left->x(), bottom->y()), QPointF(right->x(), top->y()));
-}
-
-Drawn DrawnOn(CurveChart& view)
-{
-    view.Picture(); // the legend settles which markers it shows when it is laid out
-    QChart* chart = view.chart();
-    Drawn drawn;
-    for (QAbstractSeries* series : chart->series()) {
-        auto* xy = qobject_cast<QXYSeries*>(series);
-        EXPECT_NE(xy, nullptr) << "every part is drawn by point series";
-        if (!xy)
-            continue;
-        const QList<QPointF> points = xy->points();
-        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-        const bool inLegend = !markers.isEmpty() && markers.front()->isVisible();
-        if (inLegend) {
-            drawn.legend << series->name();
-            drawn.marks.push_back(points);
-        } else if (xy->pen().style() == Qt::DashLine) {
-            drawn.fallMarks.push_back(QLineF(points.front(), points.back()));
-        } else if (const QRectF box = BoxOf(points); box.width() < 1 && box.height() > 0) {
-            drawn.bars.push_back(box);
-        } else {
-            drawn.lines.push_back(points);
-        }
-    }
-    return drawn;
-}
 
 QList<QPointF> PointsOf(const Curve& curve)
 {
@@ -90,14 +66,52 @@ QList<QPointF> PointsOf(const Curve& curve)
     return points;
 }
 
-// The middles of the error bars, by voltage.
-std::vector<QPointF> BarCentres(const Drawn& drawn)
+// The upright pieces of a path, turned back into values.
+std::vector<QLineF> Uprights(const QPainterPath& path, QChart* chart, QAbstractSeries* series)
 {
-    std::vector<QPointF> centres;
-    for (const QRectF& bar : drawn.bars)
-        centres.push_back(bar.center());
-    std::sort(centres.begin(), centres.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
-    return centres;
+    std::vector<QLineF> uprights;
+    for (int k = 0; k + 1 < path.elementCount(); ++k) {
+        const QPainterPath::Element from = path.elementAt(k);
+        const QPainterPath::Element to = path.elementAt(k + 1);
+        if (!from.isMoveTo() || !to.isLineTo() || std::abs(from.x - to.x) > 1e-6)
+            continue;
+        uprights.emplace_back(chart->mapToValue(QPointF(from), series), chart->mapToValue(QPointF(to), series));
+    }
+    std::sort(uprights.begin(), uprights.end(), [](const QLineF& a, const QLineF& b) { return a.x1() < b.x1(); });
+    return uprights;
+}
+
+Drawn DrawnOn(CurveChart& view, const Look& look)
+{
+    // As on the screen: laid out by the event loop, not by a picture taken.
+    QCoreApplication::processEvents();
+    QChart* chart = view.chart();
+    Drawn drawn;
+    QAbstractSeries* named = nullptr;
+    for (QAbstractSeries* series : chart->series()) {
+        auto* xy = qobject_cast<QXYSeries*>(series);
+        if (xy->color() != QColor(look.colour) && xy->pen().color() != QColor(look.colour))
+            continue;
+        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+        const bool legend = !markers.isEmpty() && markers.front()->isVisible();
+        if (xy->name() == look.name) {
+            named = series;
+            drawn.inLegend = legend && series->isVisible();
+        }
+        if (qobject_cast<QScatterSeries*>(series))
+            drawn.marks = xy->points();
+        else
+            drawn.line = xy->points();
+    }
+    EXPECT_NE(named, nullptr) << "no series named " << look.name.toStdString();
+    for (QGraphicsItem* item : view.scene()->items()) {
+        auto* path = dynamic_cast<QGraphicsPathItem*>(item);
+        if (!path || path->pen().color() != QColor(look.colour))
+            continue;
+        const std::vector<QLineF> uprights = Uprights(path->path(), chart, named);
+        (path->pen().style() == Qt::DashLine ? drawn.fallMarks : drawn.bars) = uprights;
+    }
+    return drawn;
 }
 
 QValueAxis* AxisAt(QChart* chart, Qt::Alignment side)
@@ -109,26 +123,28 @@ QValueAxis* AxisAt(QChart* chart, Qt::Alignment side)
     return nullptr;
 }
 
-std::vector<QPointer<QObject>> Watch(QChart* chart)
+// Everything on the chart that an update might make or delete.
+std::vector<QPointer<QObject>> Parts(CurveChart& view)
 {
-    std::vector<QPointer<QObject>> watched;
-    for (QAbstractSeries* series : chart->series())
-        watched.emplace_back(series);
-    for (QAbstractAxis* axis : chart->axes())
-        watched.emplace_back(axis);
-    return watched;
+    std::vector<QPointer<QObject>> parts;
+    for (QAbstractSeries* series : view.chart()->series())
+        parts.emplace_back(series);
+    for (QAbstractAxis* axis : view.chart()->axes())
+        parts.emplace_back(axis);
+    return parts;
 }
 
-// How many of `watched` still live, leaving out the chart's two lasting axes.
-int Survivors(const std::vector<QPointer<QObject>>& watched, QChart* chart)
+// The items that draw a curve's error bars and fall marks.
+std::vector<QGraphicsItem*> Drawings(CurveChart& view, const Look& look)
 {
-    const QList<QAbstractAxis*> fixed = {chart->axes(Qt::Horizontal).front(), AxisAt(chart, Qt::AlignLeft)};
-    return static_cast<int>(std::count_if(watched.begin(), watched.end(), [&](const QPointer<QObject>& o) {
-        return o && !fixed.contains(qobject_cast<QAbstractAxis*>(o.data()));
-    }));
+    std::vector<QGraphicsItem*> drawings;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        auto* path = dynamic_cast<QGraphicsPathItem*>(item);
+        if (path && path->pen().color() == QColor(look.colour))
+            drawings.push_back(item);
+    }
+    return drawings;
 }
-
-const Curve Three = {{5, 3, 0.5}, {10, 8, 0}, {15, 2, 1}};
 
 class CurveChartTest : public testing::Test {
 protected:
@@ -138,87 +154,60 @@ protected:
         view.show();
     }
 
-    Drawn Shown() { return DrawnOn(view); }
     QValueAxis* CurrentAxis() const { return AxisAt(view.chart(), Qt::AlignLeft); }
-    QValueAxis* ImportedAxis() const { return AxisAt(view.chart(), Qt::AlignRight); }
+    QValueAxis* MeasuredAxis() const { return AxisAt(view.chart(), Qt::AlignRight); }
 
     CurveChart view;
+    const CurveChart::CurveId swept = view.AddCurve(Swept);
+    const CurveChart::CurveId runs = view.AddCurve(Runs);
+    const CurveChart::CurveId measured = view.AddCurve(Measured);
 };
 
-struct PointPart {
-    const char* what;
-    std::function<void(CurveChart&, const Curve&)> set;
-    QString name;
-    bool joined;
-};
-
-const PointPart PointParts[] = {
-    {"swept", &CurveChart::SetSwept, "Durchlauf", true},
-    {"from runs", &CurveChart::SetFromRuns, "Einzelmessungen", false},
-};
-
-TEST(CurveChartParts, PointsWithBarsWhereTheUncertaintyIsKnown)
+TEST_F(CurveChartTest, PointsWithBarsWhereTheUncertaintyIsKnown)
 {
-    for (const PointPart& part : PointParts) {
-        SCOPED_TRACE(part.what);
-        CurveChart view;
-        part.set(view, Three);
-        const Drawn drawn = DrawnOn(view);
-        EXPECT_EQ(drawn.legend, QStringList{part.name});
-        EXPECT_EQ(drawn.marks, std::vector{PointsOf(Three)});
-        const std::vector<QList<QPointF>> joining = {PointsOf(Three)};
-        EXPECT_EQ(drawn.lines, part.joined ? joining : std::vector<QList<QPointF>>{});
+    for (const auto& [look, id] : {std::pair{Swept, swept}, std::pair{Runs, runs}}) {
+        SCOPED_TRACE(look.name.toStdString());
+        view.SetPoints(id, Three);
+        const Drawn drawn = DrawnOn(view, look);
+        EXPECT_TRUE(drawn.inLegend);
+        EXPECT_EQ(drawn.marks, PointsOf(Three));
+        EXPECT_EQ(drawn.line, look.shape == Shape::LineAndMarks ? PointsOf(Three) : QList<QPointF>{});
         // None at 10 V, whose uncertainty is unknown.
-        EXPECT_EQ(BarCentres(drawn), (std::vector<QPointF>{{5, 3}, {15, 2}}));
-        std::vector<double> heights;
-        for (const QRectF& bar : drawn.bars)
-            heights.push_back(bar.height());
-        std::sort(heights.begin(), heights.end());
-        EXPECT_EQ(heights, (std::vector<double>{1, 2}));
+        EXPECT_EQ(drawn.bars, (std::vector<QLineF>{{5, 2.5, 5, 3.5}, {15, 1, 15, 3}}));
+        view.SetPoints(id, {});
     }
 }
 
-TEST(CurveChartParts, ReplacingAndClearingLeaveNothingBehind)
+TEST_F(CurveChartTest, UpdatesChangeThePointsInPlace)
 {
-    for (const PointPart& part : PointParts) {
-        SCOPED_TRACE(part.what);
-        CurveChart view;
-        part.set(view, Three);
-        const auto first = Watch(view.chart());
-
-        part.set(view, {{20, 4, 0.3}});
-        EXPECT_EQ(Survivors(first, view.chart()), 0);
-        const Drawn drawn = DrawnOn(view);
-        EXPECT_EQ(drawn.marks, (std::vector{QList<QPointF>{{20, 4}}}));
-        EXPECT_EQ(BarCentres(drawn), (std::vector<QPointF>{{20, 4}}));
-
-        const auto second = Watch(view.chart());
-        part.set(view, {});
-        EXPECT_EQ(Survivors(second, view.chart()), 0);
-        EXPECT_TRUE(view.chart()->series().isEmpty());
+    const auto parts = Parts(view);
+    const std::vector<QGraphicsItem*> drawings = Drawings(view, Swept);
+    const Curve updates[] = {Three, {{20, 4, 0.3}}, {}, Three};
+    for (const Curve& update : updates) {
+        view.SetPoints(swept, update);
+        const Drawn drawn = DrawnOn(view, Swept);
+        EXPECT_EQ(drawn.marks, PointsOf(update));
+        EXPECT_EQ(drawn.bars.size(), static_cast<size_t>(std::count_if(update.begin(), update.end(), [](auto& p) {
+                                         return p.uncertainty > 0;
+                                     })));
+        EXPECT_EQ(drawn.inLegend, !update.empty()) << "an empty curve has no place in the legend";
     }
+    EXPECT_EQ(Parts(view), parts) << "the same series and axes, none made or deleted";
+    EXPECT_EQ(Drawings(view, Swept), drawings) << "the bars and fall marks are drawn by the same items";
+    EXPECT_EQ(drawings.size(), 2u);
 }
 
-TEST_F(CurveChartTest, EachPartReplacesOnlyItself)
+TEST_F(CurveChartTest, EachCurveReplacesOnlyItself)
 {
-    view.SetSwept(Three);
-    view.SetFromRuns({{7, 5, 0.4}});
-    view.SetImported({{0, 1, 0}, {30, 2, 0}});
-    view.SetFalls({4.9, 9.8}, "ΔU = 4,9 V ± 0,1 V");
-    EXPECT_EQ(Shown().legend, (QStringList{"Durchlauf", "Einzelmessungen", "Messung (Datei)"}));
-    const auto all = Watch(view.chart());
-
-    view.SetSwept({});
-    EXPECT_EQ(Shown().legend, (QStringList{"Einzelmessungen", "Messung (Datei)"}));
-    EXPECT_EQ(BarCentres(Shown()), (std::vector<QPointF>{{7, 5}}));
-    EXPECT_EQ(Shown().fallMarks.size(), 2u);
-
-    view.SetFromRuns({});
-    view.SetImported({});
-    view.SetFalls({}, {});
-    EXPECT_TRUE(view.chart()->series().isEmpty());
-    EXPECT_EQ(view.chart()->axes().size(), 2);
-    EXPECT_EQ(Survivors(all, view.chart()), 0);
+    view.SetPoints(swept, Three);
+    view.SetPoints(runs, {{7, 5, 0.4}});
+    view.SetFalls(swept, {4.9, 9.8});
+    view.SetPoints(swept, {});
+    EXPECT_FALSE(DrawnOn(view, Swept).inLegend);
+    const Drawn fromRuns = DrawnOn(view, Runs);
+    EXPECT_TRUE(fromRuns.inLegend);
+    EXPECT_EQ(fromRuns.bars, (std::vector<QLineF>{{7, 4.6, 7, 5.4}}));
+    EXPECT_EQ(DrawnOn(view, Swept).fallMarks.size(), 2u) << "the falls are set on their own";
 }
 
 TEST_F(CurveChartTest, CurrentAxisRisesAboveWhatIsShown)
@@ -227,7 +216,7 @@ TEST_F(CurveChartTest, CurrentAxisRisesAboveWhatIsShown)
         const char* what;
         Curve swept;
         Curve fromRuns;
-        Curve imported;
+        Curve measured;
         double top;
     };
     const Row rows[] = {
@@ -241,29 +230,41 @@ TEST_F(CurveChartTest, CurrentAxisRisesAboveWhatIsShown)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        view.SetSwept(row.swept);
-        view.SetFromRuns(row.fromRuns);
-        view.SetImported(row.imported);
+        view.SetPoints(swept, row.swept);
+        view.SetPoints(runs, row.fromRuns);
+        view.SetPoints(measured, row.measured);
         EXPECT_EQ(CurrentAxis()->min(), 0);
         EXPECT_DOUBLE_EQ(CurrentAxis()->max(), row.top);
     }
 }
 
-TEST_F(CurveChartTest, FallMarksSpanTheCurrentAxis)
+TEST_F(CurveChartTest, BarsAndFallMarksFollowTheAxisAndTheSize)
 {
-    view.SetFalls({4.9, 9.8, 14.7}, "ΔU = 4,9 V ± 0,1 V");
-    EXPECT_TRUE(view.chart()->title().contains("ΔU = 4,9 V ± 0,1 V"));
-    EXPECT_EQ(Shown().fallMarks,
+    view.SetPoints(swept, Three);
+    view.SetFalls(swept, {4.9, 9.8, 14.7});
+    const std::vector<QLineF> bars = {{5, 2.5, 5, 3.5}, {15, 1, 15, 3}};
+    EXPECT_EQ(DrawnOn(view, Swept).fallMarks,
               (std::vector<QLineF>{{4.9, 0, 4.9, 10}, {9.8, 0, 9.8, 10}, {14.7, 0, 14.7, 10}}));
 
-    view.SetSwept({{5, 80, 0}});
+    view.SetPoints(runs, {{25, 80, 0}});
     ASSERT_EQ(CurrentAxis()->max(), 100);
-    for (const QLineF& mark : Shown().fallMarks)
+    view.resize(500, 700);
+    QCoreApplication::processEvents();
+    const Drawn drawn = DrawnOn(view, Swept);
+    EXPECT_EQ(drawn.bars, bars) << "placed again for the new scale and size";
+    for (const QLineF& mark : drawn.fallMarks)
         EXPECT_EQ(mark, QLineF(mark.x1(), 0, mark.x1(), 100));
 
-    view.SetFalls({}, {});
-    EXPECT_TRUE(Shown().fallMarks.empty());
-    EXPECT_FALSE(view.chart()->title().contains("ΔU"));
+    view.SetFalls(swept, {});
+    EXPECT_TRUE(DrawnOn(view, Swept).fallMarks.empty());
+}
+
+TEST_F(CurveChartTest, TitleCarriesTheNote)
+{
+    view.SetTitleNote("ΔU = 4,9 V ± 0,1 V");
+    EXPECT_EQ(view.chart()->title(), "Kennlinie<br>ΔU = 4,9 V ± 0,1 V");
+    view.SetTitleNote({});
+    EXPECT_EQ(view.chart()->title(), "Kennlinie");
 }
 
 TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
@@ -279,38 +280,34 @@ TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
         {"flat at zero", {{0, 0, 0}, {30, 0, 0}}, 2},
         {"in amperes", {{0, 1e-12, 0}, {30, 3e-12, 0}}, 4e-12},
     };
+    ASSERT_NE(MeasuredAxis(), nullptr);
+    EXPECT_FALSE(MeasuredAxis()->isVisible()) << "no measured curve, no axis";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        view.SetImported(row.curve);
-        QValueAxis* axis = ImportedAxis();
-        ASSERT_NE(axis, nullptr);
+        view.SetPoints(measured, row.curve);
+        QValueAxis* axis = MeasuredAxis();
+        EXPECT_TRUE(axis->isVisible());
         EXPECT_EQ(axis->titleText(), "Messung (Datei) I");
-        EXPECT_EQ(view.chart()->axes(Qt::Vertical).size(), 2) << "the one before is gone";
         const auto [low, high] = std::minmax_element(row.curve.begin(), row.curve.end(),
                                                      [](const auto& a, const auto& b) { return a.current < b.current; });
         EXPECT_LT(axis->min(), axis->max());
         EXPECT_LE(axis->min(), low->current);
         EXPECT_GE(axis->max(), high->current);
         EXPECT_LE(axis->max() - axis->min(), row.widest);
-
-        const QList<QAbstractSeries*> series = view.chart()->series();
-        ASSERT_EQ(series.size(), 1);
-        EXPECT_EQ(series.front()->name(), "Messung (Datei)");
-        EXPECT_TRUE(series.front()->attachedAxes().contains(axis));
+        const Drawn drawn = DrawnOn(view, Measured);
+        EXPECT_TRUE(drawn.inLegend);
+        EXPECT_EQ(drawn.line.size(), static_cast<qsizetype>(row.curve.size()));
         EXPECT_EQ(CurrentAxis()->max(), 10) << "the left axis stays as it was";
     }
-
-    view.SetImported({});
-    EXPECT_EQ(ImportedAxis(), nullptr);
-    EXPECT_TRUE(view.chart()->series().isEmpty());
+    view.SetPoints(measured, {});
+    EXPECT_FALSE(MeasuredAxis()->isVisible());
+    EXPECT_FALSE(DrawnOn(view, Measured).inLegend);
 }
 
 // The texts an SVG file writes.
-QStringList SvgTexts(const QString& path)
+QStringList SvgTexts(const QByteArray& svg)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(svg);
     QStringList texts;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
@@ -325,33 +322,43 @@ protected:
     void SetUp() override
     {
         CurveChartTest::SetUp();
-        view.SetSwept(Three);
-        view.SetFromRuns({{7, 5, 0.4}});
-        view.SetImported({{0, 0.05, 0}, {15, 0.35, 0}, {30, 0.2, 0}});
-        view.SetFalls({4.9, 9.8}, "ΔU = 4,9 V ± 0,1 V");
-        ASSERT_TRUE(dir.isValid());
+        view.SetPoints(swept, Three);
+        view.SetPoints(runs, {{7, 5, 0.4}});
+        view.SetPoints(measured, {{0, 0.05, 0}, {15, 0.35, 0}, {30, 0.2, 0}});
+        view.SetFalls(swept, {4.9, 9.8});
+        view.SetTitleNote("ΔU = 4,9 V ± 0,1 V");
     }
 
-    QString Path(const char* name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
+    QByteArray Svg()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        view.WriteSvg(buffer);
+        return buffer.data();
+    }
 };
 
-TEST_F(CurveChartExport, PngIsThePictureOnTheScreen)
+TEST_F(CurveChartExport, PngShowsWhatTheScreenShows)
 {
-    ASSERT_TRUE(view.SavePng(Path("kennlinie.png")));
-    const QImage saved(Path("kennlinie.png"));
-    const QImage picture = view.Picture();
-    ASSERT_EQ(picture.size(), view.size());
-    ASSERT_EQ(saved.size(), picture.size());
-    EXPECT_TRUE(saved.convertToFormat(QImage::Format_ARGB32) == picture.convertToFormat(QImage::Format_ARGB32));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(view.WritePng(png));
+    // What the window shows, read back from the screen once it has been painted.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const QImage screen = view.screen()->grabWindow(view.winId()).toImage();
+    const QImage saved = QImage::fromData(png.data(), "PNG");
+    ASSERT_EQ(saved.size(), view.size());
+    ASSERT_EQ(screen.size(), saved.size());
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == screen.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(CurveChartExport, PictureShowsWhatWasJustSet)
 {
     const std::function<void()> changes[] = {
         [] {}, // what the fixture set
-        [this] { view.SetImported({}); },
+        [this] { view.SetPoints(measured, {}); },
+        [this] { view.SetPoints(swept, {{3, 4, 1}}); },
     };
     for (const auto& change : changes) {
         change();
@@ -365,23 +372,14 @@ TEST_F(CurveChartExport, PictureShowsWhatWasJustSet)
 
 TEST_F(CurveChartExport, SvgHoldsThePlotAtTheViewsSize)
 {
-    ASSERT_TRUE(view.SaveSvg(Path("kennlinie.svg")));
-    const QSvgRenderer renderer(Path("kennlinie.svg"));
+    const QByteArray svg = Svg();
+    const QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), view.rect());
-    const QStringList texts = SvgTexts(Path("kennlinie.svg"));
+    const QStringList texts = SvgTexts(svg);
     for (const char* text : {"Kennlinie", "Beschleunigungsspannung U in V", "Kollektorstrom I in pA",
                              "Messung (Datei) I", "Durchlauf", "Einzelmessungen", "Messung (Datei)"}) {
         EXPECT_TRUE(texts.contains(text)) << text;
-    }
-}
-
-TEST_F(CurveChartExport, UnwritablePlacesFail)
-{
-    for (const QString& path : {Path("missing/kennlinie"), dir.path()}) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(view.SavePng(path));
-        EXPECT_FALSE(view.SaveSvg(path));
     }
 }
 
@@ -398,10 +396,11 @@ TEST_F(GermanNumbers, ChartWritesDecimalCommas)
 {
     CurveChart view; // never shown: an export must not depend on it
     view.resize(720, 480);
-    view.SetImported({{0, 0.05, 0}, {30, 0.35, 0}});
-    QTemporaryDir dir;
-    ASSERT_TRUE(view.SaveSvg(dir.filePath("kennlinie.svg")));
-    const QStringList texts = SvgTexts(dir.filePath("kennlinie.svg"));
+    view.SetPoints(view.AddCurve(Measured), {{0, 0.05, 0}, {30, 0.35, 0}});
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    view.WriteSvg(svg);
+    const QStringList texts = SvgTexts(svg.data());
     EXPECT_TRUE(texts.contains("0,2")) << texts.join(" | ").toStdString();
     EXPECT_FALSE(texts.contains("0.2"));
 }

@@ -1,0 +1,50 @@
+#include "SpacingPanel.h"
+
+#include <QLocale>
+
+SpacingPanel::SpacingPanel(QWidget* parent) : QListWidget(parent)
+{
+    setAccessibleName(tr("Abstand der Abfälle"));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setWordWrap(true);
+    setMinimumWidth(220);
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    setFont(big);
+}
+
+int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
+{
+    auto* entry = new QListWidgetItem(curveName, this);
+    entry->setData(Qt::UserRole, curveName);
+    entry->setForeground(QColor(colour));
+    entry->setHidden(true);
+    return count() - 1;
+}
+
+void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
+{
+    QListWidgetItem* shown = item(entry);
+    const QString spacing = SpacingText(measure::FitSpacing(falls));
+    QStringList lines{shown->data(Qt::UserRole).toString()};
+    lines << (spacing.isEmpty() ? tr("\u0394U: weniger als drei Abfälle") : spacing);
+    for (size_t k = 0; k < falls.size(); ++k)
+        lines << tr("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
+    shown->setText(lines.join(QLatin1Char('\n')));
+    shown->setHidden(false);
+}
+
+void SpacingPanel::Hide(int entry)
+{
+    item(entry)->setHidden(true);
+}
+
+QString SpacingPanel::SpacingText(const std::optional<measure::Spacing>& spacing)
+{
+    if (!spacing)
+        return {};
+    // Written with a point, shown with the locale's separator, as the readout.
+    return QString::fromStdString(measure::SpacingText(*spacing, '.'))
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "measure/Falls.h"
+
+#include <QListWidget>
+#include <QRgb>
+
+#include <optional>
+#include <vector>
+
+// Beside the plot: for each curve with falls, its name, the spacing ΔU of
+// its falls and the voltage of each fall, in the curve's colour.
+class SpacingPanel final : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit SpacingPanel(QWidget* parent = nullptr);
+
+    // One entry per curve, added once, in the order the curves are drawn.
+    int AddEntry(const QString& curveName, QRgb colour);
+    // Shows an entry with the falls of its curve (perhaps none yet), or
+    // hides it while the curve has no points.
+    void SetFalls(int entry, const std::vector<double>& falls);
+    void Hide(int entry);
+
+    // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
+    // fewer than three falls.
+    static QString SpacingText(const std::optional<measure::Spacing>& spacing);
+};
