@@ -1,5 +1,6 @@
 #include "CsvErrorText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 QString CsvErrorText(const measure::CsvError& error)
@@ -8,28 +9,28 @@ QString CsvErrorText(const measure::CsvError& error)
     const QString line = QString::number(error.line);
     switch (error.fault) {
     case CsvFault::Empty:
-        return QStringLiteral("Die Datei ist leer.");
+        return QCoreApplication::translate("CsvErrorText", "Die Datei ist leer.");
     case CsvFault::Binary:
-        return QStringLiteral("Zeile %1: Die Datei ist keine Textdatei.").arg(line);
+        return QCoreApplication::translate("CsvErrorText", "Zeile %1: Die Datei ist keine Textdatei.").arg(line);
     case CsvFault::LineTooLong:
-        return QStringLiteral("Zeile %1 ist länger als %2 Zeichen.").arg(line).arg(measure::MaxCsvLineBytes);
+        return QCoreApplication::translate("CsvErrorText", "Zeile %1 ist länger als %2 Zeichen.").arg(line).arg(measure::MaxCsvLineBytes);
     case CsvFault::TooLarge:
-        return QStringLiteral("Die Datei ist größer als %1 MB.").arg(measure::MaxCsvBytes / (1024 * 1024));
+        return QCoreApplication::translate("CsvErrorText", "Die Datei ist größer als %1 MB.").arg(measure::MaxCsvBytes / (1024 * 1024));
     case CsvFault::TooManyLines:
-        return QStringLiteral("Zeile %1: Die Datei hat mehr als %2 Datenzeilen.")
+        return QCoreApplication::translate("CsvErrorText", "Zeile %1: Die Datei hat mehr als %2 Datenzeilen.")
             .arg(line, QLocale().toString(measure::MaxCsvDataLines));
     case CsvFault::NoData:
-        return QStringLiteral("Die Datei enthält keine Zeile mit Spannung und Strom.");
+        return QCoreApplication::translate("CsvErrorText", "Die Datei enthält keine Zeile mit Spannung und Strom.");
     case CsvFault::OneColumn:
-        return QStringLiteral("Die Datei enthält nur eine Spalte mit Zahlen; Spannung und Strom fehlen.");
+        return QCoreApplication::translate("CsvErrorText", "Die Datei enthält nur eine Spalte mit Zahlen; Spannung und Strom fehlen.");
     case CsvFault::NotANumber:
-        return QStringLiteral("Zeile %1: Spannung oder Strom ist keine Zahl.").arg(line);
+        return QCoreApplication::translate("CsvErrorText", "Zeile %1: Spannung oder Strom ist keine Zahl.").arg(line);
     case CsvFault::NotFinite:
-        return QStringLiteral("Zeile %1: Ein Wert ist unendlich oder keine Zahl.").arg(line);
+        return QCoreApplication::translate("CsvErrorText", "Zeile %1: Ein Wert ist unendlich oder keine Zahl.").arg(line);
     case CsvFault::MissingColumn:
-        return QStringLiteral("Zeile %1: Es fehlt eine Spalte.").arg(line);
+        return QCoreApplication::translate("CsvErrorText", "Zeile %1: Es fehlt eine Spalte.").arg(line);
     case CsvFault::ReadFailed:
         break;
     }
-    return QStringLiteral("Die Datei konnte nicht gelesen werden.");
+    return QCoreApplication::translate("CsvErrorText", "Die Datei konnte nicht gelesen werden.");
 }

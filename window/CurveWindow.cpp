@@ -1,16 +1,19 @@
 #include "CurveWindow.h"
 
+#include "ActionButton.h"
 #include "CsvErrorText.h"
-#include "CurveChart.h"
+#include "SafeFile.h"
+#include "SpacingPanel.h"
 #include "measure/CurveCsv.h"
 #include "measure/Falls.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -18,21 +21,25 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include <fstream>
+#include <sstream>
 #include <variant>
 
 namespace {
 
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
+constexpr QRgb SweptColour = qRgb(31, 90, 180);
+constexpr QRgb RunsColour = qRgb(200, 70, 20);
+constexpr QRgb MeasuredColour = qRgb(30, 140, 60);
 
 // Where the file dialogs open: the documents folder, or home where there is none.
 QString StartFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString FileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -42,39 +49,44 @@ CurveWindow::CurveWindow(QWidget* parent)
           SweepPassDone(result, last);
       })
 {
-    setWindowTitle(QStringLiteral("Kennlinie \u2013 Kolvane Versuch"));
-    setAccessibleName(QStringLiteral("Kennlinie"));
+    setWindowTitle(tr("Kennlinie \u2013 %1").arg(QStringLiteral("Kolvane Versuch")));
+    setAccessibleName(tr("Kennlinie"));
+    MakeActions();
     auto* layout = new QVBoxLayout(this);
-    BuildMenus(layout);
+    layout->setMenuBar(MakeMenus());
 
     auto* body = new QHBoxLayout;
     chart_ = new CurveChart(this);
     body->addWidget(chart_, 1);
-    spacing_ = new QLabel(this);
-    spacing_->setAccessibleName(QStringLiteral("Abstand der Abfälle"));
-    spacing_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    spacing_->setMinimumWidth(220);
-    QFont big = spacing_->font();
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    spacing_->setFont(big);
-    spacing_->setWordWrap(true);
+    spacing_ = new SpacingPanel(this);
+    spacing_->setObjectName(QStringLiteral("spacing"));
     body->addWidget(spacing_);
     layout->addLayout(body, 1);
 
+    const QString swept = tr("Durchlauf");
+    const QString runs = tr("Einzelmessungen");
+    sweptCurve_ = chart_->AddCurve({swept, SweptColour, CurveChart::Shape::LineAndMarks});
+    runsCurve_ = chart_->AddCurve(
+        {runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
+    measuredCurve_ = chart_->AddCurve({tr("Messung (Datei)"), MeasuredColour, CurveChart::Shape::Line,
+                                       QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
+    sweptEntry_ = spacing_->AddEntry(swept, SweptColour);
+    runsEntry_ = spacing_->AddEntry(runs, RunsColour);
+
     auto* controls = new QHBoxLayout;
-    sweepButton_ = new QPushButton(QStringLiteral("Kennlinie &aufnehmen"), this);
-    sweepButton_->setAccessibleDescription(QStringLiteral("Misst die Kennlinie von 0 bis 30 V"));
-    connect(sweepButton_, &QPushButton::clicked, this, [this] { StartSweep(); });
-    controls->addWidget(sweepButton_);
+    auto* sweepButton = new QPushButton(this);
+    sweepButton->setObjectName(QStringLiteral("sweepButton"));
+    BindButton(*sweepButton, *actions_.sweep);
+    controls->addWidget(sweepButton);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 1000);
-    progress_->setAccessibleName(QStringLiteral("Fortschritt der Aufnahme"));
+    progress_->setAccessibleName(tr("Fortschritt der Aufnahme"));
     progress_->setTextVisible(true);
     progress_->hide();
     controls->addWidget(progress_, 1);
-    cancelButton_ = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    cancelButton_->setAccessibleDescription(QStringLiteral("Bricht die Aufnahme der Kennlinie ab"));
-    connect(cancelButton_, &QPushButton::clicked, this, &CurveWindow::CancelSweep);
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    BindButton(*cancelButton_, *actions_.cancel);
     cancelButton_->hide();
     controls->addWidget(cancelButton_);
     controls->addStretch();
@@ -89,29 +101,53 @@ CurveWindow::CurveWindow(QWidget* parent)
 
 CurveWindow::~CurveWindow() = default;
 
-void CurveWindow::BuildMenus(QVBoxLayout* layout)
+void CurveWindow::MakeActions()
+{
+    const auto make = [this](const QString& text, const QString& description, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setStatusTip(description);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    actions_.exportCsv = make(tr("Daten als &CSV exportieren …"), tr("Speichert die Kennlinie als CSV-Datei"),
+                              [this] { SaveDialog(tr("Daten als CSV exportieren"), tr("CSV-Dateien (*.csv)"),
+                                                  QStringLiteral("csv"), &CurveWindow::WriteCsv); });
+    actions_.exportPng = make(tr("Bild als &PNG exportieren …"), tr("Speichert das Bild der Kennlinie als PNG"),
+                              [this] { SaveDialog(tr("Bild als PNG exportieren"), tr("PNG-Bilder (*.png)"),
+                                                  QStringLiteral("png"), &CurveWindow::WritePng); });
+    actions_.exportSvg = make(tr("Bild als &SVG exportieren …"), tr("Speichert das Bild der Kennlinie als SVG"),
+                              [this] { SaveDialog(tr("Bild als SVG exportieren"), tr("SVG-Bilder (*.svg)"),
+                                                  QStringLiteral("svg"), &CurveWindow::WriteSvg); });
+    actions_.import = make(tr("Messkurve &importieren …"), tr("Zeigt eine gemessene Kennlinie aus einer Datei"),
+                           &CurveWindow::OpenDialog);
+    actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), &QWidget::close);
+    actions_.close->setShortcut(QKeySequence::Close);
+    actions_.sweep = make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V"),
+                          [this] { StartSweep(); });
+    actions_.cancel = make(tr("Aufnahme a&bbrechen"), tr("Bricht die Aufnahme der Kennlinie ab"),
+                           &CurveWindow::CancelSweep);
+    actions_.cancel->setEnabled(false);
+    actions_.clear = make(tr("Kurve &leeren"), tr("Entfernt alle Kurven"), &CurveWindow::Clear);
+}
+
+QMenuBar* CurveWindow::MakeMenus()
 {
     auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
-    file->addAction(QStringLiteral("Daten als &CSV exportieren …"), this, &CurveWindow::ExportCsv);
-    file->addAction(QStringLiteral("Bild als &PNG exportieren …"), this, &CurveWindow::ExportPng);
-    file->addAction(QStringLiteral("Bild als &SVG exportieren …"), this, &CurveWindow::ExportSvg);
+    QMenu* file = bar->addMenu(tr("&Datei"));
+    file->addActions({actions_.exportCsv, actions_.exportPng, actions_.exportSvg});
     file->addSeparator();
-    file->addAction(QStringLiteral("Messkurve &importieren …"), this, &CurveWindow::Import);
+    file->addAction(actions_.import);
     file->addSeparator();
-    file->addAction(QStringLiteral("Sch&ließen"), QKeySequence::Close, this, &QWidget::close);
-    QMenu* measure = bar->addMenu(QStringLiteral("&Messung"));
-    sweepAction_ = measure->addAction(QStringLiteral("Kennlinie &aufnehmen"), this, [this] { StartSweep(); });
-    cancelAction_ = measure->addAction(QStringLiteral("Aufnahme a&bbrechen"), this, &CurveWindow::CancelSweep);
-    cancelAction_->setEnabled(false);
-    measure->addAction(QStringLiteral("Kurve &leeren"), this, &CurveWindow::Clear);
-    layout->setMenuBar(bar);
+    file->addAction(actions_.close);
+    QMenu* measure = bar->addMenu(tr("&Messung"));
+    measure->addActions({actions_.sweep, actions_.cancel, actions_.clear});
+    return bar;
 }
 
 void CurveWindow::SetRunPoints(const measure::Curve& points)
 {
     runs_ = points;
-    chart_->SetFromRuns(runs_);
+    chart_->SetPoints(runsCurve_, runs_);
     if (swept_.empty())
         UpdateFalls();
 }
@@ -126,9 +162,8 @@ void CurveWindow::StartSweep(const measure::SweepPlan& plan)
     if (runner_.Running())
         return;
     runner_.Start(plan);
-    sweepButton_->setEnabled(false);
-    sweepAction_->setEnabled(false);
-    cancelAction_->setEnabled(true);
+    actions_.sweep->setEnabled(false);
+    actions_.cancel->setEnabled(true);
     progress_->setValue(0);
     progress_->show();
     cancelButton_->show();
@@ -155,58 +190,49 @@ void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
     // A cancelled pass keeps the curve of the pass before, unless it has none.
     if (result.complete || swept_.empty()) {
         swept_ = result.points;
-        chart_->SetSwept(swept_);
+        chart_->SetPoints(sweptCurve_, swept_);
         UpdateFalls();
     }
-    if (!last)
-        return;
+    if (last)
+        SweepEnded();
+}
+
+void CurveWindow::SweepEnded()
+{
     progressTimer_.stop();
     progress_->hide();
     cancelButton_->hide();
-    sweepButton_->setEnabled(true);
-    sweepAction_->setEnabled(true);
-    cancelAction_->setEnabled(false);
+    actions_.sweep->setEnabled(true);
+    actions_.cancel->setEnabled(false);
 }
 
 void CurveWindow::Clear()
 {
     swept_.clear();
     runs_.clear();
-    imported_.clear();
-    chart_->SetSwept({});
-    chart_->SetFromRuns({});
-    chart_->SetImported({});
+    measured_.clear();
+    for (const CurveChart::CurveId curve : {sweptCurve_, runsCurve_, measuredCurve_})
+        chart_->SetPoints(curve, {});
     UpdateFalls();
     if (onCleared)
         onCleared();
 }
 
-const measure::Curve& CurveWindow::Simulated() const
-{
-    return swept_.empty() ? runs_ : swept_;
-}
-
+// The falls are read from the sweep where there is one, else from the
+// points of the runs.
 void CurveWindow::UpdateFalls()
 {
-    const std::vector<double> falls = measure::FindFalls(Simulated());
-    const auto spacing = measure::FitSpacing(falls);
-    spacingText_.clear();
-    if (spacing) {
-        // Written with a point, shown with the locale's separator, as the readout.
-        spacingText_ = QString::fromStdString(measure::SpacingText(*spacing, '.'))
-                           .replace(QLatin1Char('.'), QLocale().decimalPoint());
-    }
-    chart_->SetFalls(falls, spacingText_);
-    QStringList lines;
-    lines << (spacingText_.isEmpty() ? QStringLiteral("\u0394U: weniger als drei Abfälle") : spacingText_);
-    for (size_t k = 0; k < falls.size(); ++k)
-        lines << QStringLiteral("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
-    spacing_->setText(lines.join(QLatin1Char('\n')));
-}
-
-QString CurveWindow::SpacingText() const
-{
-    return spacingText_;
+    const bool fromSweep = !swept_.empty();
+    const measure::Curve& simulated = fromSweep ? swept_ : runs_;
+    const std::vector<double> falls = measure::FindFalls(simulated);
+    chart_->SetFalls(sweptCurve_, fromSweep ? falls : std::vector<double>{});
+    chart_->SetFalls(runsCurve_, fromSweep ? std::vector<double>{} : falls);
+    chart_->SetTitleNote(SpacingPanel::SpacingText(measure::FitSpacing(falls)));
+    spacing_->Hide(fromSweep ? runsEntry_ : sweptEntry_);
+    if (simulated.empty())
+        spacing_->Hide(fromSweep ? sweptEntry_ : runsEntry_);
+    else
+        spacing_->SetFalls(fromSweep ? sweptEntry_ : runsEntry_, falls);
 }
 
 void CurveWindow::SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
@@ -220,72 +246,74 @@ void CurveWindow::SaveDialog(const QString& caption, const QString& filter, cons
     dialog->open();
 }
 
-void CurveWindow::ExportCsv()
+void CurveWindow::OpenDialog()
 {
-    SaveDialog(QStringLiteral("Daten als CSV exportieren"), QStringLiteral("CSV-Dateien (*.csv)"),
-               QStringLiteral("csv"), &CurveWindow::WriteCsv);
-}
-
-void CurveWindow::ExportPng()
-{
-    SaveDialog(QStringLiteral("Bild als PNG exportieren"), QStringLiteral("PNG-Bilder (*.png)"),
-               QStringLiteral("png"), &CurveWindow::WritePng);
-}
-
-void CurveWindow::ExportSvg()
-{
-    SaveDialog(QStringLiteral("Bild als SVG exportieren"), QStringLiteral("SVG-Bilder (*.svg)"),
-               QStringLiteral("svg"), &CurveWindow::WriteSvg);
-}
-
-void CurveWindow::Import()
-{
-    auto* dialog = new QFileDialog(this, QStringLiteral("Messkurve importieren"), StartFolder(),
-                                   QStringLiteral("Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)"));
+    auto* dialog = new QFileDialog(this, tr("Messkurve importieren"), StartFolder(),
+                                   tr("Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { ImportFrom(path); });
     dialog->open();
 }
 
-bool CurveWindow::WriteCsv(const QString& path)
+bool CurveWindow::Save(const QString& path, const QByteArray& contents)
 {
-    std::ofstream out(LocalPath(path), std::ios::binary | std::ios::trunc);
-    measure::WriteCurveCsv(out, Simulated());
-    out.close();
-    if (!out) {
-        ShowError(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(path));
-        return false;
-    }
-    return true;
+    const QString reason = WriteFileSafely(path, contents);
+    if (reason.isEmpty())
+        return true;
+    ShowError(tr("Die Datei „%1“ konnte nicht gespeichert werden: %2.").arg(FileName(path), reason));
+    return false;
 }
 
+bool CurveWindow::WriteCsv(const QString& path)
+{
+    std::ostringstream csv;
+    measure::WriteCurveCsv(csv, swept_.empty() ? runs_ : swept_);
+    return Save(path, QByteArray::fromStdString(csv.str()));
+}
+
+// The pictures are made in memory first: a file is then only ever written
+// whole or not at all.
 bool CurveWindow::WritePng(const QString& path)
 {
-    if (chart_->SavePng(path))
-        return true;
-    ShowError(QStringLiteral("Das Bild „%1“ konnte nicht geschrieben werden.").arg(path));
-    return false;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!chart_->WritePng(png)) {
+        ShowError(tr("Das Bild der Kennlinie ließ sich nicht erzeugen."));
+        return false;
+    }
+    return Save(path, png.data());
 }
 
 bool CurveWindow::WriteSvg(const QString& path)
 {
-    if (chart_->SaveSvg(path))
-        return true;
-    ShowError(QStringLiteral("Das Bild „%1“ konnte nicht geschrieben werden.").arg(path));
-    return false;
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    chart_->WriteSvg(svg);
+    return Save(path, svg.data());
 }
 
 bool CurveWindow::ImportFrom(const QString& path)
 {
-    std::ifstream in(LocalPath(path), std::ios::binary);
-    const auto read = measure::ReadCurveCsv(in);
-    if (const auto* error = std::get_if<measure::CsvError>(&read)) {
-        ShowError(QStringLiteral("Die Messkurve „%1“ wurde nicht geladen.\n%2").arg(path, CsvErrorText(*error)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
         return false;
     }
-    imported_ = std::get<measure::Curve>(read);
-    chart_->SetImported(imported_);
+    // One byte past the reader's limit is enough for it to say the file is too large.
+    const QByteArray bytes = file.read(measure::MaxCsvBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        ShowError(tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
+        return false;
+    }
+    std::istringstream in(bytes.toStdString());
+    const auto read = measure::ReadCurveCsv(in);
+    if (const auto* error = std::get_if<measure::CsvError>(&read)) {
+        ShowError(tr("Die Messkurve „%1“ wurde nicht geladen.\n%2").arg(FileName(path), CsvErrorText(*error)));
+        return false;
+    }
+    measured_ = std::get<measure::Curve>(read);
+    chart_->SetPoints(measuredCurve_, measured_);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveChart.h"
 #include "SweepRunner.h"
 #include "measure/CurvePoint.h"
 #include "measure/Sweep.h"
@@ -9,11 +10,12 @@
 
 #include <functional>
 
-class CurveChart;
+class QAction;
 class QLabel;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QAction;
+class SpacingPanel;
 
 // The window of the current–voltage curve: the plot, the spacing of the
 // falls beside it, the automatic sweep with its progress, export of the data
@@ -39,49 +41,54 @@ public:
     void CancelSweep();
     bool Sweeping() const;
 
-    // Open their file dialog.
-    void ExportCsv();
-    void ExportPng();
-    void ExportSvg();
-    void Import();
-
     // What the dialogs do once a file is chosen. A failure shows a message
-    // and changes nothing shown.
+    // with its reason and changes nothing: neither an old file nor what the
+    // plot shows.
     bool WriteCsv(const QString& path);
     bool WritePng(const QString& path);
     bool WriteSvg(const QString& path);
     bool ImportFrom(const QString& path);
 
-    CurveChart& Chart() { return *chart_; }
-    QString SpacingText() const;
-    const measure::Curve& Swept() const { return swept_; }
-    const measure::Curve& FromRuns() const { return runs_; }
-    const measure::Curve& Imported() const { return imported_; }
-
 private:
-    void BuildMenus(class QVBoxLayout* layout);
+    void MakeActions();
+    QMenuBar* MakeMenus();
     void SweepPassDone(const measure::SweepResult& result, bool last);
+    void SweepEnded();
     void ShowProgress();
     void Clear();
     void UpdateFalls();
-    // The curve the falls are read from and the CSV holds: the sweep's where
-    // there is one, else the points of the runs.
-    const measure::Curve& Simulated() const;
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
+    void OpenDialog();
+    bool Save(const QString& path, const QByteArray& contents);
     void ShowError(const QString& text);
 
+    // One each for the menu item and the button that stand for it.
+    struct Actions {
+        QAction* exportCsv;
+        QAction* exportPng;
+        QAction* exportSvg;
+        QAction* import;
+        QAction* close;
+        QAction* sweep;
+        QAction* cancel;
+        QAction* clear;
+    };
+
+    Actions actions_{};
     CurveChart* chart_;
-    QLabel* spacing_;
+    SpacingPanel* spacing_;
     QProgressBar* progress_;
-    QPushButton* sweepButton_;
     QPushButton* cancelButton_;
-    QAction* sweepAction_;
-    QAction* cancelAction_;
     QTimer progressTimer_;
+    // The curves as the chart knows them.
+    CurveChart::CurveId sweptCurve_;
+    CurveChart::CurveId runsCurve_;
+    CurveChart::CurveId measuredCurve_;
+    int sweptEntry_;
+    int runsEntry_;
     measure::Curve swept_;
     measure::Curve runs_;
-    measure::Curve imported_;
-    QString spacingText_;
+    measure::Curve measured_;
     SweepRunner runner_;
 };

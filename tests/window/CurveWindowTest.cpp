@@ -1,0 +1,175 @@
+#include "CurveWindow.h"
+
+#include "FileSizeLimit.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXYSeries>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using Write = bool (CurveWindow::*)(const QString&);
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+class CurveWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        measure::Curve points;
+        for (int k = 0; k <= 60; ++k)
+            points.push_back({k * 0.5, 10.0 + k % 10, 1.5, 100, 3e-7});
+        window.SetRunPoints(points);
+        window.show();
+    }
+
+    // The text of the message the window shows now, closing it; empty for none.
+    QString TakeMessage()
+    {
+        QString text;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
+            text = box->text();
+            box->done(QMessageBox::Ok);
+            delete box;
+        }
+        return text;
+    }
+
+    QAction* MenuAction(const QString& text)
+    {
+        for (QAction* menu : window.findChild<QMenuBar*>()->actions()) {
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->text() == text)
+                    return action;
+            }
+        }
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+        return nullptr;
+    }
+
+    // The points the chart draws for the curve of that name.
+    QList<QPointF> Drawn(const QString& name)
+    {
+        for (QAbstractSeries* series : window.findChild<QChartView*>()->chart()->series()) {
+            if (series->name() == name)
+                return static_cast<QXYSeries*>(series)->points();
+        }
+        return {};
+    }
+
+    QTemporaryDir dir;
+    CurveWindow window;
+};
+
+TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
+{
+    struct Row {
+        const char* what;
+        Write write;
+    };
+    const Row rows[] = {{"CSV", &CurveWindow::WriteCsv}, {"PNG", &CurveWindow::WritePng}, {"SVG", &CurveWindow::WriteSvg}};
+    const QString path = dir.filePath("kennlinie");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        bool written = true;
+        {
+            const FileSizeLimit limit(256);
+            written = (window.*row.write)(path);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(Contents(path), "old contents");
+        EXPECT_EQ(TakeMessage(), "Die Datei „kennlinie“ konnte nicht gespeichert werden: die Datei wäre zu groß.");
+
+        EXPECT_TRUE((window.*row.write)(path)) << "without the limit it works";
+        EXPECT_GT(Contents(path).size(), 256);
+        EXPECT_EQ(TakeMessage(), "");
+    }
+}
+
+TEST_F(CurveWindowTest, AFileThatCannotBeReadChangesNothing)
+{
+    const QString good = dir.filePath("gemessen.csv");
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("U;I\n1;2\n3;4\n");
+    file.close();
+    ASSERT_TRUE(window.ImportFrom(good));
+    const QList<QPointF> measured = {{1, 2}, {3, 4}};
+    ASSERT_EQ(Drawn("Messung (Datei)"), measured);
+
+    EXPECT_FALSE(window.ImportFrom(dir.filePath("fehlt.csv")));
+    EXPECT_EQ(TakeMessage(), "Die Datei „fehlt.csv“ konnte nicht geöffnet werden: die Datei gibt es nicht.");
+    EXPECT_FALSE(window.ImportFrom(dir.path()));
+    EXPECT_FALSE(TakeMessage().isEmpty());
+    EXPECT_EQ(Drawn("Messung (Datei)"), measured);
+}
+
+TEST_F(CurveWindowTest, MenuItemsAndButtonsAreOneCommand)
+{
+    QAction* sweep = MenuAction("Kennlinie &aufnehmen");
+    QAction* cancel = MenuAction("Aufnahme a&bbrechen");
+    auto* sweepButton = window.findChild<QPushButton*>("sweepButton");
+    auto* cancelButton = window.findChild<QPushButton*>("cancelButton");
+    ASSERT_TRUE(sweep && cancel && sweepButton && cancelButton);
+    EXPECT_EQ(sweepButton->text(), sweep->text());
+    EXPECT_FALSE(cancel->isEnabled());
+
+    // Three points, so the sweep is over soon.
+    window.StartSweep({0, 10, 5, 1});
+    EXPECT_FALSE(sweep->isEnabled());
+    EXPECT_FALSE(sweepButton->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancelButton->isEnabled());
+    EXPECT_TRUE(cancelButton->isVisible());
+    cancelButton->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 60000));
+    EXPECT_TRUE(sweep->isEnabled());
+    EXPECT_TRUE(sweepButton->isEnabled());
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_FALSE(cancelButton->isVisible());
+}
+
+TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
+{
+    auto* panel = window.findChild<QListWidget*>("spacing");
+    ASSERT_NE(panel, nullptr);
+    const auto shown = [panel] {
+        QStringList texts;
+        for (int k = 0; k < panel->count(); ++k) {
+            if (!panel->item(k)->isHidden())
+                texts << panel->item(k)->text();
+        }
+        return texts;
+    };
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().front().startsWith("Einzelmessungen\n")) << shown().front().toStdString();
+
+    MenuAction("Kurve &leeren")->trigger();
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+} // namespace
