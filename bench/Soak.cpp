@@ -4,7 +4,8 @@
 // must stay under 1 MiB. Start it through soak.sh, which provides an X server.
 //   bench_soak [seconds]     (or KOLVANE_SOAK_SECONDS; 600 when neither is given)
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormProbe.h"
+#include "FormControls.h"
 
 #include "ElectronCloud.h"
 
@@ -61,13 +62,13 @@ struct Soak {
 // leaves them.
 void TopUp(Soak& soak)
 {
-    TopUpElectrons(soak.form.Simulation().table, LiveElectrons, soak.random);
+    TopUpElectrons(FormProbe(soak.form).Simulation().table, LiveElectrons, soak.random);
 }
 
 // One line per interval; after the last one the run is stopped.
 void Report(Soak& soak, qint64 now)
 {
-    const int64_t frames = soak.form.FramesRun();
+    const int64_t frames = FormProbe(soak.form).FramesRun();
     const double fps = (frames - soak.framesAtLastReport) * 1000.0 / (now - soak.lastReportMs);
     const long rss = ResidentKb();
     std::printf("%6.0f s  %7.1f frames/s  VmRSS %7ld kB\n", now / 1000.0, fps, rss);
@@ -79,7 +80,7 @@ void Report(Soak& soak, qint64 now)
     if (now >= soak.endMs) {
         soak.rssAtEnd = rss;
         soak.finished = true;
-        soak.form.form().Button4->click();
+        FormControls(soak.form).Button4->click();
     }
 }
 
@@ -123,13 +124,13 @@ int main(int argc, char* argv[])
         &form,
         [&soak] {
             soak.clock.start();
-            soak.framesAtLastReport = soak.form.FramesRun();
+            soak.framesAtLastReport = FormProbe(soak.form).FramesRun();
             Tick(soak);
         },
         Qt::QueuedConnection);
-    form.form().ScrollBar1->setValue(300);
-    form.form().ScrollBar2->setValue(400);
-    form.form().Button1->click();
+    FormControls(form).ScrollBar1->setValue(300);
+    FormControls(form).ScrollBar2->setValue(400);
+    FormControls(form).Button1->click();
 
     if (!soak.finished) {
         std::fprintf(stderr, "the run ended before its time\n");

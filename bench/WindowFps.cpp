@@ -13,8 +13,9 @@
 // follows each case with the server's processor use over the same time.
 // Start it through window_fps.sh, which runs it on every platform.
 #include "CurveWindow.h"
+#include "FormProbe.h"
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormControls.h"
 
 #include "ElectronCloud.h"
 
@@ -73,8 +74,8 @@ struct Figures {
 // What passed between two moments.
 class Sample {
 public:
-    explicit Sample(const TForm1& form)
-        : form_(form), frames_(form.FramesRun()), presentations_(form.Presentations()),
+    explicit Sample(TForm1& form)
+        : form_(form), frames_(FormProbe(form).FramesRun()), presentations_(FormProbe(form).Presentations()),
           cpu_(ProcessCpuSeconds()), server_(ServerCpuSeconds())
     {
         clock_.start();
@@ -83,14 +84,14 @@ public:
     Figures Since() const
     {
         const double seconds = clock_.nsecsElapsed() * 1e-9;
-        return {(form_.FramesRun() - frames_) / seconds,
-                (form_.Presentations() - presentations_) / seconds,
+        return {(FormProbe(form_).FramesRun() - frames_) / seconds,
+                (FormProbe(form_).Presentations() - presentations_) / seconds,
                 100 * (ProcessCpuSeconds() - cpu_) / seconds,
                 100 * (ServerCpuSeconds() - server_) / seconds};
     }
 
 private:
-    const TForm1& form_;
+    TForm1& form_;
     int64_t frames_;
     int64_t presentations_;
     double cpu_;
@@ -107,7 +108,7 @@ public:
 
     void SelectNotXor() override
     {
-        TopUpElectrons(form_.Simulation().table, live_, random_);
+        TopUpElectrons(FormProbe(form_).Simulation().table, live_, random_);
         if (!clock_.isValid()) {
             clock_.start();
         } else if (!sample_ && clock_.elapsed() >= 300) {
@@ -115,14 +116,14 @@ public:
         } else if (sample_ && clock_.elapsed() >= 300 + MeasureMs && !done_) {
             figures_ = sample_->Since();
             done_ = true;
-            form_.Simulation().run.StopRequested = true;
+            FormProbe(form_).Simulation().run.StopRequested = true;
         }
-        form_.TubeBitmap().SelectNotXor();
+        FormProbe(form_).Raster().SelectNotXor();
     }
-    void ToggleMark(int32_t col, int32_t row) override { form_.TubeBitmap().ToggleMark(col, row); }
+    void ToggleMark(int32_t col, int32_t row) override { FormProbe(form_).Raster().ToggleMark(col, row); }
     void ToggleFlash(int32_t l, int32_t t, int32_t r, int32_t b) override
     {
-        form_.TubeBitmap().ToggleFlash(l, t, r, b);
+        FormProbe(form_).Raster().ToggleFlash(l, t, r, b);
     }
 
     Figures figures() const { return figures_; }
@@ -140,13 +141,13 @@ private:
 Figures RunWith(TForm1& form, int32_t live, int64_t periodNs)
 {
     FrameDriver driver(form, live);
-    form.DrawMarksThrough(driver);
-    form.Simulation().run.Clock.periodNs = periodNs;
-    form.form().ScrollBar1->setValue(300);
-    form.form().ScrollBar2->setValue(400);
-    form.form().Button1->click();
-    form.DrawMarksThrough(form.TubeBitmap());
-    form.Simulation().run.Clock.periodNs = sim::FrameClock::NominalPeriodNs;
+    FormProbe(form).DrawMarksThrough(driver);
+    FormProbe(form).Simulation().run.Clock.periodNs = periodNs;
+    FormControls(form).ScrollBar1->setValue(300);
+    FormControls(form).ScrollBar2->setValue(400);
+    FormControls(form).Button1->click();
+    FormProbe(form).DrawMarksThrough(FormProbe(form).Raster());
+    FormProbe(form).Simulation().run.Clock.periodNs = sim::FrameClock::NominalPeriodNs;
     return driver.figures();
 }
 
@@ -180,15 +181,15 @@ int main(int argc, char* argv[])
     }
     // A sweep beside the animation, started while it runs, as a teacher
     // would; the curve's window shows it and the points of the run.
-    form.ShowCurve();
+    FormProbe(form).ShowCurve();
     QTest::qWait(500);
     for (const int32_t live : {50, 800}) {
         const std::string count = std::to_string(live);
-        QTimer::singleShot(100, &form, [&form] { form.Curve().StartSweep(); });
+        QTimer::singleShot(100, &form, [&form] { FormProbe(form).Curve().StartSweep(); });
         Print("paced-sweeping", platform, count.c_str(),
               RunWith(form, live, sim::FrameClock::NominalPeriodNs));
-        form.Curve().CancelSweep();
-        if (!QTest::qWaitFor([&form] { return !form.Curve().Sweeping(); }, 30000))
+        FormProbe(form).Curve().CancelSweep();
+        if (!QTest::qWaitFor([&form] { return !FormProbe(form).Curve().Sweeping(); }, 30000))
             return 1;
     }
     // At rest: a plain event loop, as the program waits for the user.

@@ -14,12 +14,13 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     setPalette(colours);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
-    auto* caption = new QLabel(QStringLiteral("Kollektorstrom:"), this);
+    auto* caption = new QLabel(tr("Kollektorstrom:"), this);
     layout->addWidget(caption);
     meter_ = new QLabel(this);
-    meter_->setAccessibleName(QStringLiteral("Kollektorstrom"));
+    meter_->setObjectName(QStringLiteral("meter"));
+    meter_->setAccessibleName(tr("Kollektorstrom"));
     meter_->setAccessibleDescription(
-        QStringLiteral("Der Kollektorstrom bei der eingestellten Beschleunigungsspannung"));
+        tr("Der Kollektorstrom bei der eingestellten Beschleunigungsspannung"));
     meter_->setMinimumWidth(220);
     // Large enough to read on the projector.
     QFont large = font();
@@ -30,10 +31,11 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     caption->setBuddy(meter_);
     layout->addWidget(meter_);
     layout->addStretch();
-    curveButton_ = new QPushButton(QStringLiteral("&Kennlinie …"), this);
-    curveButton_->setAccessibleName(QStringLiteral("Kennlinie"));
+    curveButton_ = new QPushButton(tr("&Kennlinie …"), this);
+    curveButton_->setObjectName(QStringLiteral("curveButton"));
+    curveButton_->setAccessibleName(tr("Kennlinie"));
     curveButton_->setAccessibleDescription(
-        QStringLiteral("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
+        tr("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
     curveButton_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(curveButton_);
     ShowCurrent(std::nullopt);
@@ -46,12 +48,7 @@ void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current)
         return;
     }
     const QLocale locale;
-    meter_->setText(QStringLiteral("%1 pA \u00B1 %2 pA")
+    meter_->setText(tr("%1 pA \u00B1 %2 pA")
                         .arg(locale.toString(current->picoamperes, 'f', 1),
                              locale.toString(current->uncertainty, 'f', 1)));
-}
-
-QString InstrumentBar::MeterText() const
-{
-    return meter_->text();
 }

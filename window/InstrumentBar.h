@@ -22,7 +22,6 @@ public:
     void ShowCurrent(const std::optional<measure::Current>& current);
 
     QPushButton& CurveButton() { return *curveButton_; }
-    QString MeterText() const;
 
 private:
     QLabel* meter_;

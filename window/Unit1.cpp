@@ -19,28 +19,29 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 
 #include <algorithm>
 #include <chrono>
 #include <span>
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
 {
     // The pictures live in this static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 
     ReadNumberFormat();
-    ui->setupUi(this);
-    instruments = new InstrumentBar(this);
+    ui_->setupUi(this);
+    instruments_ = new InstrumentBar(this);
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
     ApplyFonts();
-    ui->PaintBox1->SetPicture(ui->Image4->pixmap());
+    ui_->PaintBox1->SetPicture(ui_->Image4->pixmap());
     ShowInformationPicture();
     FitClientToControls();
-    ui->Panel2->installEventFilter(this);
-    for (QLabel* picture : {ui->Image1, ui->Image2, ui->Image3, ui->Image4})
+    ui_->Panel2->installEventFilter(this);
+    for (QLabel* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
         picture->installEventFilter(this);
     // Bound only now, so the designed slider positions raise no change event.
     BindEvents();
@@ -52,23 +53,26 @@ TForm1::~TForm1() = default;
 void TForm1::BindEvents()
 {
     // Enter clicks the focused button, as Space does.
-    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5})
+    for (QPushButton* button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5})
         button->setAutoDefault(true);
-    ui->PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
-    connect(ui->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(ui->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(&instruments->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
-    instrumentTick.setInterval(250);
-    connect(&instrumentTick, &QTimer::timeout, this, &TForm1::UpdateInstruments);
-    // Logging off or shutting down asks the same question as closing.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+    ui_->PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    connect(ui_->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui_->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
+    instrumentTick_.setInterval(250);
+    connect(&instrumentTick_, &QTimer::timeout, this, &TForm1::UpdateInstruments);
+    // Logging off or shutting down asks the same question as closing, and
+    // the session manager hears the answer.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool CanClose = true;
         FormCloseQuery(CanClose);
+        if (!CanClose)
+            manager.cancel();
     });
 }
 
@@ -82,128 +86,128 @@ void TForm1::FormCreate()
             std::copy(line, line + display::RasterWidth, pixels.begin() + row * display::RasterWidth);
         }
     }
-    tubeBitmap = std::make_unique<display::TubeBitmap>(pixels);
-    runMarks = tubeBitmap.get();
-    rasterView = QImage(reinterpret_cast<const uchar*>(tubeBitmap->Pixels()), display::RasterWidth,
+    tubeBitmap_ = std::make_unique<display::TubeBitmap>(pixels);
+    runMarks_ = tubeBitmap_.get();
+    rasterView_ = QImage(reinterpret_cast<const uchar*>(tubeBitmap_->Pixels()), display::RasterWidth,
                         display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
-    presenter = std::make_unique<RasterPresenter>(*ui->PaintBox1, rasterView);
-    frameTick.setSingleShot(true);
-    frameTick.setTimerType(Qt::PreciseTimer);
+    presenter_ = std::make_unique<RasterPresenter>(*ui_->PaintBox1, rasterView_);
+    frameTick_.setSingleShot(true);
+    frameTick_.setTimerType(Qt::PreciseTimer);
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    random.Seed(static_cast<uint32_t>(ticks));
-    simulation->work.FieldLength = 0.05;
+    random_.Seed(static_cast<uint32_t>(ticks));
+    simulation_->work.FieldLength = 0.05;
 }
 
 void TForm1::FormActivate()
 {
-    ui->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator));
-    ui->Button1->setFocus(Qt::ActiveWindowFocusReason);
+    ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
+    ui_->Button1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm1::FormCloseQuery(bool& CanClose)
 {
-    simulation->run.StopRequested = true;
+    simulation_->run.StopRequested = true;
     CanClose = true;
 }
 
 void TForm1::PaintBox1Paint()
 {
-    simulation->run.StopRequested = true;
+    simulation_->run.StopRequested = true;
 }
 
 void TForm1::ScrollBar1Change()
 {
-    ui->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator));
+    ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
 }
 
 void TForm1::ScrollBar2Change()
 {
-    sim::SetSpeed(simulation->run, ui->ScrollBar2->value());
+    sim::SetSpeed(simulation_->run, ui_->ScrollBar2->value());
 }
 
 void TForm1::Button1Click()
 {
     RunStarts();
-    sim::RunSimulation(*simulation, *this, *this, *runMarks, random);
+    sim::RunSimulation(*simulation_, *this, *this, *runMarks_, random_);
     // The run is over unless this Start only restarted one that goes on.
-    if (simulation->run.RunLevels == 0)
+    if (simulation_->run.RunLevels == 0)
         RunEnded();
 }
 
 void TForm1::RunStarts()
 {
     // Electrons in flight are new: the meter counts only after they settle.
-    meter.Restart();
-    instrumentTick.start();
-    if (curveWindow)
-        curveWindow->SetAnimating(true);
+    meter_.Restart();
+    instrumentTick_.start();
+    if (curveWindow_)
+        curveWindow_->SetAnimating(true);
 }
 
 void TForm1::RunEnded()
 {
-    presenter->Flush();
-    instrumentTick.stop();
+    presenter_->Flush();
+    instrumentTick_.stop();
     UpdateInstruments();
-    if (curveWindow)
-        curveWindow->SetAnimating(false);
+    if (curveWindow_)
+        curveWindow_->SetAnimating(false);
 }
 
 void TForm1::UpdateInstruments()
 {
-    instruments->ShowCurrent(meter.Reading());
+    instruments_->ShowCurrent(meter_.Reading());
     // A hidden plot is brought up to date when it shows.
-    if (curveWindow && curveWindow->isVisible())
-        curveWindow->SetRunPoints(meter.Points().ToCurve());
+    if (curveWindow_ && curveWindow_->isVisible())
+        curveWindow_->SetRunPoints(meter_.Points().ToCurve());
 }
 
 CurveWindow& TForm1::Curve()
 {
-    if (!curveWindow) {
-        curveWindow = new CurveWindow(this);
-        curveWindow->onCleared = [this] { meter.ClearPoints(); };
-        curveWindow->SetAnimating(simulation->run.RunLevels > 0);
+    if (!curveWindow_) {
+        curveWindow_ = new CurveWindow(this);
+        curveWindow_->onCleared = [this] { meter_.ClearPoints(); };
+        curveWindow_->SetAnimating(simulation_->run.RunLevels > 0);
     }
-    return *curveWindow;
+    return *curveWindow_;
 }
 
 void TForm1::ShowCurve()
 {
-    Curve().SetRunPoints(meter.Points().ToCurve());
-    curveWindow->show();
-    curveWindow->raise();
-    curveWindow->activateWindow();
+    Curve().SetRunPoints(meter_.Points().ToCurve());
+    curveWindow_->show();
+    curveWindow_->raise();
+    curveWindow_->activateWindow();
 }
 
 // The information panel shows its text alone: the instruments step aside
 // while it shows and come back with "Zurück".
 void TForm1::InformationShown(bool shown)
 {
-    instruments->setVisible(!shown);
+    instruments_->setVisible(!shown);
     if (shown) {
-        curveWasShown = curveWindow && curveWindow->isVisible();
-        if (curveWasShown)
-            curveWindow->hide();
-    } else if (curveWasShown) {
-        curveWindow->SetRunPoints(meter.Points().ToCurve());
-        curveWindow->show();
+        curveWasShown_ = curveWindow_ && curveWindow_->isVisible();
+        if (curveWasShown_)
+            curveWindow_->hide();
+    } else if (curveWasShown_) {
+        curveWindow_->SetRunPoints(meter_.Points().ToCurve());
+        curveWindow_->show();
     }
     LayOutAreas();
 }
 
 void TForm1::Button4Click()
 {
-    simulation->run.StopRequested = true;
+    simulation_->run.StopRequested = true;
 }
 
 void TForm1::Button3Click()
 {
-    ui->Panel2->show();
-    simulation->run.StopRequested = true;
+    ui_->Panel2->show();
+    simulation_->run.StopRequested = true;
 }
 
 void TForm1::Button2Click()
 {
-    simulation->run.StopRequested = true;
+    simulation_->run.StopRequested = true;
     close();
 }
 
@@ -211,8 +215,8 @@ void TForm1::Button5Click()
 {
     // Hiding the focused "Zurück" leaves the focus with the window itself,
     // not with the next control.
-    const bool hadFocus = ui->Button5->hasFocus();
-    ui->Panel2->hide();
+    const bool hadFocus = ui_->Button5->hasFocus();
+    ui_->Panel2->hide();
     if (hadFocus && focusWidget())
         focusWidget()->clearFocus();
 }
@@ -229,21 +233,16 @@ void TForm1::PumpEvents()
 
 void TForm1::ResetTubeRaster()
 {
-    tubeBitmap->ResetTubeRaster();
-    ++rasterResets;
+    tubeBitmap_->ResetTubeRaster();
+    ++rasterResets_;
 }
 
 void TForm1::PresentTubeRaster()
 {
-    ++framesRun;
-    meter.Frame(VoltagePosition(), static_cast<double>(simulation->run.TimeStep),
-                simulation->departures.collector);
-    presenter->FrameDrawn();
-}
-
-int64_t TForm1::Presentations() const
-{
-    return presenter->Presentations();
+    ++framesRun_;
+    meter_.Frame(VoltagePosition(), static_cast<double>(simulation_->run.TimeStep),
+                simulation_->departures.collector);
+    presenter_->FrameDrawn();
 }
 
 int64_t TForm1::NowNs()
@@ -260,24 +259,24 @@ void TForm1::WaitForEvents(int64_t ns)
     // and then catches up on the ten frames that fell due in the meantime.
     constexpr int64_t NsPerMs = 1'000'000;
     constexpr int64_t TickMs = 2;
-    frameTick.start(static_cast<int>(std::max(TickMs, (ns + NsPerMs - 1) / NsPerMs)));
+    frameTick_.start(static_cast<int>(std::max(TickMs, (ns + NsPerMs - 1) / NsPerMs)));
     QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents |
                                                         QEventLoop::WaitForMoreEvents);
 }
 
 void TForm1::ShowVoltage(sim::Extended volts)
 {
-    ui->Edit2->setText(VoltageText(volts, decimalSeparator));
+    ui_->Edit2->setText(VoltageText(volts, decimalSeparator_));
 }
 
 int32_t TForm1::VoltagePosition() const
 {
-    return ui->ScrollBar1->value();
+    return ui_->ScrollBar1->value();
 }
 
 int32_t TForm1::SpeedPosition() const
 {
-    return ui->ScrollBar2->value();
+    return ui_->ScrollBar2->value();
 }
 
 sim::Extended TForm1::AcceleratingVoltage() const
@@ -287,7 +286,7 @@ sim::Extended TForm1::AcceleratingVoltage() const
 
 void TForm1::ReadNumberFormat()
 {
-    decimalSeparator = QLocale::system().decimalPoint();
+    decimalSeparator_ = QLocale::system().decimalPoint();
 }
 
 bool TForm1::event(QEvent* event)
@@ -296,14 +295,14 @@ bool TForm1::event(QEvent* event)
     case QEvent::WindowActivate:
         // Only the first activation: later ones give the focus back to the
         // control that had it.
-        if (!activated) {
-            activated = true;
+        if (!activated_) {
+            activated_ = true;
             FormActivate();
         }
         break;
     case QEvent::Show:
-        if (!shown) {
-            shown = true;
+        if (!shown_) {
+            shown_ = true;
             FirstShow();
         }
         break;
@@ -318,10 +317,10 @@ bool TForm1::event(QEvent* event)
 }
 
 // The readout shows its value from the start, also where the window is never
-// activated (a display without a window manager).
+// activated_ (a display without a window manager).
 void TForm1::FirstShow()
 {
-    ui->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator));
+    ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
     // On X11 without a window manager nothing honours the request to
     // maximize; the window then takes the screen's available area itself. A
     // manager has done its part well within the second. (Wayland compositors
@@ -346,14 +345,14 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 QImage TForm1::TubePicture() const
 {
-    return ui->Image4->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    return ui_->Image4->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // Showing or hiding the information panel changes how much room the
     // controls need, and so when the window scrolls.
-    if (watched == ui->Panel2 &&
+    if (watched == ui_->Panel2 &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         FitClientToControls();
         InformationShown(event->type() == QEvent::ShowToParent);
@@ -381,9 +380,9 @@ void TForm1::resizeEvent(QResizeEvent* event)
 // bottom edge below it.
 void TForm1::LayOutAreas()
 {
-    const int bar = instruments->isVisibleTo(this) ? instruments->sizeHint().height() : 0;
-    ui->FormScroll->setGeometry(0, 0, width(), height() - bar);
-    instruments->setGeometry(0, height() - bar, width(), bar);
+    const int bar = instruments_->isVisibleTo(this) ? instruments_->sizeHint().height() : 0;
+    ui_->FormScroll->setGeometry(0, 0, width(), height() - bar);
+    instruments_->setGeometry(0, height() - bar, width(), bar);
 }
 
 // Image3 shows the information picture, decoded by our own JPEG layer. If it
@@ -402,24 +401,24 @@ void TForm1::ShowInformationPicture()
     }
     const QImage picture(image->rgb.data(), image->width, image->height, image->width * 3,
                          QImage::Format_RGB888);
-    ui->Image3->setPixmap(QPixmap::fromImage(picture));
+    ui_->Image3->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TForm1::ApplyFonts()
 {
     setFont(WindowFonts::FormDefault());
-    const std::initializer_list<QWidget*> captions = {ui->Button1, ui->Button2, ui->Button3,
-                                                      ui->Button4, ui->Button5, ui->Label1};
+    const std::initializer_list<QWidget*> captions = {ui_->Button1, ui_->Button2, ui_->Button3,
+                                                      ui_->Button4, ui_->Button5, ui_->Label1};
     for (QWidget* control : captions) {
         control->setFont(WindowFonts::Caption());
     }
-    ui->Edit2->setFont(WindowFonts::Readout());
+    ui_->Edit2->setFont(WindowFonts::Readout());
 }
 
 // The client reaches exactly to the right and bottom edges of the visible
 // controls: 929 x 537, or 929 x 577 while the information panel is shown.
 void TForm1::FitClientToControls()
 {
-    const QRect used = ui->FormClient->childrenRect();
-    ui->FormClient->resize(used.right() + 1, used.bottom() + 1);
+    const QRect used = ui_->FormClient->childrenRect();
+    ui_->FormClient->resize(used.right() + 1, used.bottom() + 1);
 }

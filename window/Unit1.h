@@ -59,32 +59,6 @@ public:
     // Every pending window event is handled, each to completion; never waits.
     void PumpEvents() override;
 
-    // The simulation state and the raster, for tests and measurements.
-    sim::Simulation& Simulation() { return *simulation; }
-    display::TubeBitmap& TubeBitmap() { return *tubeBitmap; }
-    // Frames run, times the raster reached the screen, and raster resets,
-    // since the window was made.
-    int64_t FramesRun() const { return framesRun; }
-    int64_t Presentations() const;
-    int64_t RasterResets() const { return rasterResets; }
-    // Runs draw their marks through `marks` from now on instead of straight
-    // onto the raster; a test puts a recorder here that passes them on.
-    void DrawMarksThrough(sim::TubeMarks& marks) { runMarks = &marks; }
-
-    // The controls under their designer names (form().Button1, ...).
-    Ui::TForm1& form() { return *ui; }
-    const Ui::TForm1& form() const { return *ui; }
-
-    // Image4's tube picture in 32-bit RGB, the source of the tube raster;
-    // a null image if the picture is missing.
-    QImage TubePicture() const;
-
-    // The instruments: the bar with the live meter, and the curve's window,
-    // made when it is first shown.
-    InstrumentBar& Instruments() { return *instruments; }
-    CurveWindow& Curve();
-    void ShowCurve();
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -102,7 +76,13 @@ private:
     int64_t NowNs() override;
     void WaitForEvents(int64_t ns) override;
 
+    // Tests and measuring programs look inside through this one door.
+    friend class FormProbe;
+
     sim::Extended AcceleratingVoltage() const;
+    QImage TubePicture() const;
+    CurveWindow& Curve();
+    void ShowCurve();
     void ReadNumberFormat();
     void BindEvents();
     void ShowInformationPicture();
@@ -116,22 +96,24 @@ private:
     void InformationShown(bool shown);
     void LayOutAreas();
 
-    std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<sim::Simulation> simulation = std::make_unique<sim::Simulation>();
-    std::unique_ptr<display::TubeBitmap> tubeBitmap;
-    sim::TubeMarks* runMarks = nullptr;
-    sim::SplitMixRandom random;
-    QImage rasterView; // TubeBitmap's pixels, shared, not copied
-    std::unique_ptr<RasterPresenter> presenter;
-    QTimer frameTick; // wakes a run that waits for its next frame
-    measure::LiveMeter meter;
-    InstrumentBar* instruments;
-    CurveWindow* curveWindow = nullptr;
-    QTimer instrumentTick; // a few updates a second while a run goes on
-    bool curveWasShown = false;
-    QString decimalSeparator;
-    bool shown = false;
-    bool activated = false;
-    int64_t framesRun = 0;
-    int64_t rasterResets = 0;
+    std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
+    std::unique_ptr<display::TubeBitmap> tubeBitmap_;
+    sim::TubeMarks* runMarks_ = nullptr; // the raster, or whatever a measuring program puts before it
+    sim::SplitMixRandom random_;
+    QImage rasterView_; // TubeBitmap's pixels, shared, not copied
+    std::unique_ptr<RasterPresenter> presenter_;
+    QTimer frameTick_; // wakes a run that waits for its next frame
+    measure::LiveMeter meter_;
+    InstrumentBar* instruments_;
+    CurveWindow* curveWindow_ = nullptr;
+    QTimer instrumentTick_; // a few updates a second while a run goes on
+    bool curveWasShown_ = false;
+    QString decimalSeparator_;
+    bool shown_ = false;
+    bool activated_ = false;
+    // Frames run and raster resets since the window was made: what the
+    // tests and the measuring programs count a run by.
+    int64_t framesRun_ = 0;
+    int64_t rasterResets_ = 0;
 };

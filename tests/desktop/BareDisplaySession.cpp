@@ -4,7 +4,7 @@
 // screen's available area itself. Run it through scripts/with-xvfb.sh --bare.
 //   bare_display_session <expected readout>
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormControls.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,9 +21,9 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     int failures = 0;
-    if (form.form().Edit2->text() != expected) {
+    if (FormControls(form).Edit2->text() != expected) {
         std::fprintf(stderr, "FAIL: the readout shows '%s', not '%s'\n",
-                     qPrintable(form.form().Edit2->text()), qPrintable(expected));
+                     qPrintable(FormControls(form).Edit2->text()), qPrintable(expected));
         ++failures;
     }
     const QRect available = form.screen()->availableGeometry();

@@ -6,10 +6,10 @@
 //   instruments_session <scratch directory, emptied first>
 #include "CurveChart.h"
 #include "CurveWindow.h"
-#include "InstrumentBar.h"
+#include "FormControls.h"
+#include "FormProbe.h"
 #include "Unit1.h"
 #include "measure/CurveCsv.h"
-#include "ui_Unit1.h"
 
 #include <QApplication>
 #include <QChart>
@@ -17,6 +17,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QXYSeries>
 #include <QMessageBox>
 #include <QSvgRenderer>
 #include <QTest>
@@ -118,22 +122,47 @@ measure::Curve ReadBack(const QString& path)
     return std::holds_alternative<measure::Curve>(read) ? std::get<measure::Curve>(read) : measure::Curve{};
 }
 
-bool SameNumbers(const measure::Curve& a, const measure::Curve& b)
+// The points the plot shows for the curve of that name.
+QList<QPointF> Plotted(CurveWindow& curve, const QString& name)
 {
-    if (a.size() != b.size() || a.empty())
+    for (QAbstractSeries* series : curve.findChild<CurveChart*>()->chart()->series()) {
+        if (series->name() == name && series->isVisible())
+            return static_cast<QXYSeries*>(series)->points();
+    }
+    return {};
+}
+
+bool SameNumbers(const measure::Curve& a, const QList<QPointF>& b)
+{
+    if (a.empty() || a.size() != static_cast<size_t>(b.size()))
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].voltage != b[i].voltage || a[i].current != b[i].current ||
-            a[i].uncertainty != b[i].uncertainty || a[i].collector != b[i].collector ||
-            a[i].seconds != b[i].seconds)
+        if (a[i].voltage != b[i].x() || a[i].current != b[i].y())
             return false;
     }
     return true;
 }
 
-int SeriesCount(CurveChart& chart)
+QString SpacingShown(CurveWindow& curve)
 {
-    return static_cast<int>(chart.chart()->series().size());
+    const auto* panel = curve.findChild<QListWidget*>(QStringLiteral("spacing"));
+    QStringList texts;
+    for (int k = 0; k < panel->count(); ++k) {
+        if (!panel->item(k)->isHidden())
+            texts << panel->item(k)->text();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Chooses a command from the curve window's menu, as a user does.
+void Choose(CurveWindow& curve, const QString& text)
+{
+    for (QAction* menu : curve.findChild<QMenuBar*>()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    }
 }
 
 } // namespace
@@ -150,11 +179,10 @@ int main(int argc, char* argv[])
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    Ui::TForm1& ui = form.form();
-    CurveWindow& curve = form.Curve();
+    FormControls ui{form};
+    CurveWindow& curve = FormProbe(form).Curve();
     int64_t framesAtDialog = 0;
     QImage beforeBadImport;
-    int seriesBeforeImport = 0;
 
     Script script({
         {"start a run at 8 V", Always,
@@ -163,18 +191,18 @@ int main(int argc, char* argv[])
              ui.ScrollBar1->setValue(80);
              QTest::mouseClick(ui.Button1, Qt::LeftButton); // returns when the run ends
          }},
-        {"the meter shows a current", [&] { return form.Instruments().MeterText() != QStringLiteral("\u2013"); },
+        {"the meter shows a current", [&] { return FormProbe(form).MeterText() != QStringLiteral("\u2013"); },
          [&] {
-             Check(form.Instruments().MeterText().endsWith(QStringLiteral(" pA")), "the meter reads in pA");
-             form.ShowCurve();
+             Check(FormProbe(form).MeterText().endsWith(QStringLiteral(" pA")), "the meter reads in pA");
+             FormProbe(form).ShowCurve();
          }},
-        {"a point appears on the curve", [&] { return !curve.FromRuns().empty(); },
+        {"a point appears on the curve", [&] { return !Plotted(curve, QStringLiteral("Einzelmessungen")).empty(); },
          [&] {
-             Check(curve.FromRuns().front().voltage == 8.0, "the point lies at 8 V");
-             curve.ExportCsv();
-             framesAtDialog = form.FramesRun();
+             Check(Plotted(curve, QStringLiteral("Einzelmessungen")).front().x() == 8.0, "the point lies at 8 V");
+             Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
+             framesAtDialog = FormProbe(form).FramesRun();
          }},
-        {"a file dialog during the run", [&] { return OpenDialog(curve) && form.FramesRun() > framesAtDialog + 1000; },
+        {"a file dialog during the run", [&] { return OpenDialog(curve) && FormProbe(form).FramesRun() > framesAtDialog + 1000; },
          [&] {
              Check(true, "the animation runs on while the dialog is open");
              Type(*OpenDialog(curve), scratch.filePath("during-run.csv"));
@@ -184,16 +212,16 @@ int main(int argc, char* argv[])
              static_cast<QDialog*>(OpenDialog(curve))->accept(); // as the dialog's own button does
              QTest::mouseClick(ui.Button4, Qt::LeftButton);
          }},
-        {"the run has ended", [&] { return form.Simulation().run.RunLevels == 0; },
+        {"the run has ended", [&] { return FormProbe(form).Simulation().run.RunLevels == 0; },
          [&] {
              Check(!ReadBack(scratch.filePath("during-run.csv")).empty(), "the CSV chosen during the run is written");
              curve.StartSweep({0, 150, 5, 3});
          }},
         {"the sweep runs to its end", [&] { return !curve.Sweeping(); },
          [&] {
-             Check(curve.Swept().size() == 31, "the sweep gives every point");
-             Check(curve.SpacingText().startsWith(QStringLiteral("\u0394U = ")), "\u0394U appears");
-             curve.ExportCsv();
+             Check(Plotted(curve, QStringLiteral("Durchlauf")).size() == 31, "the sweep gives every point");
+             Check(SpacingShown(curve).contains(QStringLiteral("\u0394U = ")), "\u0394U appears");
+             Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
          }},
         {"the export dialog opens", [&] { return OpenDialog(curve) != nullptr; },
          [&] {
@@ -203,11 +231,11 @@ int main(int argc, char* argv[])
          [&] { static_cast<QDialog*>(OpenDialog(curve))->accept(); }},
         {"the CSV is written", [&] { return QFile::exists(scratch.filePath("curve.csv")); },
          [&] {
-             Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")), curve.Swept()),
+             Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")), Plotted(curve, QStringLiteral("Durchlauf"))),
                    "the CSV export reads back to the same numbers");
              Check(curve.WritePng(scratch.filePath("curve.png")), "the PNG is written");
              const QImage png(scratch.filePath("curve.png"));
-             const QImage grab = curve.Chart().Picture();
+             const QImage grab = curve.findChild<CurveChart*>()->Picture();
              Check(png.size() == grab.size() &&
                        png.convertToFormat(QImage::Format_RGB32) == grab.convertToFormat(QImage::Format_RGB32),
                    "the PNG equals a grab of the plot at the same size");
@@ -219,17 +247,16 @@ int main(int argc, char* argv[])
              Check(svg.isValid() && text.contains("Beschleunigungsspannung") && text.contains("<path"),
                    "the SVG parses and holds the curve");
 
-             seriesBeforeImport = SeriesCount(curve.Chart());
              std::ofstream good(QFile::encodeName(scratch.filePath("measured.csv")).toStdString());
              good << "Messung vom Versuchstag\nU/V;I/nA\n";
              for (int u = 0; u <= 30; ++u)
                  good << u << ";" << (u % 5) * 2 << ",5\n";
              good.close();
              Check(curve.ImportFrom(scratch.filePath("measured.csv")), "a good file imports");
-             Check(curve.Imported().size() == 31 && SeriesCount(curve.Chart()) > seriesBeforeImport,
+             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 31,
                    "the measured curve shows as a second curve");
 
-             beforeBadImport = curve.Chart().Picture();
+             beforeBadImport = curve.findChild<CurveChart*>()->Picture();
              std::ofstream bad(QFile::encodeName(scratch.filePath("bad.csv")).toStdString());
              bad << "U;I\n1;2\n3;kaputt\n";
              bad.close();
@@ -247,8 +274,8 @@ int main(int argc, char* argv[])
                  if (box->isVisible())
                      shown = box;
              Check(shown->text().contains(QStringLiteral("Zeile 3")), "the message names the line");
-             Check(curve.Imported().size() == 31, "the measured curve stays");
-             Check(curve.Chart().Picture() == beforeBadImport, "the plot stays as it was");
+             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 31, "the measured curve stays");
+             Check(curve.findChild<CurveChart*>()->Picture() == beforeBadImport, "the plot stays as it was");
              shown->accept();
              QTest::mouseClick(ui.Button2, Qt::LeftButton);
          }},

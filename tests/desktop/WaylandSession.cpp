@@ -3,7 +3,8 @@
 // counter follow the frame clock, Stopp freezes it, Ende ends the program
 // with status 0. Run it through scripts/with-weston.sh.
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormProbe.h"
+#include "FormControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,20 +52,20 @@ int main(int argc, char* argv[])
     // Inside the run, half a second after Start: frames have followed the
     // clock and no more; then Stopp.
     QTimer::singleShot(500, &form, [&] {
-        framesAtHalf = form.FramesRun();
+        framesAtHalf = FormProbe(form).FramesRun();
         Check(framesAtHalf > 0, "Start runs frames");
         Check(framesAtHalf <= MostFrames(clock.nsecsElapsed()), "frames run no faster than the clock");
-        Check(form.Presentations() > 0, "the raster reaches the screen");
-        QTest::mouseClick(form.form().Button4, Qt::LeftButton);
+        Check(FormProbe(form).Presentations() > 0, "the raster reaches the screen");
+        QTest::mouseClick(FormControls(form).Button4, Qt::LeftButton);
     });
     QTimer::singleShot(0, &form, [&] {
         clock.start();
-        QTest::mouseClick(form.form().Button1, Qt::LeftButton); // returns when the run ends
-        const int64_t atStop = form.FramesRun();
+        QTest::mouseClick(FormControls(form).Button1, Qt::LeftButton); // returns when the run ends
+        const int64_t atStop = FormProbe(form).FramesRun();
         Check(atStop >= framesAtHalf && atStop <= framesAtHalf + 1, "Stopp ends the run after its frame");
         QTest::qWait(300);
-        Check(form.FramesRun() == atStop, "no frames after Stopp");
-        QTest::mouseClick(form.form().Button2, Qt::LeftButton);
+        Check(FormProbe(form).FramesRun() == atStop, "no frames after Stopp");
+        QTest::mouseClick(FormControls(form).Button2, Qt::LeftButton);
     });
     const int status = app.exec();
     if (failures == 0)

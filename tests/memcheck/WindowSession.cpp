@@ -2,7 +2,8 @@
 // 200 frames with a few hundred electrons, INFO, Zurück, Start again, Ende,
 // and the main loop returns as in the program. Needs an X server.
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormProbe.h"
+#include "FormControls.h"
 
 #include "bench/ElectronCloud.h"
 
@@ -37,7 +38,7 @@ void EveryPump(QObject* context, std::function<bool()> step)
 void KeepLive(TForm1& form, sim::SplitMixRandom& random)
 {
     EveryPump(&form, [&form, &random] {
-        TopUpElectrons(form.Simulation().table, LiveElectrons, random);
+        TopUpElectrons(FormProbe(form).Simulation().table, LiveElectrons, random);
         return form.isVisible();
     });
 }
@@ -46,7 +47,7 @@ void KeepLive(TForm1& form, sim::SplitMixRandom& random)
 void ClickAtFrame(TForm1& form, QWidget* button, int64_t frames)
 {
     EveryPump(&form, [&form, button, frames] {
-        if (form.FramesRun() < frames)
+        if (FormProbe(form).FramesRun() < frames)
             return true;
         QTest::mouseClick(button, Qt::LeftButton);
         return false;
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
     // not end the first run early.
     QTest::qWait(500);
 
-    Ui::TForm1& ui = form.form();
+    FormControls ui{form};
     sim::SplitMixRandom random(1);
     int64_t firstRun = 0;
     int64_t secondRun = 0;
@@ -81,12 +82,12 @@ int main(int argc, char* argv[])
 
             ClickAtFrame(form, ui.Button3, FirstRunFrames);
             QTest::mouseClick(ui.Button1, Qt::LeftButton);
-            firstRun = form.FramesRun();
+            firstRun = FormProbe(form).FramesRun();
 
             QTest::mouseClick(ui.Button5, Qt::LeftButton);
             ClickAtFrame(form, ui.Button2, firstRun + SecondRunFrames);
             QTest::mouseClick(ui.Button1, Qt::LeftButton);
-            secondRun = form.FramesRun() - firstRun;
+            secondRun = FormProbe(form).FramesRun() - firstRun;
         },
         Qt::QueuedConnection);
     const int status = app.exec();

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-MarkJournal::MarkJournal(TForm1& form) : form_(form), resetsSeen_(form.RasterResets()) {}
+MarkJournal::MarkJournal(TForm1& form) : form_(form), resetsSeen_(form_.RasterResets()) {}
 
 void MarkJournal::FollowResets()
 {
@@ -19,21 +19,21 @@ void MarkJournal::FollowResets()
 void MarkJournal::SelectNotXor()
 {
     FollowResets();
-    form_.TubeBitmap().SelectNotXor();
+    form_.Raster().SelectNotXor();
 }
 
 void MarkJournal::ToggleMark(int32_t col, int32_t row)
 {
     FollowResets();
     toggles_.push_back({false, col, row, col + 2, row + 2});
-    form_.TubeBitmap().ToggleMark(col, row);
+    form_.Raster().ToggleMark(col, row);
 }
 
 void MarkJournal::ToggleFlash(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     FollowResets();
     toggles_.push_back({true, left, top, right, bottom});
-    form_.TubeBitmap().ToggleFlash(left, top, right, bottom);
+    form_.Raster().ToggleFlash(left, top, right, bottom);
 }
 
 testing::AssertionResult MarkJournal::MatchesRaster(std::span<const uint32_t> tubePicture)
@@ -47,7 +47,7 @@ testing::AssertionResult MarkJournal::MatchesRaster(std::span<const uint32_t> tu
         else
             rebuilt.ToggleMark(t.left, t.top);
     }
-    const uint32_t* shown = form_.TubeBitmap().Pixels();
+    const uint32_t* shown = form_.Raster().Pixels();
     const size_t pixels = size_t(display::RasterWidth) * display::RasterHeight;
     if (std::memcmp(shown, rebuilt.Pixels(), pixels * sizeof(uint32_t)) == 0)
         return testing::AssertionSuccess();

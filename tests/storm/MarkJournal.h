@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormProbe.h"
+
 #include "sim/TubeMarks.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,6 @@
 #include <cstdint>
 #include <span>
 #include <vector>
-
-class TForm1;
 
 // Stands between the runs and the window's raster: passes every mark
 // operation on to the raster and keeps the toggles drawn since the raster was
@@ -37,7 +37,7 @@ private:
     // A reset of the raster since we last looked wipes what the journal holds.
     void FollowResets();
 
-    TForm1& form_;
+    FormProbe form_;
     int64_t resetsSeen_;
     std::vector<Toggle> toggles_;
 };

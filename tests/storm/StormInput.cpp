@@ -1,7 +1,7 @@
 #include "StormInput.h"
 
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormControls.h"
 
 #include <QKeySequence>
 #include <QStyle>
@@ -94,13 +94,13 @@ int64_t WaitFrames(StormRandom& random)
 // for electrons to get as far as the grid and the removal bounds.
 int64_t LongStretch(StormRandom& random) { return 3000 + random.Below(22000); }
 
-QPushButton* Button(Ui::TForm1& ui, int n)
+QPushButton* Button(FormControls& ui, int n)
 {
     const std::array buttons{ui.Button1, ui.Button2, ui.Button3, ui.Button4, ui.Button5};
     return buttons.at(size_t(n - 1));
 }
 
-QScrollBar* Slider(Ui::TForm1& ui, int n) { return n == 1 ? ui.ScrollBar1 : ui.ScrollBar2; }
+QScrollBar* Slider(FormControls& ui, int n) { return n == 1 ? ui.ScrollBar1 : ui.ScrollBar2; }
 
 // A click at `pos` of `w` reaches `w` only where it is shown and nothing lies
 // on top of it.
@@ -246,7 +246,7 @@ std::string Describe(const StormInput& input)
 
 void Deliver(TForm1& form, const StormInput& input)
 {
-    Ui::TForm1& ui = form.form();
+    FormControls ui{form};
     switch (input.kind) {
     case Kind::Click:
         ClickButton(Button(ui, input.control));

@@ -10,11 +10,12 @@
 // in frames, not the electrons' random draws.
 
 #include "MarkJournal.h"
+#include "FormProbe.h"
 #include "StormInput.h"
 
 #include "Unit1.h"
 #include "VoltageText.h"
-#include "ui_Unit1.h"
+#include "FormControls.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -67,25 +68,25 @@ protected:
         // Room for the whole layout, so that nothing is scrolled out of reach.
         form->resize(960, 640);
         journal = std::make_unique<MarkJournal>(*form);
-        form->DrawMarksThrough(*journal);
+        FormProbe(*form).DrawMarksThrough(*journal);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::processEvents();
-        const QImage picture = form->TubePicture();
+        const QImage picture = FormProbe(*form).TubePicture();
         const auto* bits = reinterpret_cast<const uint32_t*>(picture.constBits());
         tubePicture.assign(bits, bits + picture.width() * picture.height());
     }
 
     void TearDown() override { qInstallMessageHandler(previousHandler); }
 
-    bool Running() const { return form->Simulation().run.RunLevels > 0; }
+    bool Running() const { return FormProbe(*form).Simulation().run.RunLevels > 0; }
 
     // Delivers the whole batch, each input from a queued call of its own,
     // and returns when the batch is through and no run is going any more.
     void DeliverBatch()
     {
         delivered = false;
-        Post(0, form->FramesRun() + batch.front().waitFrames);
+        Post(0, FormProbe(*form).FramesRun() + batch.front().waitFrames);
         while (!delivered)
             QCoreApplication::processEvents();
     }
@@ -106,7 +107,7 @@ protected:
         // inputs out of turn.
         if (!deliveringFromIdle.empty() && !(deliveringFromIdle.back() && Running()))
             ADD_FAILURE() << "input " << i << " was delivered while an input was being handled";
-        if (Running() && form->FramesRun() < notBefore) {
+        if (Running() && FormProbe(*form).FramesRun() < notBefore) {
             Post(i, notBefore);
             return;
         }
@@ -117,16 +118,16 @@ protected:
         }
         SCOPED_TRACE("input " + std::to_string(i) + ": " + Describe(batch[i]));
         if (i + 1 < batch.size()) {
-            Post(i + 1, form->FramesRun() + batch[i + 1].waitFrames);
+            Post(i + 1, FormProbe(*form).FramesRun() + batch[i + 1].waitFrames);
         } else {
-            levelsAtStop = form->Simulation().run.RunLevels;
-            framesAtStop = form->FramesRun();
+            levelsAtStop = FormProbe(*form).Simulation().run.RunLevels;
+            framesAtStop = FormProbe(*form).FramesRun();
             delivered = true;
         }
         if (Running())
             ++inputsBetweenFrames;
-        deepestRun = std::max(deepestRun, form->Simulation().run.RunLevels);
-        mostElectrons = std::max(mostElectrons, form->Simulation().table.ElectronCount);
+        deepestRun = std::max(deepestRun, FormProbe(*form).Simulation().run.RunLevels);
+        mostElectrons = std::max(mostElectrons, FormProbe(*form).Simulation().table.ElectronCount);
         deliveringFromIdle.push_back(!Running());
         if (batch[i].kind == StormInput::Kind::Check)
             CheckInvariants();
@@ -137,7 +138,7 @@ protected:
 
     void CheckInvariants()
     {
-        const sim::ElectronTable& table = form->Simulation().table;
+        const sim::ElectronTable& table = FormProbe(*form).Simulation().table;
         ASSERT_GE(table.ElectronCount, 0);
         ASSERT_LE(table.ElectronCount, 801);
         for (int32_t slot = 1; slot <= table.ElectronCount; ++slot) {
@@ -149,7 +150,7 @@ protected:
             }
         }
 
-        Ui::TForm1& ui = form->form();
+        FormControls ui{*form};
         const QString readout =
             VoltageText(ui.ScrollBar1->value() / 10.0L, QLocale::system().decimalPoint());
         EXPECT_EQ(ui.Edit2->text().toStdString(), readout.toStdString())
@@ -198,8 +199,8 @@ TEST_F(Storm, InputBetweenFramesKeepsTheWindowConsistent)
         SCOPED_TRACE(Listing(seed, number));
 
         DeliverBatch();
-        EXPECT_EQ(form->Simulation().run.RunLevels, 0);
-        EXPECT_EQ(form->FramesRun() - framesAtStop, levelsAtStop)
+        EXPECT_EQ(FormProbe(*form).Simulation().run.RunLevels, 0);
+        EXPECT_EQ(FormProbe(*form).FramesRun() - framesAtStop, levelsAtStop)
             << "the last Stopp ends every run level, each after one more frame";
         CheckInvariants();
         if (HasFailure())
@@ -207,7 +208,7 @@ TEST_F(Storm, InputBetweenFramesKeepsTheWindowConsistent)
     }
     std::printf("storm: %lld frames, %lld inputs between frames, runs up to %lld deep, "
                 "up to %d electrons\n",
-                static_cast<long long>(form->FramesRun()), static_cast<long long>(inputsBetweenFrames),
+                static_cast<long long>(FormProbe(*form).FramesRun()), static_cast<long long>(inputsBetweenFrames),
                 static_cast<long long>(deepestRun), mostElectrons);
 }
 

@@ -1,4 +1,5 @@
 #include "RunningForm.h"
+#include "FormProbe.h"
 
 #include "CurveWindow.h"
 #include "InstrumentBar.h"
@@ -13,7 +14,8 @@ TEST(VoltageText, PositionsAndSeparators)
     const struct { int position; const char* separator; const char* text; } rows[] = {
         {0, ".", "0.0 V"},    {7, ".", "0.7 V"},   {49, ".", "4.9 V"},   {125, ".", "12.5 V"},
         {300, ".", "30.0 V"}, {125, ",", "12,5 V"}, {300, ",", "30,0 V"}, {0, ",", "0,0 V"},
-        {125, "ab", "12.5 V"}, {125, "", "12.5 V"},
+        // Qt gives the separator as a string, and it is used as one.
+        {125, "\u066B", "12\u066B5 V"}, {125, "\U0001D7D8", "12\U0001D7D85 V"}, {125, "", "12.5 V"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.position);
@@ -34,11 +36,11 @@ TEST_F(WindowEvents, StartUpState)
     EXPECT_TRUE(run().StopRequested) << "the first paint of the tube area sets it";
     EXPECT_EQ(run().PendingTimeStep, 0) << "the designed speed raises no change event";
     EXPECT_EQ(run().SpawnPeriod, 0);
-    EXPECT_EQ(form->Simulation().work.FieldLength, 0.05);
+    EXPECT_EQ(FormProbe(*form).Simulation().work.FieldLength, 0.05);
     EXPECT_EQ(ui().Edit2->text(), "0.0 V");
     EXPECT_TRUE(ui().Button1->hasFocus());
-    const QImage picture = form->TubePicture();
-    EXPECT_EQ(0, std::memcmp(form->TubeBitmap().Pixels(), picture.constBits(), 825 * 227 * 4));
+    const QImage picture = FormProbe(*form).TubePicture();
+    EXPECT_EQ(0, std::memcmp(FormProbe(*form).Raster().Pixels(), picture.constBits(), 825 * 227 * 4));
 }
 
 TEST_F(WindowEvents, SlidersRaiseTheirHandlersOnChangeOnly)
@@ -82,7 +84,7 @@ TEST_F(WindowEvents, PresentingDoesNotStopARun)
 {
     AtFrame(200, [&] { Click(ui().Button4); });
     EXPECT_EQ(RunFromStart(), 200);
-    EXPECT_GT(form->Simulation().table.ElectronCount, 40);
+    EXPECT_GT(FormProbe(*form).Simulation().table.ElectronCount, 40);
 }
 
 TEST_F(WindowEvents, StartDuringARunRestartsIt)
@@ -94,7 +96,7 @@ TEST_F(WindowEvents, StartDuringARunRestartsIt)
         AtFrame(3, [&] {
             for (int n = 0; n < presses; ++n)
                 Click(ui().Button1);
-            EXPECT_EQ(form->Simulation().table.ElectronCount, 50);
+            EXPECT_EQ(FormProbe(*form).Simulation().table.ElectronCount, 50);
             EXPECT_EQ(run().FrameCounter, 0);
         });
         AtFrame(10, [&] { Click(ui().Button4); });
@@ -127,10 +129,10 @@ TEST_F(WindowEvents, EnterAndSpaceOnStartStartARun)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(ui().Button1->hasFocus());
-        const int64_t before = form->FramesRun();
+        const int64_t before = FormProbe(*form).FramesRun();
         AtFrame(3, [&] { ui().Button4->click(); }); // leaves the focus where it is
         QTest::keyClick(ui().Button1, key);
-        EXPECT_EQ(form->FramesRun() - before, 3);
+        EXPECT_EQ(FormProbe(*form).FramesRun() - before, 3);
     }
 }
 
@@ -153,19 +155,19 @@ TEST_F(WindowEvents, InformationPanelHidesTheTubeFromRepaints)
 
 TEST_F(WindowEvents, InformationPanelShowsItsTextAlone)
 {
-    form->ShowCurve();
-    ASSERT_TRUE(form->Curve().isVisible());
+    FormProbe(*form).ShowCurve();
+    ASSERT_TRUE(FormProbe(*form).Curve().isVisible());
     Click(ui().Button3);
-    EXPECT_FALSE(form->Instruments().isVisible());
-    EXPECT_FALSE(form->Curve().isVisible());
+    EXPECT_FALSE(FormProbe(*form).Instruments().isVisible());
+    EXPECT_FALSE(FormProbe(*form).Curve().isVisible());
     Click(ui().Button5);
-    EXPECT_TRUE(form->Instruments().isVisible());
-    EXPECT_TRUE(form->Curve().isVisible()) << "the curve comes back as it was";
+    EXPECT_TRUE(FormProbe(*form).Instruments().isVisible());
+    EXPECT_TRUE(FormProbe(*form).Curve().isVisible()) << "the curve comes back as it was";
 
-    form->Curve().hide();
+    FormProbe(*form).Curve().hide();
     Click(ui().Button3);
     Click(ui().Button5);
-    EXPECT_FALSE(form->Curve().isVisible()) << "a closed curve stays closed";
+    EXPECT_FALSE(FormProbe(*form).Curve().isVisible()) << "a closed curve stays closed";
 }
 
 TEST_F(WindowEvents, RunUnderTheInformationPanelGoesOnUntilZurueck)
@@ -173,9 +175,9 @@ TEST_F(WindowEvents, RunUnderTheInformationPanelGoesOnUntilZurueck)
     Click(ui().Button3);
     ui().Button1->setFocus();
     AtFrame(20, [&] { Click(ui().Button5); });
-    const int64_t before = form->FramesRun();
+    const int64_t before = FormProbe(*form).FramesRun();
     QTest::keyClick(ui().Button1, Qt::Key_Space);
-    EXPECT_EQ(form->FramesRun() - before, 20);
+    EXPECT_EQ(FormProbe(*form).FramesRun() - before, 20);
 }
 
 TEST_F(WindowEvents, LaterActivationsKeepTheFocusWhereItWas)
@@ -197,7 +199,7 @@ TEST_F(WindowEvents, EndeQueuesAQuitThatEndsTheMainLoopAfterTheRun)
     QTimer::singleShot(0, form.get(), [&] {
         AtFrame(4, [&] { Click(ui().Button2); });
         RunFromStart();
-        framesWhenRunEnded = form->FramesRun();
+        framesWhenRunEnded = FormProbe(*form).FramesRun();
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_NE(framesWhenRunEnded, -1) << "the main loop ended before the run returned";

@@ -2,6 +2,7 @@
 // QT_SCALE_FACTOR=2): the same layout at twice the size, and every picture and
 // the tube raster shown crisply, each pixel as a 2 x 2 block of its colour.
 #include "ShownForm.h"
+#include "FormProbe.h"
 
 #include <QLabel>
 #include <QBackingStore>
@@ -59,7 +60,7 @@ TEST_F(HighDpi, PicturesKeepTheirPlacesAtTwiceTheSizeAndStayCrisp)
         QPoint at;      // ... with its top-left pixel at this window point
     };
     const Row rows[] = {
-        {"tube picture through the paint box", form.TubePicture(), {50, 55}},
+        {"tube picture through the paint box", FormProbe(form).TubePicture(), {50, 55}},
         {"apparatus picture above the tube", PictureOf(ui.Image1).copy(0, 0, 920, 47), {8, 8}},
         {"apparatus picture left of the tube", PictureOf(ui.Image1).copy(0, 0, 42, 441), {8, 8}},
         {"credit picture", PictureOf(ui.Image2), {755, 512}},
@@ -120,14 +121,14 @@ TEST_F(HighDpi, TubeFrameEdgesHaveNoIntermediateColours)
 TEST_F(HighDpi, PresentedRasterShowsEachPixelAsABlockOfItsColour)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    display::TubeBitmap& raster = form.TubeBitmap();
+    display::TubeBitmap& raster = FormProbe(form).Raster();
     raster.SelectNotXor();
     for (const QPoint mark : {QPoint(-1, -1), QPoint(300, 100), QPoint(301, 101), QPoint(824, 226)})
         raster.ToggleMark(mark.x(), mark.y());
     raster.ToggleFlash(500, 120, 501, 121);
     const QImage image(reinterpret_cast<const uchar*>(raster.Pixels()), display::RasterWidth,
                        display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
-    ASSERT_NE(image.pixel(300, 100), form.TubePicture().pixel(300, 100)) << "the marks are drawn";
+    ASSERT_NE(image.pixel(300, 100), FormProbe(form).TubePicture().pixel(300, 100)) << "the marks are drawn";
 
     ui.PaintBox1->Present(image);
 

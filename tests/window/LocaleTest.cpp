@@ -9,7 +9,7 @@ TEST(LocaleReadout, UsesTheLocalesDecimalSeparator)
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(form.form().Edit2->text(), "0,0 V");
-    form.form().ScrollBar1->setValue(125);
-    EXPECT_EQ(form.form().Edit2->text(), "12,5 V");
+    EXPECT_EQ(FormControls(form).Edit2->text(), "0,0 V");
+    FormControls(form).ScrollBar1->setValue(125);
+    EXPECT_EQ(FormControls(form).Edit2->text(), "12,5 V");
 }

@@ -1,4 +1,5 @@
 #include "ShownForm.h"
+#include "FormProbe.h"
 
 #include "TPaintBox.h"
 
@@ -41,7 +42,7 @@ TEST_F(PictureTest, ColoursAtTheirWindowPlaces)
 
 TEST_F(PictureTest, PicturesShowOneToOneAtTheirPlaces)
 {
-    const QImage tube = form.TubePicture();
+    const QImage tube = FormProbe(form).TubePicture();
     ASSERT_EQ(tube.size(), QSize(825, 227));
     ASSERT_EQ(tube.format(), QImage::Format_RGB32);
     const QImage apparatus = PictureOf(ui.Image1);

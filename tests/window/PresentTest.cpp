@@ -1,4 +1,5 @@
 #include "RunningForm.h"
+#include "FormProbe.h"
 
 #include <QScreen>
 
@@ -15,7 +16,7 @@ QImage OnScreen(TForm1& form)
 
 QImage RasterImage(TForm1& form)
 {
-    return QImage(reinterpret_cast<const uchar*>(form.TubeBitmap().Pixels()), 825, 227, 825 * 4,
+    return QImage(reinterpret_cast<const uchar*>(FormProbe(form).Raster().Pixels()), 825, 227, 825 * 4,
                   QImage::Format_RGB32);
 }
 
@@ -25,7 +26,7 @@ using Presenting = RunningForm;
 
 TEST_F(Presenting, LandsOneToOneOnThePaintBoxAndIsNoRepaint)
 {
-    display::TubeBitmap& raster = form->TubeBitmap();
+    display::TubeBitmap& raster = FormProbe(*form).Raster();
     raster.ToggleMark(100, 50);
     raster.ToggleFlash(400, 100, 402, 102);
     raster.ToggleMark(824, 226);
@@ -48,12 +49,12 @@ TEST_F(Presenting, LandsOneToOneOnThePaintBoxAndIsNoRepaint)
     // A repaint of the tube area shows the bare tube picture and stops a run.
     ui().PaintBox1->repaint();
     EXPECT_TRUE(run().StopRequested);
-    EXPECT_EQ(OnScreen(*form).copy(50, 55, 825, 227), form->TubePicture());
+    EXPECT_EQ(OnScreen(*form).copy(50, 55, 825, 227), FormProbe(*form).TubePicture());
 }
 
 TEST_F(Presenting, NeverShowsThroughTheInformationPanel)
 {
-    form->TubeBitmap().ToggleFlash(100, 100, 102, 102);
+    FormProbe(*form).Raster().ToggleFlash(100, 100, 102, 102);
     ui().Panel2->show();
     QCoreApplication::processEvents();
     const QImage covered = OnScreen(*form);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormProbe.h"
+#include "FormControls.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -28,21 +29,21 @@ public:
     // started next (frame 1 is the first frame of that run).
     void AtFrame(int64_t frame, std::function<void()> action)
     {
-        Schedule(form->FramesRun() + frame - 1, std::move(action));
+        Schedule(FormProbe(*form).FramesRun() + frame - 1, std::move(action));
     }
 
     // Clicks "Start" and returns the number of frames the run ran.
     int64_t RunFromStart()
     {
-        const int64_t before = form->FramesRun();
+        const int64_t before = FormProbe(*form).FramesRun();
         Click(ui().Button1);
-        return form->FramesRun() - before;
+        return FormProbe(*form).FramesRun() - before;
     }
 
     static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    Ui::TForm1& ui() { return form->form(); }
-    sim::RunState& run() { return form->Simulation().run; }
+    FormControls ui() const { return FormControls(*form); }
+    sim::RunState& run() { return FormProbe(*form).Simulation().run; }
 
     std::unique_ptr<TForm1> form;
 
@@ -55,7 +56,7 @@ private:
         QMetaObject::invokeMethod(
             form.get(),
             [this, ran, action = std::move(action)]() mutable {
-                if (form->FramesRun() >= ran)
+                if (FormProbe(*form).FramesRun() >= ran)
                     action();
                 else
                     Schedule(ran, std::move(action));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
-#include "ui_Unit1.h"
+#include "FormControls.h"
 
 #include <QImage>
 #include <QRect>
@@ -42,7 +42,7 @@ protected:
     QImage Grab() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     TForm1 form;
-    Ui::TForm1& ui = form.form();
+    FormControls ui{form};
 };
 
 // "(r, g, b)", so that a wrong colour reads plainly in a failure.

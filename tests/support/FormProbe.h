@@ -1,0 +1,48 @@
+#pragma once
+
+// The one door through which tests and measuring programs look inside the
+// main window: its simulation, its raster and what it has counted. Controls
+// are found by their object names (FormControls.h).
+#include "CurveWindow.h"
+#include "InstrumentBar.h"
+#include "RasterPresenter.h"
+#include "Unit1.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstdint>
+
+class FormProbe {
+public:
+    explicit FormProbe(TForm1& form) : form_(form) {}
+
+    sim::Simulation& Simulation() { return *form_.simulation_; }
+    sim::RunState& Run() { return form_.simulation_->run; }
+    display::TubeBitmap& Raster() { return *form_.tubeBitmap_; }
+    // Image4's tube picture in 32-bit RGB, the source of the raster.
+    QImage TubePicture() const { return form_.TubePicture(); }
+
+    // Runs draw their marks through `marks` from now on instead of straight
+    // onto the raster; a recorder put here passes them on.
+    void DrawMarksThrough(sim::TubeMarks& marks) { form_.runMarks_ = &marks; }
+
+    int64_t FramesRun() const { return form_.framesRun_; }
+    int64_t RasterResets() const { return form_.rasterResets_; }
+    int64_t Presentations() const { return form_.presenter_->Presentations(); }
+
+    InstrumentBar& Instruments() { return *form_.instruments_; }
+    QString MeterText() const { return form_.findChild<QLabel*>(QStringLiteral("meter"))->text(); }
+    // The curve's window, made if need be but not shown.
+    CurveWindow& Curve() { return form_.Curve(); }
+    // The curve's window, shown as by its button.
+    CurveWindow& ShowCurve()
+    {
+        form_.findChild<QPushButton*>(QStringLiteral("curveButton"))->click();
+        return form_.Curve();
+    }
+
+private:
+    TForm1& form_;
+};
