@@ -14,7 +14,7 @@ constexpr uint32_t PixelsPerMetre = 3780;  // 96 pixels per inch
 
 }  // namespace
 
-bool writeBmp(const QImage& image, const QString& path)
+bool WriteBmp(const QImage& image, const QString& path)
 {
     const uint32_t width = uint32_t(image.width());
     const uint32_t height = uint32_t(image.height());
@@ -25,21 +25,21 @@ bool writeBmp(const QImage& image, const QString& path)
     out.reserve(HeadersSize + pixelBytes);
     out.push_back('B');
     out.push_back('M');
-    put32(out, HeadersSize + pixelBytes);
-    put32(out, 0);  // reserved
-    put32(out, HeadersSize);
+    Put32(out, HeadersSize + pixelBytes);
+    Put32(out, 0);  // reserved
+    Put32(out, HeadersSize);
 
-    put32(out, 40);
-    put32(out, width);
-    put32(out, height);  // positive: rows bottom-up
-    put16(out, 1);       // planes
-    put16(out, 24);
-    put32(out, 0);  // uncompressed
-    put32(out, pixelBytes);
-    put32(out, PixelsPerMetre);
-    put32(out, PixelsPerMetre);
-    put32(out, 0);  // no colour table
-    put32(out, 0);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, height);  // positive: rows bottom-up
+    Put16(out, 1);       // planes
+    Put16(out, 24);
+    Put32(out, 0);  // uncompressed
+    Put32(out, pixelBytes);
+    Put32(out, PixelsPerMetre);
+    Put32(out, PixelsPerMetre);
+    Put32(out, 0);  // no colour table
+    Put32(out, 0);
 
     for (int y = int(height) - 1; y >= 0; --y) {
         const size_t rowStart = out.size();

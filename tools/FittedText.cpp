@@ -11,7 +11,7 @@
 
 namespace text {
 
-Ink render(const QString& text, const QFont& font)
+Ink Render(const QString& text, const QFont& font)
 {
     const QFontMetrics metrics(font);
     const int pad = metrics.height();
@@ -48,7 +48,7 @@ namespace {
 
 // The candidate whose measure comes closest to `target` without passing
 // it (or, if all pass it, passes it least); of equals, the one listed first.
-int closest(const std::vector<int>& candidates, int target, const std::function<int(int)>& measure)
+int Closest(const std::vector<int>& candidates, int target, const std::function<int(int)>& measure)
 {
     int best = candidates.front();
     int bestError = -1;
@@ -64,7 +64,7 @@ int closest(const std::vector<int>& candidates, int target, const std::function<
 }
 
 // middle, middle - 1, middle + 1, ... out to middle +- reach.
-std::vector<int> around(int middle, int reach)
+std::vector<int> Around(int middle, int reach)
 {
     std::vector<int> values{middle};
     for (int step = 1; step <= reach; ++step) {
@@ -76,39 +76,39 @@ std::vector<int> around(int middle, int reach)
 
 }  // namespace
 
-QFont sizedFor(QFont font, const QString& ref, int rows)
+QFont SizedFor(QFont font, const QString& ref, int rows)
 {
-    font.setPixelSize(closest(around(32, 28), rows, [&](int size) {
+    font.setPixelSize(Closest(Around(32, 28), rows, [&](int size) {
         font.setPixelSize(size);
-        return int(render(ref, font).mask.height());
+        return int(Render(ref, font).mask.height());
     }));
     return font;
 }
 
-QFont stretchedTo(QFont font, const QString& text, int columns)
+QFont StretchedTo(QFont font, const QString& text, int columns)
 {
-    auto width = [&] { return int(render(text, font).mask.width()); };
-    font.setStretch(closest(around(100, 50), columns, [&](int stretch) {
+    auto width = [&] { return int(Render(text, font).mask.width()); };
+    font.setStretch(Closest(Around(100, 50), columns, [&](int stretch) {
         font.setStretch(stretch);
         return width();
     }));
     // Hinted glyphs widen in steps; spacing the letters by up to half a
     // pixel, in 1/32 px, takes up what is left.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, closest(around(0, 16), columns, [&](int steps) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, Closest(Around(0, 16), columns, [&](int steps) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, steps / 32.0);
         return width();
     }) / 32.0);
     return font;
 }
 
-int baselineFor(const QString& ref, const QFont& font, int refTop)
+int BaselineFor(const QString& ref, const QFont& font, int refTop)
 {
-    return refTop - render(ref, font).top;
+    return refTop - Render(ref, font).top;
 }
 
-void drawInk(QImage& image, const Ink& ink, int left, int baseline, QRgb colour)
+void DrawInk(QImage& image, const Ink& ink, int left, int baseline, QRgb colour)
 {
-    pixels::blendMask(image, ink.mask, left, baseline + ink.top, colour);
+    pixels::BlendMask(image, ink.mask, left, baseline + ink.top, colour);
 }
 
 }  // namespace text

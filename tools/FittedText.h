@@ -16,19 +16,19 @@ struct Ink {
     int top = 0;
 };
 
-Ink render(const QString& text, const QFont& font);
+Ink Render(const QString& text, const QFont& font);
 
 // The pixel size at which `ref` inks exactly `rows` rows (or nearly, not more).
-QFont sizedFor(QFont font, const QString& ref, int rows);
+QFont SizedFor(QFont font, const QString& ref, int rows);
 
 // The stretch and letter spacing at which `text` inks exactly `columns`
 // columns (or nearly, not more).
-QFont stretchedTo(QFont font, const QString& text, int columns);
+QFont StretchedTo(QFont font, const QString& text, int columns);
 
 // The baseline row that puts the top of `ref`'s ink at row `refTop`.
-int baselineFor(const QString& ref, const QFont& font, int refTop);
+int BaselineFor(const QString& ref, const QFont& font, int refTop);
 
 // Paints `ink` in `colour` with its first inked column at `left`.
-void drawInk(QImage& image, const Ink& ink, int left, int baseline, QRgb colour);
+void DrawInk(QImage& image, const Ink& ink, int left, int baseline, QRgb colour);
 
 }  // namespace text

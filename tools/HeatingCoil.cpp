@@ -27,7 +27,7 @@ struct Helix {
     double centre = (Left + Right) / 2;
     double radius = (Right - Left - WireWidth) / 2;
     double y0 = 0, scale = 1;  // maps the unit helix onto rows Top..Bottom
-    QPointF at(double t) const
+    QPointF At(double t) const
     {
         return {centre + radius * std::cos(t), y0 + scale * (t / (2 * Pi) + LoopDepth * std::sin(t))};
     }
@@ -36,12 +36,12 @@ struct Helix {
 // The angles at which the wire meets the leads: on the upper side of the
 // first turn, where the upper lead comes down, and on the lower side of the
 // last turn, over the lower lead.
-double angleAbove(const Helix& helix, double x) { return -std::acos((x - helix.centre) / helix.radius); }
-double angleBelow(const Helix& helix, double x) { return std::acos((x - helix.centre) / helix.radius); }
+double AngleAbove(const Helix& helix, double x) { return -std::acos((x - helix.centre) / helix.radius); }
+double AngleBelow(const Helix& helix, double x) { return std::acos((x - helix.centre) / helix.radius); }
 
 // The wire's colour by its direction from the loop's centre: lit from the
 // upper left, in shadow on the right. `light` dims the far side.
-QPen shadedPen(const QPointF& centre, double light)
+QPen ShadedPen(const QPointF& centre, double light)
 {
     QConicalGradient shade(centre, 0);  // counter-clockwise from 3 o'clock
     auto tone = [light](int r, int g, int b) { return QColor(int(r * light), int(g * light), int(b * light)); };
@@ -57,18 +57,18 @@ QPen shadedPen(const QPointF& centre, double light)
 
 }  // namespace
 
-void drawHeatingCoil(QImage& image)
+void DrawHeatingCoil(QImage& image)
 {
-    pixels::fillRect(image, 64, 53, 67, 67, Red);
-    pixels::fillRect(image, 62, 257, 65, 267, Red);
+    pixels::FillRect(image, 64, 53, 67, 67, Red);
+    pixels::FillRect(image, 62, 257, 65, 267, Red);
 
     Helix helix;
-    const double start = angleAbove(helix, 65.5);
-    const double end = 2 * Pi * Turns + angleBelow(helix, 63.5) - 2 * Pi;
+    const double start = AngleAbove(helix, 65.5);
+    const double end = 2 * Pi * Turns + AngleBelow(helix, 63.5) - 2 * Pi;
     // Fit the helix's rows to the coil's: sample it, then scale it.
     double low = 1e9, high = -1e9;
     for (int i = 0; i <= 4000; ++i) {
-        const double y = helix.at(start + (end - start) * i / 4000).y();
+        const double y = helix.At(start + (end - start) * i / 4000).y();
         low = std::min(low, y);
         high = std::max(high, y);
     }
@@ -86,11 +86,11 @@ void drawHeatingCoil(QImage& image)
             const double b = std::min(from + Pi, end);
             if (a >= b)
                 continue;
-            QPainterPath path(helix.at(a));
+            QPainterPath path(helix.At(a));
             for (int step = 1; step <= StepsPerHalfTurn; ++step)
-                path.lineTo(helix.at(a + (b - a) * step / StepsPerHalfTurn));
-            const QPointF centre(helix.centre, helix.at(from + Pi / 2).y() - helix.scale * LoopDepth * (front ? -1 : 1));
-            painter.strokePath(path, shadedPen(centre, front ? 1.0 : 0.8));
+                path.lineTo(helix.At(a + (b - a) * step / StepsPerHalfTurn));
+            const QPointF centre(helix.centre, helix.At(from + Pi / 2).y() - helix.scale * LoopDepth * (front ? -1 : 1));
+            painter.strokePath(path, ShadedPen(centre, front ? 1.0 : 0.8));
         }
     }
 }

@@ -4,4 +4,4 @@
 
 // The cathode: a shaded red helix of 21 overlapping loops over columns
 // 60..82 and rows 67..256, with its two straight leads.
-void drawHeatingCoil(QImage& image);
+void DrawHeatingCoil(QImage& image);

@@ -14,7 +14,7 @@ constexpr uint32_t DirectorySize = 6 + 16;
 
 }  // namespace
 
-bool writeIco(const QImage& image, const QString& path)
+bool WriteIco(const QImage& image, const QString& path)
 {
     const uint32_t width = uint32_t(image.width());
     const uint32_t height = uint32_t(image.height());
@@ -23,29 +23,29 @@ bool writeIco(const QImage& image, const QString& path)
     const uint32_t bitmapBytes = 40 + PaletteEntries * 4 + (colourRow + maskRow) * height;
 
     std::vector<uint8_t> out;
-    put16(out, 0);  // reserved
-    put16(out, 1);  // icon
-    put16(out, 1);  // one image
+    Put16(out, 0);  // reserved
+    Put16(out, 1);  // icon
+    Put16(out, 1);  // one image
     out.push_back(uint8_t(width));
     out.push_back(uint8_t(height));
     out.push_back(0);  // 256 colours
     out.push_back(0);  // reserved
-    put16(out, 1);     // planes
-    put16(out, 8);     // bits per pixel
-    put32(out, bitmapBytes);
-    put32(out, DirectorySize);
+    Put16(out, 1);     // planes
+    Put16(out, 8);     // bits per pixel
+    Put32(out, bitmapBytes);
+    Put32(out, DirectorySize);
 
-    put32(out, 40);
-    put32(out, width);
-    put32(out, height * 2);  // colour bitmap and mask
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 0);  // uncompressed
-    put32(out, (colourRow + maskRow) * height);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, PaletteEntries);
-    put32(out, 0);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, height * 2);  // colour bitmap and mask
+    Put16(out, 1);
+    Put16(out, 8);
+    Put32(out, 0);  // uncompressed
+    Put32(out, (colourRow + maskRow) * height);
+    Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, PaletteEntries);
+    Put32(out, 0);
 
     const QList<QRgb> colours = image.colorTable();
     for (uint32_t i = 0; i < PaletteEntries; ++i) {

@@ -8,4 +8,4 @@
 // 256 entries, the colour bitmap bottom-up and an all-zero mask, so that
 // every pixel is opaque. `image` is Format_Indexed8 with at most 256
 // colours. Returns false when the file cannot be written.
-bool writeIco(const QImage& image, const QString& path);
+bool WriteIco(const QImage& image, const QString& path);

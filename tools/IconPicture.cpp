@@ -14,7 +14,7 @@ constexpr int LetterIndex = 1;
 // Letters 7 rows high with 1-px strokes; lower-case letters use the lower
 // five rows. '#' is ink.
 using Glyph = std::vector<const char*>;
-const std::map<char, Glyph>& pixelFont()
+const std::map<char, Glyph>& PixelFont()
 {
     static const std::map<char, Glyph> font{
         {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
@@ -37,11 +37,11 @@ const std::map<char, Glyph>& pixelFont()
 
 // Draws `word` from column 0 with its letters' top row at `top`, one blank
 // column between letters.
-void drawWord(QImage& icon, const char* word, int top)
+void DrawWord(QImage& icon, const char* word, int top)
 {
     int left = 0;
     for (const char* letter = word; *letter; ++letter) {
-        const Glyph& glyph = pixelFont().at(*letter);
+        const Glyph& glyph = PixelFont().at(*letter);
         const int width = int(std::strlen(glyph.back()));
         for (int row = 0; row < int(glyph.size()); ++row)
             for (int column = 0; column < width; ++column)
@@ -53,18 +53,18 @@ void drawWord(QImage& icon, const char* word, int top)
 
 }  // namespace
 
-QImage drawIconPicture()
+QImage DrawIconPicture()
 {
     QImage icon(32, 32, QImage::Format_Indexed8);
     icon.setColorTable({Field, Letters});
     icon.fill(FieldIndex);
-    drawWord(icon, "Kolva-", 2);
-    drawWord(icon, "ne", 12);
-    drawWord(icon, "Versuch", 22);
+    DrawWord(icon, "Kolva-", 2);
+    DrawWord(icon, "ne", 12);
+    DrawWord(icon, "Versuch", 22);
     return icon;
 }
 
-QImage enlargeIcon(const QImage& icon, int factor)
+QImage EnlargeIcon(const QImage& icon, int factor)
 {
     QImage large(icon.width() * factor, icon.height() * factor, QImage::Format_RGB32);
     for (int y = 0; y < large.height(); ++y)

@@ -31,10 +31,10 @@ constexpr int ItemLeft = 492;
 
 // Sets one paragraph between columns left..right, its first line on
 // `baseline`; returns the baseline of the line after its last.
-int setText(QPainter& painter, const QString& marked, int left, int right, int baseline)
+int SetText(QPainter& painter, const QString& marked, int left, int right, int baseline)
 {
     const QFontMetricsF metrics(painter.font());
-    for (const justify::Line& line : justify::setParagraph(marked, metrics, right + 1 - left)) {
+    for (const justify::Line& line : justify::SetParagraph(marked, metrics, right + 1 - left)) {
         for (const justify::Word& word : line)
             painter.drawText(QPointF(left + word.x, baseline), word.text);
         baseline += LineStep;
@@ -44,7 +44,7 @@ int setText(QPainter& painter, const QString& marked, int left, int right, int b
 
 // A small arrowhead pointing right, columns 470..476, centred on the
 // lower-case letters of the line on `baseline`.
-void drawBullet(QPainter& painter, int baseline, double xHeight)
+void DrawBullet(QPainter& painter, int baseline, double xHeight)
 {
     const double middle = baseline - xHeight / 2;
     const double left = BulletLeft, right = BulletLeft + 7;
@@ -56,26 +56,26 @@ void drawBullet(QPainter& painter, int baseline, double xHeight)
     painter.restore();
 }
 
-void drawTitle(QImage& image, const QString& sansFamily, const QString& title)
+void DrawTitle(QImage& image, const QString& sansFamily, const QString& title)
 {
     // The title's ink fills columns 247..645 and rows 14..28.
     QFont font(sansFamily);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font = text::sizedFor(font, title, 15);
-    font = text::stretchedTo(font, title, 645 + 1 - 247);
-    text::drawInk(image, text::render(title, font), 247, text::baselineFor(title, font, 14), TitleBlue);
+    font = text::SizedFor(font, title, 15);
+    font = text::StretchedTo(font, title, 645 + 1 - 247);
+    text::DrawInk(image, text::Render(title, font), 247, text::BaselineFor(title, font, 14), TitleBlue);
 }
 
 }  // namespace
 
-QImage drawInfoPicture(const QString& sansFamily)
+QImage DrawInfoPicture(const QString& sansFamily)
 {
-    const InfoText& info = infoText();
+    const InfoText& info = GermanInfoText();
     QImage image(900, 500, QImage::Format_RGB32);
     image.fill(Sheet);
-    drawTitle(image, sansFamily, info.title);
-    pixels::fillRect(image, 0, 44, image.width() - 1, 44, Rule);
+    DrawTitle(image, sansFamily, info.title);
+    pixels::FillRect(image, 0, 44, image.width() - 1, 44, Rule);
 
     QFont body(sansFamily);
     body.setPixelSize(BodyPixelSize);
@@ -86,19 +86,19 @@ QImage drawInfoPicture(const QString& sansFamily)
     painter.setPen(QColor(Body));
     const QFontMetricsF metrics(body);
 
-    int baseline = text::baselineFor("d", body, LeftColumn.firstTop);
+    int baseline = text::BaselineFor("d", body, LeftColumn.firstTop);
     for (qsizetype i = 0; i < info.leftParagraphs.size(); ++i) {
-        baseline = setText(painter, info.leftParagraphs[i], LeftColumn.left, LeftColumn.right, baseline);
+        baseline = SetText(painter, info.leftParagraphs[i], LeftColumn.left, LeftColumn.right, baseline);
         if (i == 0)
             baseline += LineStep;
     }
     const int leftEnd = baseline;
 
-    baseline = text::baselineFor("d", body, RightColumn.firstTop);
-    baseline = setText(painter, info.rightIntroduction, RightColumn.left, RightColumn.right, baseline);
+    baseline = text::BaselineFor("d", body, RightColumn.firstTop);
+    baseline = SetText(painter, info.rightIntroduction, RightColumn.left, RightColumn.right, baseline);
     for (const QString& item : info.rightItems) {
-        drawBullet(painter, baseline, metrics.xHeight());
-        baseline = setText(painter, item, ItemLeft, RightColumn.right, baseline);
+        DrawBullet(painter, baseline, metrics.xHeight());
+        baseline = SetText(painter, item, ItemLeft, RightColumn.right, baseline);
     }
     // The last line's descenders must stay on the sheet.
     if (std::max(leftEnd, baseline) - LineStep + metrics.descent() >= image.height())

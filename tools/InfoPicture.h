@@ -5,4 +5,4 @@
 
 // The information sheet, 900 x 500: a blue title, a grey rule and the
 // explanatory text in two justified columns.
-QImage drawInfoPicture(const QString& sansFamily);
+QImage DrawInfoPicture(const QString& sansFamily);

@@ -1,6 +1,6 @@
 #include "InfoText.h"
 
-const InfoText& infoText()
+const InfoText& GermanInfoText()
 {
     static const InfoText text{
         QStringLiteral(u"Die Bewegung von Elektronen in der Kolvane-Röhre"),

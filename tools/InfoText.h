@@ -13,4 +13,4 @@ struct InfoText {
     QStringList rightItems;      // each behind an arrowhead
 };
 
-const InfoText& infoText();
+const InfoText& GermanInfoText();

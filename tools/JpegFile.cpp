@@ -13,7 +13,7 @@ constexpr int DotsPerInch = 300;
 
 }  // namespace
 
-bool writeJpeg(const QImage& image, const QString& path)
+bool WriteJpeg(const QImage& image, const QString& path)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)

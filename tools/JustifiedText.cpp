@@ -14,7 +14,7 @@ struct Piece {
     bool endsWord;
 };
 
-std::vector<Piece> pieces(const QString& marked)
+std::vector<Piece> Pieces(const QString& marked)
 {
     std::vector<Piece> result;
     for (const QString& word : marked.split(' ', Qt::SkipEmptyParts)) {
@@ -41,7 +41,7 @@ std::vector<Piece> pieces(const QString& marked)
 
 // The words of a line made of pieces [first, last); a line that ends inside
 // a word gets a hyphen unless the word has its own there.
-QStringList wordsOf(const std::vector<Piece>& all, size_t first, size_t last)
+QStringList WordsOf(const std::vector<Piece>& all, size_t first, size_t last)
 {
     QStringList words;
     QString word;
@@ -57,7 +57,7 @@ QStringList wordsOf(const std::vector<Piece>& all, size_t first, size_t last)
     return words;
 }
 
-double advanceWidth(const QStringList& words, const QFontMetricsF& metrics)
+double AdvanceWidth(const QStringList& words, const QFontMetricsF& metrics)
 {
     double sum = 0;
     for (const QString& word : words)
@@ -67,10 +67,10 @@ double advanceWidth(const QStringList& words, const QFontMetricsF& metrics)
 
 // Places the words of a line from the left edge; a full line's spaces are
 // widened so that its last word ends at the right edge.
-Line place(const QStringList& words, const QFontMetricsF& metrics, double width, bool full)
+Line Place(const QStringList& words, const QFontMetricsF& metrics, double width, bool full)
 {
     const qsizetype gaps = words.size() - 1;
-    const double space = full && gaps > 0 ? (width - advanceWidth(words, metrics)) / double(gaps)
+    const double space = full && gaps > 0 ? (width - AdvanceWidth(words, metrics)) / double(gaps)
                                           : metrics.horizontalAdvance(' ');
     Line line;
     double x = 0;
@@ -85,9 +85,9 @@ constexpr double HyphenPenalty = 16;  // as much as 4 px more in every space
 
 }  // namespace
 
-std::vector<Line> setParagraph(const QString& marked, const QFontMetricsF& metrics, double width)
+std::vector<Line> SetParagraph(const QString& marked, const QFontMetricsF& metrics, double width)
 {
-    const std::vector<Piece> all = pieces(marked);
+    const std::vector<Piece> all = Pieces(marked);
     const size_t n = all.size();
     const double space = metrics.horizontalAdvance(' ');
     constexpr double Impossible = std::numeric_limits<double>::infinity();
@@ -102,8 +102,8 @@ std::vector<Line> setParagraph(const QString& marked, const QFontMetricsF& metri
         for (size_t a = b; a-- > 0;) {
             if (cost[a] == Impossible)
                 continue;
-            const QStringList words = wordsOf(all, a, b);
-            const double natural = advanceWidth(words, metrics) + space * double(words.size() - 1);
+            const QStringList words = WordsOf(all, a, b);
+            const double natural = AdvanceWidth(words, metrics) + space * double(words.size() - 1);
             if (natural > width && b - a > 1)
                 break;  // starting earlier only makes the line longer
             double badness = 0;
@@ -125,7 +125,7 @@ std::vector<Line> setParagraph(const QString& marked, const QFontMetricsF& metri
     std::vector<Line> lines;
     size_t start = 0;
     for (size_t end : ends) {
-        lines.push_back(place(wordsOf(all, start, end), metrics, width, end < n));
+        lines.push_back(Place(WordsOf(all, start, end), metrics, width, end < n));
         start = end;
     }
     return lines;

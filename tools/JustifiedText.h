@@ -19,6 +19,6 @@ struct Word {
 
 using Line = std::vector<Word>;
 
-std::vector<Line> setParagraph(const QString& marked, const QFontMetricsF& metrics, double width);
+std::vector<Line> SetParagraph(const QString& marked, const QFontMetricsF& metrics, double width);
 
 }  // namespace justify

@@ -2,14 +2,14 @@
 
 namespace pixels {
 
-void fillRect(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
+void FillRect(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
 {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             image.setPixel(x, y, colour);
 }
 
-void fillDot(QImage& image, int cx, int cy, int w, int h, QRgb colour)
+void FillDot(QImage& image, int cx, int cy, int w, int h, QRgb colour)
 {
     const double a = w / 2.0;
     const double b = h / 2.0;
@@ -19,7 +19,7 @@ void fillDot(QImage& image, int cx, int cy, int w, int h, QRgb colour)
                 image.setPixel(cx + dx, cy + dy, colour);
 }
 
-void blendMask(QImage& image, const QImage& mask, int x, int y, QRgb colour)
+void BlendMask(QImage& image, const QImage& mask, int x, int y, QRgb colour)
 {
     for (int my = 0; my < mask.height(); ++my) {
         const uchar* coverage = mask.constScanLine(my);

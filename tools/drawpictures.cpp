@@ -28,7 +28,7 @@ const char* const FontFiles[] = {
 };
 
 // Loads the sans-serif faces; returns their family name, empty on failure.
-QString loadSans()
+QString LoadSans()
 {
     QString family;
     for (const char* path : FontFiles) {
@@ -42,18 +42,18 @@ QString loadSans()
     return family;
 }
 
-bool writeAll(const QDir& out, const QString& sans)
+bool WriteAll(const QDir& out, const QString& sans)
 {
-    const QImage apparatus = drawApparatusPicture(sans);
-    const QImage icon = drawIconPicture();
-    bool ok = writeBmp(apparatus, out.filePath("apparatus.bmp"))
-        && writeBmp(cutTubePicture(apparatus), out.filePath("tube.bmp"))
-        && writeBmp(drawCreditPicture(sans), out.filePath("credit.bmp"))
-        && writeJpeg(drawInfoPicture(sans), out.filePath("info.jpg"))
-        && writeIco(icon, out.filePath("kolvane.ico"))
+    const QImage apparatus = DrawApparatusPicture(sans);
+    const QImage icon = DrawIconPicture();
+    bool ok = WriteBmp(apparatus, out.filePath("apparatus.bmp"))
+        && WriteBmp(CutTubePicture(apparatus), out.filePath("tube.bmp"))
+        && WriteBmp(DrawCreditPicture(sans), out.filePath("credit.bmp"))
+        && WriteJpeg(DrawInfoPicture(sans), out.filePath("info.jpg"))
+        && WriteIco(icon, out.filePath("kolvane.ico"))
         && out.mkpath("icons");
     for (int factor : {1, 2, 4, 8})
-        ok = ok && enlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");
+        ok = ok && EnlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");
     return ok;
 }
 
@@ -67,11 +67,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString sans = loadSans();
+    const QString sans = LoadSans();
     if (sans.isEmpty())
         return 1;
     try {
-        if (!writeAll(out, sans)) {
+        if (!WriteAll(out, sans)) {
             std::fprintf(stderr, "drawpictures: cannot write into %s\n", argv[1]);
             return 1;
         }

@@ -9,9 +9,9 @@ using namespace pictures;
 
 namespace {
 
-const QImage& apparatus()
+const QImage& Apparatus()
 {
-    static const QImage picture = image(":/apparatus.bmp");
+    static const QImage picture = Image(":/apparatus.bmp");
     return picture;
 }
 
@@ -26,7 +26,7 @@ struct Spot {
     Rgb colour;
 };
 
-bool isCoilRed(const Rgb& c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+bool IsCoilRed(const Rgb& c) { return c.r > c.g + 60 && c.r > c.b + 60; }
 
 }  // namespace
 
@@ -153,11 +153,11 @@ TEST(ApparatusPicture, ElementsShowTheirColours)
         {"dark wire meets the collector wire", 874, 390, Wire},
         {"right of the collector wire", 875, 391, Ground},
     };
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     ASSERT_EQ(picture.size(), QSize(920, 441));
     for (const Spot& spot : spots) {
         SCOPED_TRACE(spot.name);
-        EXPECT_EQ(at(picture, spot.x, spot.y), spot.colour) << "at (" << spot.x << ", " << spot.y << ")";
+        EXPECT_EQ(At(picture, spot.x, spot.y), spot.colour) << "at (" << spot.x << ", " << spot.y << ")";
     }
 }
 
@@ -171,14 +171,14 @@ TEST(ApparatusPicture, GridDashesFollowTheirRows)
         for (int y = from; y <= to; ++y)
             red.insert(y);
 
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     for (int y = 47; y <= 273; ++y) {
         for (int x = 738; x <= 741; ++x) {
             SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
             Rgb expected = red.count(y) ? Red : Interior;
             if (x == 738 && y <= 52)
                 expected = HiddenLine;
-            EXPECT_EQ(at(picture, x, y), expected);
+            EXPECT_EQ(At(picture, x, y), expected);
         }
     }
 }
@@ -190,12 +190,12 @@ TEST(ApparatusPicture, TubeWallsAreClosedSaveForOpeningsAndWireGaps)
         const bool wireThroughBottom = y >= 274 && ((x >= 737 && x <= 742) || (x >= 870 && x <= 875));
         return leftOpening || wireThroughBottom;
     };
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     for (int y = 41; y <= 279; ++y) {
         for (int x = 36; x <= 897; ++x) {
             const bool wall = y <= 46 || y >= 274 || x <= 41 || x >= 892;
             if (wall && !isGap(x, y)) {
-                ASSERT_EQ(at(picture, x, y), Frame) << "at (" << x << ", " << y << ")";
+                ASSERT_EQ(At(picture, x, y), Frame) << "at (" << x << ", " << y << ")";
             }
         }
     }
@@ -203,15 +203,15 @@ TEST(ApparatusPicture, TubeWallsAreClosedSaveForOpeningsAndWireGaps)
 
 TEST(ApparatusPicture, CentimetreLinesCrossTheInteriorSaveBehindTheCoil)
 {
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     for (int y = 47; y <= 273; ++y) {
         for (int x : {212, 344, 476, 607})
-            ASSERT_EQ(at(picture, x, y), CentimetreLine) << "at (" << x << ", " << y << ")";
+            ASSERT_EQ(At(picture, x, y), CentimetreLine) << "at (" << x << ", " << y << ")";
         const bool hidden = y >= 68 && y <= 256;
         if (hidden)
-            EXPECT_NE(at(picture, 75, y), CentimetreLine) << "row " << y;
+            EXPECT_NE(At(picture, 75, y), CentimetreLine) << "row " << y;
         else
-            EXPECT_EQ(at(picture, 75, y), CentimetreLine) << "row " << y;
+            EXPECT_EQ(At(picture, 75, y), CentimetreLine) << "row " << y;
     }
 }
 
@@ -219,7 +219,7 @@ TEST(ApparatusPicture, CentimetreLinesCrossTheInteriorSaveBehindTheCoil)
 // interior showing between its wires, and is lit from the upper left.
 TEST(ApparatusPicture, CoilIsAShadedHelixInItsBox)
 {
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     auto inCoil = [](int x, int y) { return x >= 60 && x <= 82 && y >= 67 && y <= 256; };
     auto inLead = [](int x, int y) {
         return (x >= 64 && x <= 67 && y >= 53 && y <= 67) || (x >= 62 && x <= 65 && y >= 257 && y <= 267);
@@ -227,11 +227,11 @@ TEST(ApparatusPicture, CoilIsAShadedHelixInItsBox)
     QRect wire;
     for (int y = 47; y <= 273; ++y) {
         for (int x = 42; x <= 110; ++x) {
-            const Rgb c = at(picture, x, y);
+            const Rgb c = At(picture, x, y);
             if (c == Interior || c == CentimetreLine || c == Wire)
                 continue;
             ASSERT_TRUE(inCoil(x, y) || inLead(x, y)) << c << " at (" << x << ", " << y << ")";
-            if (inCoil(x, y) && isCoilRed(c))
+            if (inCoil(x, y) && IsCoilRed(c))
                 wire |= QRect(x, y, 1, 1);
         }
     }
@@ -242,9 +242,9 @@ TEST(ApparatusPicture, CoilIsAShadedHelixInItsBox)
     int crossings = 0, open = 0;
     bool onWire = false;
     for (int y = 67; y <= 256; ++y) {
-        const Rgb c = at(picture, 71, y);
-        crossings += isCoilRed(c) && !onWire;
-        onWire = isCoilRed(c);
+        const Rgb c = At(picture, 71, y);
+        crossings += IsCoilRed(c) && !onWire;
+        onWire = IsCoilRed(c);
         open += c == Interior;
     }
     EXPECT_GE(crossings, 21);
@@ -257,12 +257,12 @@ TEST(ApparatusPicture, CoilIsAShadedHelixInItsBox)
     int darkestX = 0;
     for (int y = 67; y <= 256; ++y) {
         for (int x = 60; x <= 82; ++x) {
-            const Rgb c = at(picture, x, y);
+            const Rgb c = At(picture, x, y);
             if (c.r > 225 && c.r > c.g + 25) {
                 ++highlights;
                 EXPECT_LE(x, 71) << "highlight at (" << x << ", " << y << ")";
             }
-            if (isCoilRed(c) && c.r + c.g + c.b < darkest.r + darkest.g + darkest.b)
+            if (IsCoilRed(c) && c.r + c.g + c.b < darkest.r + darkest.g + darkest.b)
                 darkest = c, darkestX = x;
         }
     }
@@ -280,10 +280,10 @@ TEST(ApparatusPicture, ScaleLabelsAndTicksKeepTheirPlaces)
     };
     const std::vector<Mark> marks{{65, 95, 75},    {204, 233, 212}, {334, 364, 344}, {467, 497, 476},
                                   {594, 625, 607}, {730, 760, 738}, {857, 887, 867}};
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     for (int y = 1; y <= 40; ++y) {
         for (int x = 1; x <= 919; ++x) {
-            const Rgb c = at(picture, x, y);
+            const Rgb c = At(picture, x, y);
             if (c == Ground)
                 continue;
             bool placed = false;
@@ -297,16 +297,16 @@ TEST(ApparatusPicture, ScaleLabelsAndTicksKeepTheirPlaces)
         SCOPED_TRACE(testing::Message() << "label at " << m.left);
         bool leftInked = false, rightInked = false, topInked = false, bottomInked = false;
         for (int y = 13; y <= 23; ++y) {
-            leftInked = leftInked || at(picture, m.left, y) == White;
-            rightInked = rightInked || at(picture, m.right, y) == White;
+            leftInked = leftInked || At(picture, m.left, y) == White;
+            rightInked = rightInked || At(picture, m.right, y) == White;
         }
         for (int x = m.left; x <= m.right; ++x) {
-            topInked = topInked || at(picture, x, 13) == White;
-            bottomInked = bottomInked || at(picture, x, 23) == White;
+            topInked = topInked || At(picture, x, 13) == White;
+            bottomInked = bottomInked || At(picture, x, 23) == White;
         }
         EXPECT_TRUE(leftInked && rightInked && topInked && bottomInked);
         for (int y = 13; y <= 23; ++y)
-            EXPECT_EQ(at(picture, m.tick, y), Ground) << "the tick's column stays clear of the label, row " << y;
+            EXPECT_EQ(At(picture, m.tick, y), Ground) << "the tick's column stays clear of the label, row " << y;
     }
 }
 
@@ -329,13 +329,13 @@ TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
         {"1,5 V", QRect(QPoint(795, 379), QPoint(833, 401)), BatteryBlue, QRect(QPoint(799, 385), QPoint(830, 397)),
          White},
     };
-    const QImage& picture = apparatus();
+    const QImage& picture = Apparatus();
     for (const Label& label : labels) {
         SCOPED_TRACE(label.name);
         QRect inked;
         for (int y = label.region.top(); y <= label.region.bottom(); ++y) {
             for (int x = label.region.left(); x <= label.region.right(); ++x) {
-                const Rgb c = at(picture, x, y);
+                const Rgb c = At(picture, x, y);
                 if (c == label.background)
                     continue;
                 ASSERT_EQ(c, label.ink) << "at (" << x << ", " << y << ")";

@@ -22,18 +22,18 @@ TEST(FileFormat, BitmapsAre24BitBottomUpWithoutColourTable)
     };
     for (const Bitmap& bmp : bitmaps) {
         SCOPED_TRACE(bmp.resource);
-        const QByteArray data = bytes(bmp.resource);
+        const QByteArray data = Bytes(bmp.resource);
         ASSERT_EQ(data.size(), bmp.fileSize);
         EXPECT_EQ(data.left(2), "BM");
-        EXPECT_EQ(u32(data, 2), uint32_t(bmp.fileSize));
-        EXPECT_EQ(u32(data, 10), 54u) << "pixels right after the two headers: no colour table";
-        EXPECT_EQ(u32(data, 14), 40u);
-        EXPECT_EQ(u32(data, 18), uint32_t(bmp.width));
-        EXPECT_EQ(int32_t(u32(data, 22)), bmp.height) << "positive height: rows bottom-up";
-        EXPECT_EQ(u16(data, 26), 1u);
-        EXPECT_EQ(u16(data, 28), 24u);
-        EXPECT_EQ(u32(data, 30), 0u) << "uncompressed";
-        EXPECT_EQ(u32(data, 46), 0u) << "no colours used from a table";
+        EXPECT_EQ(U32(data, 2), uint32_t(bmp.fileSize));
+        EXPECT_EQ(U32(data, 10), 54u) << "pixels right after the two headers: no colour table";
+        EXPECT_EQ(U32(data, 14), 40u);
+        EXPECT_EQ(U32(data, 18), uint32_t(bmp.width));
+        EXPECT_EQ(int32_t(U32(data, 22)), bmp.height) << "positive height: rows bottom-up";
+        EXPECT_EQ(U16(data, 26), 1u);
+        EXPECT_EQ(U16(data, 28), 24u);
+        EXPECT_EQ(U32(data, 30), 0u) << "uncompressed";
+        EXPECT_EQ(U32(data, 46), 0u) << "no colours used from a table";
         EXPECT_EQ(QImage(bmp.resource).size(), QSize(bmp.width, bmp.height)) << "Qt's own reader takes it";
     }
 }
@@ -41,8 +41,8 @@ TEST(FileFormat, BitmapsAre24BitBottomUpWithoutColourTable)
 // Where the bitmap rows lie: the first stored row is the picture's bottom row.
 TEST(FileFormat, BitmapRowsAreStoredBottomUp)
 {
-    const QByteArray data = bytes(":/apparatus.bmp");
-    const QImage picture = image(":/apparatus.bmp");
+    const QByteArray data = Bytes(":/apparatus.bmp");
+    const QImage picture = Image(":/apparatus.bmp");
     ASSERT_FALSE(picture.isNull());
     auto stored = [&](int row, int x) {
         const int offset = 54 + row * 2760 + 3 * x;
@@ -52,13 +52,13 @@ TEST(FileFormat, BitmapRowsAreStoredBottomUp)
     EXPECT_EQ(stored(0, 500), Ground);
     EXPECT_EQ(stored(440 - 41, 400), Frame) << "the top wall, row 41";
     for (int x : {0, 75, 738, 919})
-        EXPECT_EQ(stored(440 - 150, x), at(picture, x, 150)) << "x " << x;
+        EXPECT_EQ(stored(440 - 150, x), At(picture, x, 150)) << "x " << x;
 }
 
 // Baseline JFIF in YCbCr, chroma halved both ways, 300 dots per inch.
 TEST(FileFormat, InformationPictureIsBaselineJfif)
 {
-    const QByteArray data = bytes(":/info.jpg");
+    const QByteArray data = Bytes(":/info.jpg");
     ASSERT_GT(data.size(), 20);
     auto u16be = [&](int offset) { return uint32_t(uint8_t(data[offset])) << 8 | uint8_t(data[offset + 1]); };
     ASSERT_EQ(u16be(0), 0xFFD8u);
@@ -98,30 +98,30 @@ TEST(FileFormat, InformationPictureIsBaselineJfif)
 
 TEST(FileFormat, IconIsOne8BitImageWithFullPaletteAndEmptyMask)
 {
-    const QByteArray data = bytes(":/kolvane.ico");
+    const QByteArray data = Bytes(":/kolvane.ico");
     constexpr int Directory = 6 + 16, Header = 40, Palette = 256 * 4, Colours = 32 * 32, Mask = 32 * 4;
     ASSERT_EQ(data.size(), Directory + Header + Palette + Colours + Mask);
-    EXPECT_EQ(u16(data, 0), 0u);
-    EXPECT_EQ(u16(data, 2), 1u) << "an icon";
-    EXPECT_EQ(u16(data, 4), 1u) << "one image";
+    EXPECT_EQ(U16(data, 0), 0u);
+    EXPECT_EQ(U16(data, 2), 1u) << "an icon";
+    EXPECT_EQ(U16(data, 4), 1u) << "one image";
     EXPECT_EQ(uint8_t(data[6]), 32);
     EXPECT_EQ(uint8_t(data[7]), 32);
     EXPECT_EQ(uint8_t(data[8]), 0) << "256 colours";
-    EXPECT_EQ(u16(data, 12), 8u);
-    EXPECT_EQ(u32(data, 14), uint32_t(Header + Palette + Colours + Mask));
-    EXPECT_EQ(u32(data, 18), uint32_t(Directory));
+    EXPECT_EQ(U16(data, 12), 8u);
+    EXPECT_EQ(U32(data, 14), uint32_t(Header + Palette + Colours + Mask));
+    EXPECT_EQ(U32(data, 18), uint32_t(Directory));
 
-    EXPECT_EQ(u32(data, Directory), 40u);
-    EXPECT_EQ(u32(data, Directory + 4), 32u);
-    EXPECT_EQ(u32(data, Directory + 8), 64u) << "colour bitmap and mask";
-    EXPECT_EQ(u16(data, Directory + 14), 8u);
-    EXPECT_EQ(u32(data, Directory + 16), 0u);
+    EXPECT_EQ(U32(data, Directory), 40u);
+    EXPECT_EQ(U32(data, Directory + 4), 32u);
+    EXPECT_EQ(U32(data, Directory + 8), 64u) << "colour bitmap and mask";
+    EXPECT_EQ(U16(data, Directory + 14), 8u);
+    EXPECT_EQ(U32(data, Directory + 16), 0u);
 
     const QByteArray mask = data.right(Mask);
     EXPECT_EQ(mask.count('\0'), Mask) << "no pixel is transparent";
 
     // The colour bitmap, bottom-up, through the palette gives the picture.
-    const QImage icon = image(":/kolvane.ico");
+    const QImage icon = Image(":/kolvane.ico");
     ASSERT_EQ(icon.size(), QSize(32, 32));
     const int palette = Directory + Header;
     const int pixels = palette + Palette;
@@ -129,7 +129,7 @@ TEST(FileFormat, IconIsOne8BitImageWithFullPaletteAndEmptyMask)
         for (int x = 0; x < 32; ++x) {
             const int entry = palette + 4 * uint8_t(data[pixels + (31 - y) * 32 + x]);
             const Rgb colour{uint8_t(data[entry + 2]), uint8_t(data[entry + 1]), uint8_t(data[entry])};
-            ASSERT_EQ(colour, at(icon, x, y)) << "at (" << x << ", " << y << ")";
+            ASSERT_EQ(colour, At(icon, x, y)) << "at (" << x << ", " << y << ")";
         }
     }
 }

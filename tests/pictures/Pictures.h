@@ -14,13 +14,13 @@
 // type that prints readably in failures.
 namespace pictures {
 
-inline QByteArray bytes(const QString& resource)
+inline QByteArray Bytes(const QString& resource)
 {
     QFile file(resource);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline QImage image(const QString& resource)
+inline QImage Image(const QString& resource)
 {
     return QImage(resource).convertToFormat(QImage::Format_RGB32);
 }
@@ -35,27 +35,27 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c)
     return out << "RGB(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-inline Rgb at(const QImage& picture, int x, int y)
+inline Rgb At(const QImage& picture, int x, int y)
 {
     const QRgb p = picture.pixel(x, y);
     return {qRed(p), qGreen(p), qBlue(p)};
 }
 
 // Within `tolerance` in every channel: for the JPEG, whose colours drift.
-inline bool near(const Rgb& a, const Rgb& b, int tolerance)
+inline bool Near(const Rgb& a, const Rgb& b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // Little-endian fields of the file formats.
-inline uint32_t u16(const QByteArray& data, int offset)
+inline uint32_t U16(const QByteArray& data, int offset)
 {
     return uint32_t(uint8_t(data[offset])) | uint32_t(uint8_t(data[offset + 1])) << 8;
 }
 
-inline uint32_t u32(const QByteArray& data, int offset)
+inline uint32_t U32(const QByteArray& data, int offset)
 {
-    return u16(data, offset) | u16(data, offset + 2) << 16;
+    return U16(data, offset) | U16(data, offset + 2) << 16;
 }
 
 constexpr Rgb Ground{155, 155, 155};

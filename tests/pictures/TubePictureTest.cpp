@@ -8,9 +8,9 @@ using namespace pictures;
 
 namespace {
 
-const QImage& tube()
+const QImage& Tube()
 {
-    static const QImage picture = image(":/tube.bmp");
+    static const QImage picture = Image(":/tube.bmp");
     return picture;
 }
 
@@ -24,12 +24,12 @@ struct Spot {
 
 TEST(TubePicture, IsTheApparatusPictureCutAtTheTubeInterior)
 {
-    const QImage apparatus = image(":/apparatus.bmp");
-    const QImage& picture = tube();
+    const QImage apparatus = Image(":/apparatus.bmp");
+    const QImage& picture = Tube();
     ASSERT_EQ(picture.size(), QSize(825, 227));
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            ASSERT_EQ(at(picture, x, y), at(apparatus, x + 41, y + 47)) << "at (" << x << ", " << y << ")";
+            ASSERT_EQ(At(picture, x, y), At(apparatus, x + 41, y + 47)) << "at (" << x << ", " << y << ")";
 }
 
 // What the electrons move over, in raster coordinates.
@@ -83,17 +83,17 @@ TEST(TubePicture, ShowsTheTubeInRasterCoordinates)
         {"right edge, top row", 824, 0, Interior},
         {"right edge, bottom row", 824, 226, Interior},
     };
-    const QImage& picture = tube();
+    const QImage& picture = Tube();
     for (const Spot& spot : spots) {
         SCOPED_TRACE(spot.name);
-        EXPECT_EQ(at(picture, spot.x, spot.y), spot.colour) << "at (" << spot.x << ", " << spot.y << ")";
+        EXPECT_EQ(At(picture, spot.x, spot.y), spot.colour) << "at (" << spot.x << ", " << spot.y << ")";
     }
 }
 
 TEST(TubePicture, HoldsNothingOfTheCollectorPlate)
 {
-    const QImage& picture = tube();
+    const QImage& picture = Tube();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 1; x < picture.width(); ++x)
-            ASSERT_NE(at(picture, x, y), Frame) << "at (" << x << ", " << y << ")";
+            ASSERT_NE(At(picture, x, y), Frame) << "at (" << x << ", " << y << ")";
 }
