@@ -1,6 +1,7 @@
 #include "CurveWindow.h"
 
 #include "FileSizeLimit.h"
+#include "ScratchFiles.h"
 
 #include <QAction>
 #include <QChart>
@@ -24,12 +25,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using Write = bool (CurveWindow::*)(const QString&);
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
 
 class CurveWindowTest : public testing::Test {
 protected:
@@ -91,10 +86,7 @@ TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
     const QString path = dir.filePath("kennlinie");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old contents");
-        old.close();
+        Put(path, "old contents");
         bool written = true;
         {
             const FileSizeLimit limit(256);
@@ -113,10 +105,7 @@ TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
 TEST_F(CurveWindowTest, AFileThatCannotBeReadChangesNothing)
 {
     const QString good = dir.filePath("gemessen.csv");
-    QFile file(good);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("U;I\n1;2\n3;4\n");
-    file.close();
+    Put(good, "U;I\n1;2\n3;4\n");
     ASSERT_TRUE(window.ImportFrom(good));
     const QList<QPointF> measured = {{1, 2}, {3, 4}};
     ASSERT_EQ(Drawn("Messung (Datei)"), measured);

@@ -1,6 +1,7 @@
 #include "SafeFile.h"
 
 #include "FileSizeLimit.h"
+#include "ScratchFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,20 +16,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
 class WritingSafely : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QFile old(Old());
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old contents");
+        Put(Old(), "old contents");
     }
 
     QString Old() const { return dir.filePath("kennlinie.csv"); }
