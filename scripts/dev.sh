@@ -14,7 +14,7 @@ esac
 packages="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format git
   xvfb xauth xdotool openbox x11-utils imagemagick valgrind
   fonts-dejavu-core fonts-liberation
   weston qt6-wayland locales

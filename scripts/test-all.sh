@@ -1,9 +1,12 @@
 #!/bin/sh
-# Every test: the release build with its tests and a minute's soak of the real
-# window, then the same suite under AddressSanitizer and
+# Every test: the formatting, the release build with its tests and a minute's
+# soak of the real window, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
+
+# One style, the formatter's (.clang-format): checked before anything is built.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 cmake --preset release
 cmake --build --preset release
