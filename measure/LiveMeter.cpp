@@ -6,7 +6,8 @@ namespace measure {
 
 std::optional<Current> LiveMeter::Reading() const
 {
-    if (counted_.electrons < FewestElectrons || counted_.seconds <= 0)
+    // The time steps add up with rounding: a millionth short counts as done.
+    if (counted_.seconds < ReadingSeconds * (1 - 1e-6))
         return std::nullopt;
     return CollectorCurrent(counted_.electrons, counted_.seconds);
 }

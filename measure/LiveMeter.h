@@ -36,8 +36,9 @@ private:
 class LiveMeter {
 public:
     static constexpr double SettleSeconds = 1e-7;
-    // Fewer counted electrons show no reading.
-    static constexpr int64_t FewestElectrons = 20;
+    // Counted time before the first reading, as long as a sweep's coarse
+    // point: a reading of zero then means a current below about 5 pA.
+    static constexpr double ReadingSeconds = 3e-8;
 
     // A Start: the table is new, the electrons in flight too.
     void Restart()
@@ -70,7 +71,8 @@ public:
 
     // The position being counted at; -1 before the first frame.
     int32_t Position() const { return position_; }
-    // The current at the present voltage, once enough electrons are counted.
+    // The current at the present voltage, once ReadingSeconds were counted
+    // there; a true zero is a reading too.
     std::optional<Current> Reading() const;
 
     // The points of every voltage counted at, up to now.

@@ -19,8 +19,6 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     meter_ = new QLabel(this);
     meter_->setObjectName(QStringLiteral("meter"));
     meter_->setAccessibleName(tr("Kollektorstrom"));
-    meter_->setAccessibleDescription(
-        tr("Der Kollektorstrom bei der eingestellten Beschleunigungsspannung"));
     meter_->setMinimumWidth(220);
     // Large enough to read on the projector.
     QFont large = font();
@@ -38,17 +36,23 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
         tr("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
     curveButton_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(curveButton_);
-    ShowCurrent(std::nullopt);
+    ShowCurrent(std::nullopt, false);
 }
 
-void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current)
+void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)
 {
-    if (!current) {
-        meter_->setText(QStringLiteral("\u2013"));
-        return;
+    QString text = QStringLiteral("\u2013");
+    if (current) {
+        const QLocale locale;
+        text = tr("%1 pA \u00B1 %2 pA")
+                   .arg(locale.toString(current->picoamperes, 'f', 1), locale.toString(current->uncertainty, 'f', 1));
+    } else if (running) {
+        text = tr("misst \u2026");
     }
-    const QLocale locale;
-    meter_->setText(tr("%1 pA \u00B1 %2 pA")
-                        .arg(locale.toString(current->picoamperes, 'f', 1),
-                             locale.toString(current->uncertainty, 'f', 1)));
+    if (text == meter_->text())
+        return;
+    meter_->setText(text);
+    // The name says what the meter is; the reading reaches screen readers
+    // as its description, which announces every change.
+    meter_->setAccessibleDescription(text);
 }

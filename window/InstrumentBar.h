@@ -18,8 +18,10 @@ class InstrumentBar final : public QFrame {
 public:
     explicit InstrumentBar(QWidget* parent = nullptr);
 
-    // The reading, or a dash while there is none.
-    void ShowCurrent(const std::optional<measure::Current>& current);
+    // The reading; while a run counts towards its first one "misst …", and
+    // a dash where there is none. Screen readers get it as the meter's
+    // description, and hear each change.
+    void ShowCurrent(const std::optional<measure::Current>& current, bool running);
 
     QPushButton& CurveButton() { return *curveButton_; }
 

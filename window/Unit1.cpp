@@ -154,7 +154,7 @@ void TForm1::RunEnded()
 
 void TForm1::UpdateInstruments()
 {
-    instruments_->ShowCurrent(meter_.Reading());
+    instruments_->ShowCurrent(meter_.Reading(), simulation_->run.RunLevels > 0);
     // A hidden plot is brought up to date when it shows.
     if (curveWindow_ && curveWindow_->isVisible())
         curveWindow_->SetRunPoints(meter_.Points().ToCurve());

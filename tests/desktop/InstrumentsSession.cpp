@@ -191,7 +191,7 @@ int main(int argc, char* argv[])
              ui.ScrollBar1->setValue(80);
              QTest::mouseClick(ui.Button1, Qt::LeftButton); // returns when the run ends
          }},
-        {"the meter shows a current", [&] { return FormProbe(form).MeterText() != QStringLiteral("\u2013"); },
+        {"the meter shows a current", [&] { return FormProbe(form).MeterText().endsWith(QStringLiteral(" pA")); },
          [&] {
              Check(FormProbe(form).MeterText().endsWith(QStringLiteral(" pA")), "the meter reads in pA");
              FormProbe(form).ShowCurve();

@@ -22,20 +22,32 @@ void Frames(LiveMeter& meter, int32_t position, int frames, int every, int64_t& 
 
 } // namespace
 
-TEST(LiveMeter, CountsOnlyAfterTheSettlingTimeAndShowsNothingBelowTwentyElectrons)
+constexpr int ReadingFrames = 3'000; // 3e-8 s
+
+TEST(LiveMeter, ReadsOnlyAfterSettlingAndCountingLongEnough)
 {
     LiveMeter meter;
     int64_t total = 0;
     Frames(meter, 100, SettleFrames, 10, total);
     EXPECT_GT(total, 900) << "arrivals while settling";
     EXPECT_FALSE(meter.Reading());
-    Frames(meter, 100, 190, 10, total);
-    EXPECT_FALSE(meter.Reading()) << "19 electrons";
-    Frames(meter, 100, 10, 10, total);
+    Frames(meter, 100, ReadingFrames - 1, 1, total);
+    EXPECT_FALSE(meter.Reading()) << "one frame short of the counting time";
+    Frames(meter, 100, 1, 1, total);
     ASSERT_TRUE(meter.Reading());
-    const Current expected = CollectorCurrent(20, 200 * Step);
+    const Current expected = CollectorCurrent(ReadingFrames, ReadingFrames * Step);
     EXPECT_NEAR(meter.Reading()->picoamperes, expected.picoamperes, 1e-9 * expected.picoamperes);
     EXPECT_NEAR(meter.Reading()->uncertainty, expected.uncertainty, 1e-9 * expected.uncertainty);
+}
+
+TEST(LiveMeter, NoArrivalIsAReadingOfZero)
+{
+    LiveMeter meter;
+    int64_t total = 0;
+    Frames(meter, 100, SettleFrames + ReadingFrames, 1'000'000, total);
+    ASSERT_TRUE(meter.Reading()) << "a true zero is a reading, not a dash";
+    EXPECT_EQ(meter.Reading()->picoamperes, 0);
+    EXPECT_NEAR(meter.Reading()->uncertainty, 5.33, 0.01) << "one electron's uncertainty over 3e-8 s";
 }
 
 TEST(LiveMeter, EachVoltageGathersItsPointAcrossChangesRunsAndUntilCleared)
