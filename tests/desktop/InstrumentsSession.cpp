@@ -2,7 +2,8 @@
 // live meter and a point from a run, a sweep to its end with the spacing of
 // the falls, the exports read back, a good and a bad import, and a file
 // dialog that leaves the animation running. Run it through
-// scripts/with-xvfb.sh.
+// scripts/with-xvfb.sh; ctest's timeout bounds every wait, also the sweep's,
+// which under a sanitizer on a busy machine takes as long as it takes.
 //   instruments_session <scratch directory, emptied first>
 #include "CurveChart.h"
 #include "CurveWindow.h"
@@ -40,7 +41,9 @@ void Check(bool ok, const char* what)
 
 // Steps that wait for a condition, then act. Polled by a timer, which a run
 // services between its frames too, so a step may start a run (which returns
-// only when the run ends) while the later steps go on inside it.
+// only when the run ends) while the later steps go on inside it. A step
+// waits as long as it must; the test's timeout ends a session that hangs,
+// and the last "waiting for" line names the step it hung at.
 class Script {
 public:
     struct Step {
@@ -49,14 +52,16 @@ public:
         std::function<void()> act;
     };
 
-    // `giveUp` ends the session when a step waits in vain, also from inside
-    // a run, which only a stop request ends.
-    Script(std::vector<Step> steps, std::function<void()> giveUp)
-        : steps_(std::move(steps)), giveUp_(std::move(giveUp))
+    explicit Script(std::vector<Step> steps) : steps_(std::move(steps))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start(50);
     }
+
+    // Every action has returned. The main loop also ends with status 0 when
+    // the window closes early, with steps undone.
+    bool Finished() const { return finished_ == steps_.size(); }
+    const char* Pending() const { return next_ < steps_.size() ? steps_[next_].name : "(none)"; }
 
 private:
     void Poll()
@@ -65,25 +70,26 @@ private:
             return;
         const Step& step = steps_[next_];
         if (!step.ready()) {
-            if (++waited_ > 60 * 20) { // a minute
-                Check(false, step.name);
-                next_ = steps_.size();
-                giveUp_();
-            }
+            if (!told_)
+                std::fprintf(stderr, "waiting for: %s\n", step.name);
+            told_ = true;
             return;
         }
-        waited_ = 0;
+        told_ = false;
         ++next_;
         // Qt does not fire a timer again while its slot runs; an action that
         // starts a run stays in its slot until the run ends, so it gets a
         // timer of its own.
-        QTimer::singleShot(0, step.act);
+        QTimer::singleShot(0, [this, &step] {
+            step.act();
+            ++finished_;
+        });
     }
 
     std::vector<Step> steps_;
-    std::function<void()> giveUp_;
     size_t next_ = 0;
-    int waited_ = 0;
+    size_t finished_ = 0;
+    bool told_ = false;
     QTimer poll_;
 };
 
@@ -252,8 +258,11 @@ int main(int argc, char* argv[])
              shown->accept();
              QTest::mouseClick(ui.Button2, Qt::LeftButton);
          }},
-    }, [&] { form.close(); });
+    });
     const int status = app.exec();
+    if (!script.Finished())
+        std::fprintf(stderr, "the session ended at the step: %s\n", script.Pending());
+    Check(script.Finished(), "every step ran to its end");
     if (failures == 0)
         std::printf("instruments: all checks passed\n");
     return failures ? 1 : status;
