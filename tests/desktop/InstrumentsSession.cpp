@@ -19,11 +19,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -137,6 +139,53 @@ bool SameNumbers(const measure::Curve& a, const measure::Curve& b)
     return true;
 }
 
+// What the screen shows of a widget, read back from the X server.
+QImage OnScreen(QWidget& widget)
+{
+    QWidget* top = widget.window();
+    const QPoint at = widget.mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget shows the same on the screen as at the last poll: what covered
+// it has gone and its repaints have reached the screen.
+bool Settled(QWidget& widget, QImage& last)
+{
+    QImage now = OnScreen(widget);
+    const bool same = !last.isNull() && now == last;
+    last = std::move(now);
+    return same;
+}
+
+// Same size, and no pixel differs by more than a few levels in any channel.
+// The screen and the export paint the plot on paths of their own, which may
+// round an antialiased edge apart by a level (a dashed fall mark's dash ends
+// do); anything one would see, a curve missing, moved or stale, another size
+// or scale, differs by far more.
+bool LooksTheSame(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        std::fprintf(stderr, "  sizes %dx%d and %dx%d\n", a.width(), a.height(), b.width(), b.height());
+        return false;
+    }
+    constexpr int Levels = 8;
+    int64_t differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > Levels || std::abs(qGreen(p) - qGreen(q)) > Levels ||
+                std::abs(qBlue(p) - qBlue(q)) > Levels)
+                ++differing;
+        }
+    }
+    if (differing > 0)
+        std::fprintf(stderr, "  %lld pixels differ by more than %d levels\n", static_cast<long long>(differing), Levels);
+    return differing == 0;
+}
+
 int SeriesCount(CurveChart& chart)
 {
     return static_cast<int>(chart.chart()->series().size());
@@ -160,6 +209,7 @@ int main(int argc, char* argv[])
     CurveWindow& curve = form.Curve();
     int64_t framesAtDialog = 0;
     QImage beforeBadImport;
+    QImage plotShown;
     int seriesBeforeImport = 0;
 
     Script script({
@@ -211,12 +261,12 @@ int main(int argc, char* argv[])
          [&] {
              Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")), curve.Swept()),
                    "the CSV export reads back to the same numbers");
+         }},
+        {"the plot on the screen has settled", [&] { return Settled(curve.Chart(), plotShown); },
+         [&] {
              Check(curve.WritePng(scratch.filePath("curve.png")), "the PNG is written");
-             const QImage png(scratch.filePath("curve.png"));
-             const QImage grab = curve.Chart().Picture();
-             Check(png.size() == grab.size() &&
-                       png.convertToFormat(QImage::Format_RGB32) == grab.convertToFormat(QImage::Format_RGB32),
-                   "the PNG equals a grab of the plot at the same size");
+             const QImage png = QImage(scratch.filePath("curve.png")).convertToFormat(QImage::Format_RGB32);
+             Check(LooksTheSame(png, plotShown), "the PNG shows what the screen shows");
              Check(curve.WriteSvg(scratch.filePath("curve.svg")), "the SVG is written");
              QSvgRenderer svg(scratch.filePath("curve.svg"));
              QFile svgFile(scratch.filePath("curve.svg"));
