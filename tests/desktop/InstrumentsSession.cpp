@@ -2,14 +2,16 @@
 // live meter and a point from a run, a sweep to its end with the spacing of
 // the falls, the exports read back, a good and a bad import, and a file
 // dialog that leaves the animation running. Run it through
-// scripts/with-xvfb.sh.
+// scripts/with-xvfb.sh; ctest's timeout bounds every wait, also the sweep's,
+// which under a sanitizer on a busy machine takes as long as it takes.
 //   instruments_session <scratch directory, emptied first>
 #include "CurveChart.h"
 #include "CurveWindow.h"
-#include "FormControls.h"
-#include "FormProbe.h"
+#include "InstrumentBar.h"
 #include "Unit1.h"
 #include "measure/CurveCsv.h"
+#include "FormControls.h"
+#include "FormProbe.h"
 
 #include <QApplication>
 #include <QChart>
@@ -22,11 +24,13 @@
 #include <QMenuBar>
 #include <QXYSeries>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -44,7 +48,9 @@ void Check(bool ok, const char* what)
 
 // Steps that wait for a condition, then act. Polled by a timer, which a run
 // services between its frames too, so a step may start a run (which returns
-// only when the run ends) while the later steps go on inside it.
+// only when the run ends) while the later steps go on inside it. A step
+// waits as long as it must; the test's timeout ends a session that hangs,
+// and the last "waiting for" line names the step it hung at.
 class Script {
 public:
     struct Step {
@@ -53,14 +59,16 @@ public:
         std::function<void()> act;
     };
 
-    // `giveUp` ends the session when a step waits in vain, also from inside
-    // a run, which only a stop request ends.
-    Script(std::vector<Step> steps, std::function<void()> giveUp)
-        : steps_(std::move(steps)), giveUp_(std::move(giveUp))
+    explicit Script(std::vector<Step> steps) : steps_(std::move(steps))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start(50);
     }
+
+    // Every action has returned. The main loop also ends with status 0 when
+    // the window closes early, with steps undone.
+    bool Finished() const { return finished_ == steps_.size(); }
+    const char* Pending() const { return next_ < steps_.size() ? steps_[next_].name : "(none)"; }
 
 private:
     void Poll()
@@ -69,25 +77,26 @@ private:
             return;
         const Step& step = steps_[next_];
         if (!step.ready()) {
-            if (++waited_ > 60 * 20) { // a minute
-                Check(false, step.name);
-                next_ = steps_.size();
-                giveUp_();
-            }
+            if (!told_)
+                std::fprintf(stderr, "waiting for: %s\n", step.name);
+            told_ = true;
             return;
         }
-        waited_ = 0;
+        told_ = false;
         ++next_;
         // Qt does not fire a timer again while its slot runs; an action that
         // starts a run stays in its slot until the run ends, so it gets a
         // timer of its own.
-        QTimer::singleShot(0, step.act);
+        QTimer::singleShot(0, [this, &step] {
+            step.act();
+            ++finished_;
+        });
     }
 
     std::vector<Step> steps_;
-    std::function<void()> giveUp_;
     size_t next_ = 0;
-    int waited_ = 0;
+    size_t finished_ = 0;
+    bool told_ = false;
     QTimer poll_;
 };
 
@@ -122,16 +131,6 @@ measure::Curve ReadBack(const QString& path)
     return std::holds_alternative<measure::Curve>(read) ? std::get<measure::Curve>(read) : measure::Curve{};
 }
 
-// The points the plot shows for the curve of that name.
-QList<QPointF> Plotted(CurveWindow& curve, const QString& name)
-{
-    for (QAbstractSeries* series : curve.findChild<CurveChart*>()->chart()->series()) {
-        if (series->name() == name && series->isVisible())
-            return static_cast<QXYSeries*>(series)->points();
-    }
-    return {};
-}
-
 bool SameNumbers(const measure::Curve& a, const QList<QPointF>& b)
 {
     if (a.empty() || a.size() != static_cast<size_t>(b.size()))
@@ -141,6 +140,68 @@ bool SameNumbers(const measure::Curve& a, const QList<QPointF>& b)
             return false;
     }
     return true;
+}
+
+// What the screen shows of a widget, read back from the X server.
+QImage OnScreen(QWidget& widget)
+{
+    QWidget* top = widget.window();
+    const QPoint at = widget.mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget shows the same on the screen as at the last poll: what covered
+// it has gone and its repaints have reached the screen.
+bool Settled(QWidget& widget, QImage& last)
+{
+    QImage now = OnScreen(widget);
+    const bool same = !last.isNull() && now == last;
+    last = std::move(now);
+    return same;
+}
+
+// Same size, and no pixel differs by more than a few levels in any channel.
+// The screen and the export paint the plot on paths of their own, which may
+// round an antialiased edge apart by a level (a dashed fall mark's dash ends
+// do); anything one would see, a curve missing, moved or stale, another size
+// or scale, differs by far more.
+bool LooksTheSame(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        std::fprintf(stderr, "  sizes %dx%d and %dx%d\n", a.width(), a.height(), b.width(), b.height());
+        return false;
+    }
+    constexpr int Levels = 8;
+    int64_t differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > Levels || std::abs(qGreen(p) - qGreen(q)) > Levels ||
+                std::abs(qBlue(p) - qBlue(q)) > Levels)
+                ++differing;
+        }
+    }
+    if (differing > 0)
+        std::fprintf(stderr, "  %lld pixels differ by more than %d levels\n", static_cast<long long>(differing), Levels);
+    return differing == 0;
+}
+
+CurveChart& Chart(CurveWindow& curve)
+{
+    return *curve.findChild<CurveChart*>();
+}
+
+// The points the plot shows for the curve of that name.
+QList<QPointF> Plotted(CurveWindow& curve, const QString& name)
+{
+    for (QAbstractSeries* series : Chart(curve).chart()->series()) {
+        if (series->name() == name && series->isVisible())
+            return static_cast<QXYSeries*>(series)->points();
+    }
+    return {};
 }
 
 QString SpacingShown(CurveWindow& curve)
@@ -183,6 +244,7 @@ int main(int argc, char* argv[])
     CurveWindow& curve = FormProbe(form).Curve();
     int64_t framesAtDialog = 0;
     QImage beforeBadImport;
+    QImage plotShown;
 
     Script script({
         {"start a run at 8 V", Always,
@@ -233,12 +295,12 @@ int main(int argc, char* argv[])
          [&] {
              Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")), Plotted(curve, QStringLiteral("Durchlauf"))),
                    "the CSV export reads back to the same numbers");
+         }},
+        {"the plot on the screen has settled", [&] { return Settled(Chart(curve), plotShown); },
+         [&] {
              Check(curve.WritePng(scratch.filePath("curve.png")), "the PNG is written");
-             const QImage png(scratch.filePath("curve.png"));
-             const QImage grab = curve.findChild<CurveChart*>()->Picture();
-             Check(png.size() == grab.size() &&
-                       png.convertToFormat(QImage::Format_RGB32) == grab.convertToFormat(QImage::Format_RGB32),
-                   "the PNG equals a grab of the plot at the same size");
+             const QImage png = QImage(scratch.filePath("curve.png")).convertToFormat(QImage::Format_RGB32);
+             Check(LooksTheSame(png, plotShown), "the PNG shows what the screen shows");
              Check(curve.WriteSvg(scratch.filePath("curve.svg")), "the SVG is written");
              QSvgRenderer svg(scratch.filePath("curve.svg"));
              QFile svgFile(scratch.filePath("curve.svg"));
@@ -256,7 +318,7 @@ int main(int argc, char* argv[])
              Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 31,
                    "the measured curve shows as a second curve");
 
-             beforeBadImport = curve.findChild<CurveChart*>()->Picture();
+             beforeBadImport = Chart(curve).Picture();
              std::ofstream bad(QFile::encodeName(scratch.filePath("bad.csv")).toStdString());
              bad << "U;I\n1;2\n3;kaputt\n";
              bad.close();
@@ -275,12 +337,15 @@ int main(int argc, char* argv[])
                      shown = box;
              Check(shown->text().contains(QStringLiteral("Zeile 3")), "the message names the line");
              Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 31, "the measured curve stays");
-             Check(curve.findChild<CurveChart*>()->Picture() == beforeBadImport, "the plot stays as it was");
+             Check(Chart(curve).Picture() == beforeBadImport, "the plot stays as it was");
              shown->accept();
              QTest::mouseClick(ui.Button2, Qt::LeftButton);
          }},
-    }, [&] { form.close(); });
+    });
     const int status = app.exec();
+    if (!script.Finished())
+        std::fprintf(stderr, "the session ended at the step: %s\n", script.Pending());
+    Check(script.Finished(), "every step ran to its end");
     if (failures == 0)
         std::printf("instruments: all checks passed\n");
     return failures ? 1 : status;
