@@ -41,11 +41,12 @@ bench/soak.sh build/release/bench/bench_soak 60
 
 # A minute of fuzzing each outside input, seeded with the small files in
 # fuzz/corpus/<target>; what it learns is kept in build/fuzz/corpus for the
-# next run.
+# next run. The CSV reader's minute, in scripts/fuzz-csv.sh, also reaches its limits.
 cmake --preset fuzz
 cmake --build --preset fuzz
-for target in jpeg csv options; do
+for target in jpeg options; do
   mkdir -p build/fuzz/corpus/$target
   build/fuzz/fuzz/${target}_fuzzer -max_total_time=60 -artifact_prefix=build/fuzz/$target- \
     build/fuzz/corpus/$target fuzz/corpus/$target
 done
+scripts/fuzz-csv.sh

@@ -185,7 +185,8 @@ bool LooksTheSame(const QImage& a, const QImage& b)
         }
     }
     if (differing > 0)
-        std::fprintf(stderr, "  %lld pixels differ by more than %d levels\n", static_cast<long long>(differing), Levels);
+        std::fprintf(stderr, "  %lld pixels differ by more than %d levels\n", static_cast<long long>(differing),
+                     Levels);
     return differing == 0;
 }
 

@@ -36,7 +36,30 @@ zurueck() { click 468 548; }
 
 # The tube area of the window: 825 x 227 at (50, 55).
 shot() { import -window "$window" -crop 825x227+50+55 +repage "$1"; }
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# Sets $pixels to the number of pixels in which two pictures differ. compare
+# says 1 for "they differ" and 2 for an error, which ends the test; it also
+# finds a smaller picture inside a larger one, so the sizes must match.
+differing() {
+  [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || fail "$1 and $2 differ in size"
+  compared=0
+  pixels=$(compare -metric AE "$1" "$2" null: 2>&1) || compared=$?
+  [ "$compared" -le 1 ] || fail "compare $1 $2: $pixels"
+  case $pixels in '' | *[!0-9]*) fail "compare $1 $2 gave '$pixels'" ;; esac
+}
+same() { differing "$1" "$2"; [ "$pixels" = 0 ]; }
+differ() { differing "$1" "$2"; [ "$pixels" != 0 ]; }
+# A run has stopped once the tube shows the same in two shots in a row; the
+# last is left in $1. Waits as long as that takes: a run that never stops
+# runs into the test's timeout.
+wait_still() {
+  echo "waiting for the electrons to stop"
+  shot "$1"
+  while :; do
+    shot still.png
+    same "$1" still.png && return
+    mv still.png "$1"
+  done
+}
 pixel() { import -window "$window" -crop 1x1+"$1"+"$2" +repage -depth 8 txt:- | tail -n 1 | sed 's/.*#\([0-9A-F]\{6\}\).*/\1/'; }
 
 ended_with() {
@@ -55,7 +78,7 @@ start_program
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "not maximized"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximized"
 shot idle.png
-[ "$(differing idle.png bare.png)" = 0 ] || fail "the idle tube is not the bare tube picture"
+same idle.png bare.png || fail "the idle tube is not the bare tube picture"
 
 # 2. Start animates electrons; Stopp freezes them.
 start
@@ -63,21 +86,21 @@ sleep 1
 shot run1.png
 sleep 0.5
 shot run2.png
-[ "$(differing run1.png bare.png)" != 0 ] || fail "no electrons drawn"
-[ "$(differing run1.png run2.png)" != 0 ] || fail "the electrons do not move"
+differ run1.png bare.png || fail "no electrons drawn"
+differ run1.png run2.png || fail "the electrons do not move"
 stopp
-shot stop1.png
+wait_still stop1.png
 sleep 0.5
 shot stop2.png
-[ "$(differing stop1.png stop2.png)" = 0 ] || fail "the electrons still move after Stopp"
-[ "$(differing stop1.png bare.png)" != 0 ] || fail "the electrons vanished at Stopp"
+same stop1.png stop2.png || fail "the electrons still move after Stopp"
+differ stop1.png bare.png || fail "the electrons vanished at Stopp"
 
 # 3. INFO covers the window; Zurück shows the bare tube again.
 info
 [ "$(pixel 12 300)" = 585858 ] || fail "INFO does not cover the window"
 zurueck
 shot back.png
-[ "$(differing back.png bare.png)" = 0 ] || fail "Zurück does not show the bare tube"
+same back.png bare.png || fail "Zurück does not show the bare tube"
 
 # 4. Ende during a run ends the program with status 0.
 start

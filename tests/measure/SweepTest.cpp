@@ -77,7 +77,18 @@ TEST(Sweep, WholeCurveFallsEveryExcitationEnergyAndItsCsvGivesTheSpacing)
     EXPECT_LT(spacing->uncertainty, 0.2);
 }
 
-TEST(Sweep, DifferentSeedsAgreeWithinThreeCombinedStandardDeviations)
+// Two seeds give two independent samples of the same curve. At each point
+// the difference over its combined counting uncertainty is then about a
+// standard normal number (the counts even vary a little less than Poisson's),
+// so the sum of their squares follows at most a chi-square distribution with
+// one degree of freedom per point. It is held against that distribution's
+// quantile for a false alarm of one in a million: a correct program passes
+// whatever the random numbers, where 3 sigma at each of 61 points trips by
+// chance now and then. A real difference shows at many points at once and
+// adds up: a curve moved by half a volt fails; so does one scaled by a third
+// over the whole sweep (the sanitizers' short sweep counts ten times fewer
+// electrons and catches scaling from about double).
+TEST(Sweep, DifferentSeedsAgreeWithinTheirCountingUncertainty)
 {
     Sweep first(WholePlan(1));
     Sweep second(WholePlan(2));
@@ -85,11 +96,18 @@ TEST(Sweep, DifferentSeedsAgreeWithinThreeCombinedStandardDeviations)
     const Curve b = RunWhole(second).points;
     ASSERT_EQ(a.size(), b.size());
     ASSERT_NE(Csv(a), Csv(b)) << "the seeds must make different runs";
+    double sum = 0;
     for (size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(a[i].voltage);
-        EXPECT_LE(std::abs(a[i].current - b[i].current),
-                  3 * std::hypot(a[i].uncertainty, b[i].uncertainty));
+        ASSERT_EQ(a[i].voltage, b[i].voltage);
+        const double z = (a[i].current - b[i].current) / std::hypot(a[i].uncertainty, b[i].uncertainty);
+        sum += z * z;
     }
+    // Wilson and Hilferty's approximation of the chi-square quantile; the
+    // standard normal's upper quantile for 1e-6 is 4.753.
+    const double k = static_cast<double>(a.size());
+    const double c = 2 / (9 * k);
+    const double bound = k * std::pow(1 - c + 4.753 * std::sqrt(c), 3);
+    EXPECT_LE(sum, bound) << "over " << a.size() << " points";
 }
 
 TEST(Sweep, SameSeedGivesTheSameCurveOnAnyNumberOfThreads)
