@@ -17,8 +17,17 @@ bool CompositorPacesUpdates()
 
 } // namespace
 
+// Far longer than any screen's refresh interval, short enough not to be seen
+// as a stall.
+constexpr int64_t OverdueNs = 100'000'000;
+
 RasterPresenter::RasterPresenter(TPaintBox& box, const QImage& raster)
-    : box_(box), raster_(raster), compositorPaced_(CompositorPacesUpdates())
+    : RasterPresenter(box, raster, CompositorPacesUpdates())
+{
+}
+
+RasterPresenter::RasterPresenter(TPaintBox& box, const QImage& raster, bool compositorPaced)
+    : box_(box), raster_(raster), compositorPaced_(compositorPaced)
 {
     clock_.start();
 }
@@ -26,9 +35,20 @@ RasterPresenter::RasterPresenter(TPaintBox& box, const QImage& raster)
 void RasterPresenter::FrameDrawn()
 {
     pending_ = true;
-    if (compositorPaced_)
+    if (!compositorPaced_ || UpdateOverdue())
+        PresentWhenDue();
+    else
         RequestUpdate();
-    else if (clock_.nsecsElapsed() >= nextPresentationNs_)
+}
+
+bool RasterPresenter::UpdateOverdue() const
+{
+    return updateRequested_ && clock_.nsecsElapsed() - updateRequestedNs_ > OverdueNs;
+}
+
+void RasterPresenter::PresentWhenDue()
+{
+    if (clock_.nsecsElapsed() >= nextPresentationNs_)
         PresentNow();
 }
 
@@ -61,6 +81,7 @@ void RasterPresenter::RequestUpdate()
         watchedWindow_ = window;
     }
     updateRequested_ = true;
+    updateRequestedNs_ = clock_.nsecsElapsed();
     window->requestUpdate();
 }
 

@@ -17,10 +17,15 @@ class TPaintBox;
 //
 // Where the platform paces updates (Wayland's frame callbacks) the raster is
 // shown when the window's update request arrives; elsewhere at most once per
-// refresh interval, straight away.
+// refresh interval, straight away. An update request that does not arrive in
+// time (Qt 6.4 on Wayland can lose one when the compositor's frame callback
+// comes late) is not waited for: the raster is then paced by the refresh
+// interval until update requests arrive again.
 class RasterPresenter final : public QObject {
 public:
     RasterPresenter(TPaintBox& box, const QImage& raster);
+    // The same, told whether the platform paces updates.
+    RasterPresenter(TPaintBox& box, const QImage& raster, bool compositorPaced);
 
     // A frame has changed the raster.
     void FrameDrawn();
@@ -36,13 +41,16 @@ protected:
 
 private:
     void PresentNow();
+    void PresentWhenDue();
     void RequestUpdate();
+    bool UpdateOverdue() const;
 
     TPaintBox& box_;
     const QImage& raster_;
     const bool compositorPaced_;
     bool pending_ = false;
     bool updateRequested_ = false;
+    int64_t updateRequestedNs_ = 0;
     QPointer<QWindow> watchedWindow_;
     QElapsedTimer clock_;
     int64_t nextPresentationNs_ = 0;

@@ -1,7 +1,12 @@
 #include "RunningForm.h"
 #include "FormProbe.h"
 
+#include "RasterPresenter.h"
+#include "TPaintBox.h"
+
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstring>
 
@@ -60,4 +65,37 @@ TEST_F(Presenting, NeverShowsThroughTheInformationPanel)
     const QImage covered = OnScreen(*form);
     ui().PaintBox1->Present(RasterImage(*form));
     EXPECT_EQ(OnScreen(*form), covered);
+}
+
+namespace {
+
+// Swallows the window's update requests, as Qt 6.4 on Wayland can lose one
+// when the compositor's frame callback comes late.
+class LostUpdates final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+} // namespace
+
+TEST(RasterPresenter, ALostUpdateRequestIsNotWaitedForForEver)
+{
+    TPaintBox box;
+    box.resize(825, 227);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QImage raster(825, 227, QImage::Format_RGB32);
+    raster.fill(Qt::darkBlue);
+    RasterPresenter presenter(box, raster, true);
+    presenter.FrameDrawn(); // asks the window for its next update
+    LostUpdates lost;
+    box.windowHandle()->installEventFilter(&lost);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (presenter.Presentations() == 0 && clock.elapsed() < 2000) {
+        QTest::qWait(5);
+        presenter.FrameDrawn();
+    }
+    EXPECT_GT(presenter.Presentations(), 0) << "the raster never reached the screen";
 }
