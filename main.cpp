@@ -15,6 +15,9 @@ namespace {
 int StartWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Where the settings live: ~/.config/kolvane/kolvane.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("kolvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
     // Ties the window to its desktop entry (and is its Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kolvane.Versuch"));
     TForm1 form;

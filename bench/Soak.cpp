@@ -9,6 +9,8 @@
 
 #include "ElectronCloud.h"
 
+#include "PrivateSettings.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -111,6 +113,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -19,6 +19,8 @@
 
 #include "ElectronCloud.h"
 
+#include "PrivateSettings.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -165,6 +167,7 @@ void Print(const char* kind, const std::string& platform, const char* live, cons
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     const char* label = std::getenv("KOLVANE_PLATFORM_LABEL");
     const std::string platform = label ? label : QGuiApplication::platformName().toStdString();
     TForm1 form;

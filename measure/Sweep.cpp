@@ -42,7 +42,7 @@ Sweep::Sweep(const SweepPlan& plan)
     framesDone_ = std::make_unique<std::atomic<int64_t>[]>(points_.size());
 }
 
-SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop)
+SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const PointDone& pointDone)
 {
     const int64_t target = CountedFramesOf(pass);
     const auto count = static_cast<int32_t>(points_.size());
@@ -53,8 +53,11 @@ SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop)
     // which cost about the same, go to different workers. Each point is
     // touched by one worker only.
     auto work = [&](int32_t w) {
-        for (int32_t i = w; i < count; i += workers)
+        for (int32_t i = w; i < count; i += workers) {
             finished[i] = points_[i].CountUntil(target, stop, framesDone_[i]);
+            if (finished[i] && pointDone)
+                pointDone(PointOf(points_[i]));
+        }
     };
     {
         std::vector<std::jthread> pool;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stop_token>
 #include <vector>
@@ -42,9 +43,13 @@ class Sweep {
 public:
     explicit Sweep(const SweepPlan& plan);
 
+    // Called by a worker as soon as a point of the pass is done, from the
+    // worker's thread: it must only hand the point on.
+    using PointDone = std::function<void(const CurvePoint& point)>;
+
     // Runs a pass over every point on `threads` workers (at least one) and
     // returns when all are done or the stop is requested.
-    SweepResult Run(Pass pass, int32_t threads, std::stop_token stop = {});
+    SweepResult Run(Pass pass, int32_t threads, std::stop_token stop = {}, const PointDone& pointDone = {});
 
     // Share of the whole work, coarse and refined, done so far: 0 .. 1.
     double Progress() const;

@@ -10,6 +10,8 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do options="$options $1"; shift; done
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# Settings of the session's own: a remembered layout never leaks between runs.
+export XDG_CONFIG_HOME="$runtime/config"
 # shellcheck disable=SC2086 # the options are words
 weston --backend=headless-backend.so --width=1280 --height=1024 --idle-time=0 \
   --socket=kolvane-wayland $options >"$runtime/weston.log" 2>&1 &

@@ -3,13 +3,16 @@
 # openbox as window manager so that maximizing and Alt+F4 are real, or with
 # no window manager at all, as a kiosk starts a program.
 #   with-xvfb.sh [--bare] <command> [arguments...]
+# The screen is 1280x1024 unless KOLVANE_SCREEN names another size.
 set -eu
 bare=false
 if [ "${1:-}" = --bare ]; then bare=true; shift; fi
 dir=$(mktemp -d)
+# Settings of the session's own: a remembered layout never leaks between runs.
+export XDG_CONFIG_HOME="$dir/config"
 exec 3>"$dir/display"
 # No screen saver (-s 0): a long measurement would be blanked after ten minutes.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -s 0 >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${KOLVANE_SCREEN:-1280x1024}x24" -nolisten tcp -s 0 >/dev/null 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done

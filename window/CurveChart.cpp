@@ -24,6 +24,7 @@ constexpr double CapHalfWidth = 0.15;      // V, the short ends of an error bar
 constexpr std::size_t DenseMeasured = 120; // points of a measured curve drawn without markers
 // Above the grid and the axes, below the series, so that markers cover their bars.
 constexpr qreal DrawingsZ = 4.5;
+constexpr QRgb MarkerColour = qRgb(0, 128, 255); // the readout's blue
 
 // A scale for an axis: its ends lie on whole steps.
 struct Scale {
@@ -114,7 +115,8 @@ CurveChart::CurveChart(QWidget* parent)
       voltageAxis_(NewAxis(tr("Beschleunigungsspannung U in V"))),
       currentAxis_(NewAxis(tr("Kollektorstrom I in pA"))),
       measuredAxis_(NewAxis(tr("Messung (Datei) I"))),
-      plotClip_(new QGraphicsRectItem(chart_))
+      plotClip_(new QGraphicsRectItem(chart_)),
+      voltageMarker_(new QGraphicsPathItem(plotClip_))
 {
     chart_->setTitle(tr("Kennlinie"));
     chart_->setLocalizeNumbers(true);
@@ -137,6 +139,7 @@ CurveChart::CurveChart(QWidget* parent)
     plotClip_->setPen(Qt::NoPen);
     plotClip_->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     plotClip_->setZValue(DrawingsZ);
+    voltageMarker_->setPen(QPen(QColor(MarkerColour), 2));
     connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         plotClip_->setRect(area);
         PlaceDrawings();
@@ -230,6 +233,12 @@ void CurveChart::SetTitleNote(const QString& note)
     chart_->setTitle(note.isEmpty() ? title : title + QStringLiteral("<br>") + note.toHtmlEscaped());
 }
 
+void CurveChart::SetVoltageMarker(double volts)
+{
+    markerVolts_ = volts;
+    PlaceDrawings();
+}
+
 void CurveChart::FitAxes()
 {
     double top = 0;
@@ -256,6 +265,14 @@ void CurveChart::PlaceDrawings()
 {
     for (const Plotted& curve : curves_)
         PlaceDrawings(curve);
+    QPainterPath marker;
+    if (!curves_.empty()) {
+        const QRectF area = chart_->plotArea();
+        const qreal x = chart_->mapToPosition(QPointF(markerVolts_, 0), curves_.front().named).x();
+        marker.moveTo(x, area.bottom());
+        marker.lineTo(x, area.top());
+    }
+    voltageMarker_->setPath(marker);
 }
 
 // The bars and marks are drawn in the chart's pixels, so they are placed

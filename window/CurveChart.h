@@ -47,6 +47,8 @@ public:
     void SetFalls(CurveId id, const std::vector<double>& voltages);
     // A second line under the title ("ΔU = 4,9 V ± 0,1 V"), empty for none.
     void SetTitleNote(const QString& note);
+    // A line across the plot at the present accelerating voltage.
+    void SetVoltageMarker(double volts);
 
     // The plot as a picture of the view's size, as the screen shows it.
     QImage Picture();
@@ -67,5 +69,7 @@ private:
     QValueAxis* currentAxis_;
     QValueAxis* measuredAxis_;
     QGraphicsRectItem* plotClip_; // error bars and fall marks are drawn inside it
+    QGraphicsPathItem* voltageMarker_;
+    double markerVolts_ = 0;
     std::vector<Plotted> curves_;
 };

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sstream>
 #include <variant>
 
@@ -29,6 +30,7 @@ namespace {
 constexpr QRgb SweptColour = qRgb(31, 90, 180);
 constexpr QRgb RunsColour = qRgb(200, 70, 20);
 constexpr QRgb MeasuredColour = qRgb(30, 140, 60);
+constexpr QRgb LiveColour = qRgb(230, 20, 20);
 
 // Where the file dialogs open: the documents folder, or home where there is none.
 QString StartFolder()
@@ -45,11 +47,10 @@ QString FileName(const QString& path)
 } // namespace
 
 CurveWindow::CurveWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), runner_([this](const measure::SweepResult& result, bool last) {
-          SweepPassDone(result, last);
-      })
+    : QWidget(parent),
+      runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
+              [this](const measure::CurvePoint& point) { SweepPointDone(point); })
 {
-    setWindowTitle(tr("Kennlinie \u2013 %1").arg(QStringLiteral("Kolvane Versuch")));
     setAccessibleName(tr("Kennlinie"));
     MakeActions();
     auto* layout = new QVBoxLayout(this);
@@ -70,6 +71,8 @@ CurveWindow::CurveWindow(QWidget* parent)
         {runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
     measuredCurve_ = chart_->AddCurve({tr("Messung (Datei)"), MeasuredColour, CurveChart::Shape::Line,
                                        QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
+    liveCurve_ = chart_->AddCurve(
+        {tr("bei der eingestellten Spannung"), LiveColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeStar});
     sweptEntry_ = spacing_->AddEntry(swept, SweptColour);
     runsEntry_ = spacing_->AddEntry(runs, RunsColour);
 
@@ -95,7 +98,6 @@ CurveWindow::CurveWindow(QWidget* parent)
     // Polls the sweep's progress only while it runs.
     progressTimer_.setInterval(250);
     connect(&progressTimer_, &QTimer::timeout, this, &CurveWindow::ShowProgress);
-    resize(900, 600);
     UpdateFalls();
 }
 
@@ -120,7 +122,10 @@ void CurveWindow::MakeActions()
                                                   QStringLiteral("svg"), &CurveWindow::WriteSvg); });
     actions_.import = make(tr("Messkurve &importieren …"), tr("Zeigt eine gemessene Kennlinie aus einer Datei"),
                            &CurveWindow::OpenDialog);
-    actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), &QWidget::close);
+    actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] {
+        if (onClose)
+            onClose();
+    });
     actions_.close->setShortcut(QKeySequence::Close);
     actions_.sweep = make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V"),
                           [this] { StartSweep(); });
@@ -148,8 +153,23 @@ void CurveWindow::SetRunPoints(const measure::Curve& points)
 {
     runs_ = points;
     chart_->SetPoints(runsCurve_, runs_);
+    UpdateLivePoint();
     if (swept_.empty())
         UpdateFalls();
+}
+
+void CurveWindow::SetPresentVoltage(double volts)
+{
+    presentVolts_ = volts;
+    chart_->SetVoltageMarker(volts);
+    UpdateLivePoint();
+}
+
+void CurveWindow::UpdateLivePoint()
+{
+    const auto at = std::find_if(runs_.begin(), runs_.end(),
+                                 [this](const measure::CurvePoint& point) { return point.voltage == presentVolts_; });
+    chart_->SetPoints(liveCurve_, at == runs_.end() ? measure::Curve{} : measure::Curve{*at});
 }
 
 void CurveWindow::SetAnimating(bool animating)
@@ -185,10 +205,25 @@ void CurveWindow::ShowProgress()
     progress_->setValue(static_cast<int>(runner_.Progress() * progress_->maximum()));
 }
 
+// The curve grows point by point during the coarse pass; the refined pass
+// then replaces its points one by one.
+void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
+{
+    const auto at = std::lower_bound(swept_.begin(), swept_.end(), point.voltage,
+                                     [](const measure::CurvePoint& p, double volts) { return p.voltage < volts; });
+    if (at != swept_.end() && at->voltage == point.voltage)
+        *at = point;
+    else
+        swept_.insert(at, point);
+    chart_->SetPoints(sweptCurve_, swept_);
+    UpdateFalls();
+}
+
 void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
 {
-    // A cancelled pass keeps the curve of the pass before, unless it has none.
-    if (result.complete || swept_.empty()) {
+    // A complete pass is the curve; a cancelled one leaves what its points
+    // have already put in.
+    if (result.complete) {
         swept_ = result.points;
         chart_->SetPoints(sweptCurve_, swept_);
         UpdateFalls();
@@ -211,7 +246,7 @@ void CurveWindow::Clear()
     swept_.clear();
     runs_.clear();
     measured_.clear();
-    for (const CurveChart::CurveId curve : {sweptCurve_, runsCurve_, measuredCurve_})
+    for (const CurveChart::CurveId curve : {sweptCurve_, runsCurve_, measuredCurve_, liveCurve_})
         chart_->SetPoints(curve, {});
     UpdateFalls();
     if (onCleared)
@@ -319,7 +354,7 @@ bool CurveWindow::ImportFrom(const QString& path)
 
 void CurveWindow::ShowError(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Kennlinie"), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

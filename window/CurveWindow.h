@@ -17,10 +17,11 @@ class QProgressBar;
 class QPushButton;
 class SpacingPanel;
 
-// The window of the current–voltage curve: the plot, the spacing of the
-// falls beside it, the automatic sweep with its progress, export of the data
-// and the plot, import of a measured curve. Dialogs and messages open
-// window-modal and return at once, so a run in the main window goes on.
+// The current–voltage curve as the main window's dock shows it: the plot,
+// the spacing of the falls beside it, the automatic sweep with its
+// progress, export of the data and the plot, import of a measured curve.
+// Dialogs and messages open window-modal and return at once, so a run in
+// the main window goes on.
 class CurveWindow final : public QWidget {
     Q_OBJECT
 
@@ -30,11 +31,16 @@ public:
 
     // The points the runs in the main window gathered.
     void SetRunPoints(const measure::Curve& points);
+    // The present accelerating voltage: marked on the plot, and the point
+    // the runs gather there drawn as the live one.
+    void SetPresentVoltage(double volts);
     // Whether the main window's animation runs: a sweep pass then starts one
     // worker fewer.
     void SetAnimating(bool animating);
     // Asked to clear the curve: the main window forgets its run points.
     std::function<void()> onCleared;
+    // Asked to close: the main window puts the curve away.
+    std::function<void()> onClose;
 
     // "Kennlinie aufnehmen", over the given voltages.
     void StartSweep(const measure::SweepPlan& plan = {});
@@ -52,11 +58,13 @@ public:
 private:
     void MakeActions();
     QMenuBar* MakeMenus();
+    void SweepPointDone(const measure::CurvePoint& point);
     void SweepPassDone(const measure::SweepResult& result, bool last);
     void SweepEnded();
     void ShowProgress();
     void Clear();
     void UpdateFalls();
+    void UpdateLivePoint();
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
     void OpenDialog();
@@ -85,6 +93,8 @@ private:
     CurveChart::CurveId sweptCurve_;
     CurveChart::CurveId runsCurve_;
     CurveChart::CurveId measuredCurve_;
+    CurveChart::CurveId liveCurve_;
+    double presentVolts_ = 0;
     int sweptEntry_;
     int runsEntry_;
     measure::Curve swept_;

@@ -12,6 +12,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QListWidget(parent)
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     setFont(big);
+    placeholder_ = new QListWidgetItem(tr("noch keine Kennlinie"), this);
 }
 
 int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
@@ -33,11 +34,21 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
         lines << tr("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
     shown->setText(lines.join(QLatin1Char('\n')));
     shown->setHidden(false);
+    ShowPlaceholderUnlessAnEntryShows();
 }
 
 void SpacingPanel::Hide(int entry)
 {
     item(entry)->setHidden(true);
+    ShowPlaceholderUnlessAnEntryShows();
+}
+
+void SpacingPanel::ShowPlaceholderUnlessAnEntryShows()
+{
+    bool entryShown = false;
+    for (int k = 0; k < count(); ++k)
+        entryShown = entryShown || (item(k) != placeholder_ && !item(k)->isHidden());
+    placeholder_->setHidden(entryShown);
 }
 
 QString SpacingPanel::SpacingText(const std::optional<measure::Spacing>& spacing)

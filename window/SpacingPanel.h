@@ -8,8 +8,9 @@
 #include <optional>
 #include <vector>
 
-// Beside the plot: for each curve with falls, its name, the spacing ΔU of
-// its falls and the voltage of each fall, in the curve's colour.
+// Beside the plot: for each curve with points, its name, the spacing ΔU of
+// its falls and the voltage of each fall, in the curve's colour; "noch keine
+// Kennlinie" while no curve has points.
 class SpacingPanel final : public QListWidget {
     Q_OBJECT
 
@@ -26,4 +27,9 @@ public:
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
     // fewer than three falls.
     static QString SpacingText(const std::optional<measure::Spacing>& spacing);
+
+private:
+    void ShowPlaceholderUnlessAnEntryShows();
+
+    QListWidgetItem* placeholder_;
 };

@@ -19,7 +19,10 @@ void LowerThisThreadsPriority()
 
 } // namespace
 
-SweepRunner::SweepRunner(PassDone onPassDone) : onPassDone_(std::move(onPassDone)) {}
+SweepRunner::SweepRunner(PassDone onPassDone, PointDone onPointDone)
+    : onPassDone_(std::move(onPassDone)), onPointDone_(std::move(onPointDone))
+{
+}
 
 SweepRunner::~SweepRunner()
 {
@@ -57,7 +60,10 @@ void SweepRunner::Work(std::stop_token stop)
 {
     LowerThisThreadsPriority();
     for (const measure::Pass pass : {measure::Pass::Coarse, measure::Pass::Refined}) {
-        measure::SweepResult result = sweep_->Run(pass, WorkersForPass(), stop);
+        measure::SweepResult result =
+            sweep_->Run(pass, WorkersForPass(), stop, [this](const measure::CurvePoint& point) {
+                QMetaObject::invokeMethod(this, [this, point] { onPointDone_(point); }, Qt::QueuedConnection);
+            });
         const bool last = pass == measure::Pass::Refined || !result.complete;
         QMetaObject::invokeMethod(
             this,

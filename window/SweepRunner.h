@@ -20,7 +20,10 @@ public:
     // one, also when the sweep was cancelled.
     using PassDone = std::function<void(const measure::SweepResult& result, bool last)>;
 
-    explicit SweepRunner(PassDone onPassDone);
+    // Called on the window's thread as each point of a pass is done.
+    using PointDone = std::function<void(const measure::CurvePoint& point)>;
+
+    SweepRunner(PassDone onPassDone, PointDone onPointDone);
     ~SweepRunner() override;
 
     void Start(const measure::SweepPlan& plan);
@@ -38,6 +41,7 @@ private:
     void Finished();
 
     PassDone onPassDone_;
+    PointDone onPointDone_;
     std::unique_ptr<measure::Sweep> sweep_;
     std::atomic<bool> animating_{false};
     std::jthread thread_;

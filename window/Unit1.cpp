@@ -11,6 +11,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSessionManager>
 
 #include <algorithm>
@@ -26,14 +28,32 @@
 #include <span>
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
 {
     // The pictures live in this static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 
     ReadNumberFormat();
-    ui_->setupUi(this);
-    instruments_ = new InstrumentBar(this);
+    // The designed form is the window's central area; the window takes its
+    // title, icon and colour.
+    ui_->setupUi(client_);
+    const QSize designed = client_->size();
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+    resize(designed);
+    setWindowTitle(client_->windowTitle());
+    setWindowIcon(client_->windowIcon());
+    setPalette(client_->palette());
+    client_->installEventFilter(this);
+    instruments_ = new InstrumentBar(client_);
+    curveWindow_ = new CurveWindow;
+    curveDock_ = new QDockWidget(tr("Kennlinie"), this);
+    curveDock_->setObjectName(QStringLiteral("curveDock"));
+    curveDock_->setAccessibleName(tr("Kennlinie"));
+    curveDock_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    curveDock_->setWidget(curveWindow_);
+    addDockWidget(Qt::RightDockWidgetArea, curveDock_);
+    curveDock_->hide();
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
     ApplyFonts();
@@ -64,6 +84,13 @@ void TForm1::BindEvents()
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
+    curveWindow_->onCleared = [this] { meter_.ClearPoints(); };
+    curveWindow_->onClose = [this] { curveDock_->close(); };
+    // A plot shown again is brought up to date.
+    connect(curveDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            curveWindow_->SetRunPoints(meter_.Points().ToCurve());
+    });
     instrumentTick_.setInterval(250);
     connect(&instrumentTick_, &QTimer::timeout, this, &TForm1::UpdateInstruments);
     // Logging off or shutting down asks the same question as closing, and
@@ -118,6 +145,7 @@ void TForm1::PaintBox1Paint()
 void TForm1::ScrollBar1Change()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
+    curveWindow_->SetPresentVoltage(static_cast<double>(AcceleratingVoltage()));
 }
 
 void TForm1::ScrollBar2Change()
@@ -139,8 +167,7 @@ void TForm1::RunStarts()
     // Electrons in flight are new: the meter counts only after they settle.
     meter_.Restart();
     instrumentTick_.start();
-    if (curveWindow_)
-        curveWindow_->SetAnimating(true);
+    curveWindow_->SetAnimating(true);
 }
 
 void TForm1::RunEnded()
@@ -148,34 +175,29 @@ void TForm1::RunEnded()
     presenter_->Flush();
     instrumentTick_.stop();
     UpdateInstruments();
-    if (curveWindow_)
-        curveWindow_->SetAnimating(false);
+    curveWindow_->SetAnimating(false);
 }
 
 void TForm1::UpdateInstruments()
 {
     instruments_->ShowCurrent(meter_.Reading(), simulation_->run.RunLevels > 0);
     // A hidden plot is brought up to date when it shows.
-    if (curveWindow_ && curveWindow_->isVisible())
+    if (curveDock_->isVisible())
         curveWindow_->SetRunPoints(meter_.Points().ToCurve());
 }
 
 CurveWindow& TForm1::Curve()
 {
-    if (!curveWindow_) {
-        curveWindow_ = new CurveWindow(this);
-        curveWindow_->onCleared = [this] { meter_.ClearPoints(); };
-        curveWindow_->SetAnimating(simulation_->run.RunLevels > 0);
-    }
     return *curveWindow_;
 }
 
 void TForm1::ShowCurve()
 {
-    Curve().SetRunPoints(meter_.Points().ToCurve());
-    curveWindow_->show();
-    curveWindow_->raise();
-    curveWindow_->activateWindow();
+    curveWindow_->SetRunPoints(meter_.Points().ToCurve());
+    curveDock_->show();
+    curveDock_->raise();
+    if (curveDock_->isFloating())
+        curveDock_->activateWindow();
 }
 
 // The information panel shows its text alone: the instruments step aside
@@ -184,12 +206,12 @@ void TForm1::InformationShown(bool shown)
 {
     instruments_->setVisible(!shown);
     if (shown) {
-        curveWasShown_ = curveWindow_ && curveWindow_->isVisible();
+        curveWasShown_ = curveDock_->isVisible();
         if (curveWasShown_)
-            curveWindow_->hide();
+            curveDock_->hide();
     } else if (curveWasShown_) {
         curveWindow_->SetRunPoints(meter_.Points().ToCurve());
-        curveWindow_->show();
+        curveDock_->show();
     }
     LayOutAreas();
 }
@@ -313,20 +335,87 @@ bool TForm1::event(QEvent* event)
     default:
         break;
     }
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 // The readout shows its value from the start, also where the window is never
-// activated_ (a display without a window manager).
+// activated (a display without a window manager).
 void TForm1::FirstShow()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
+    PlaceCurve();
     // On X11 without a window manager nothing honours the request to
     // maximize; the window then takes the screen's available area itself. A
     // manager has done its part well within the second. (Wayland compositors
     // and the offscreen platform always answer it.)
     if (isMaximized() && QGuiApplication::platformName() == QLatin1String("xcb"))
         QTimer::singleShot(1000, this, &TForm1::FillScreenUnlessMaximized);
+}
+
+namespace {
+
+// The least room beside or below the form in which the plot stays readable.
+constexpr int ReadableCurveWidth = 560;
+constexpr int ReadableCurveHeight = 300;
+// What a window manager's frame and panels may take from the screen's height.
+constexpr int FrameAllowance = 60;
+
+const QString LayoutKey = QStringLiteral("window/layout");
+
+} // namespace
+
+// The curve goes where the user left it, unless that no longer fits the
+// screen (a projector unplugged, say); then by the room the screen leaves.
+void TForm1::PlaceCurve()
+{
+    const QByteArray layout = QSettings().value(LayoutKey).toByteArray();
+    if (!layout.isEmpty() && restoreState(layout) && CurveFitsTheScreen())
+        return;
+    PlaceCurveByRoom();
+}
+
+void TForm1::PlaceCurveByRoom()
+{
+    const QRect screenArea = screen()->availableGeometry();
+    const int formHeight = ui_->FormClient->height() + instruments_->sizeHint().height();
+    const int freeWidth = screenArea.width() - ui_->FormClient->width();
+    const int freeHeight = screenArea.height() - FrameAllowance - formHeight;
+    curveDock_->setFloating(false);
+    if (freeWidth >= ReadableCurveWidth) {
+        addDockWidget(Qt::RightDockWidgetArea, curveDock_);
+        curveDock_->show();
+        resizeDocks({curveDock_}, {freeWidth}, Qt::Horizontal);
+    } else if (freeHeight >= ReadableCurveHeight) {
+        addDockWidget(Qt::BottomDockWidgetArea, curveDock_);
+        curveDock_->show();
+        resizeDocks({curveDock_}, {freeHeight}, Qt::Vertical);
+    } else {
+        // No room to dock: hidden, and shown it floats below the tube,
+        // over the controls rather than over what the class watches.
+        curveDock_->hide();
+        curveDock_->setFloating(true);
+        const QRect tube = ui_->Image1->geometry();
+        const int top = screenArea.top() + FrameAllowance / 2 + tube.bottom() + 1;
+        curveDock_->setGeometry(screenArea.left(), top, screenArea.width(), screenArea.bottom() + 1 - top);
+    }
+}
+
+bool TForm1::CurveFitsTheScreen() const
+{
+    if (curveDock_->isFloating()) {
+        const QRect placed = curveDock_->geometry();
+        const QScreen* on = QGuiApplication::screenAt(placed.center());
+        return on && on->availableGeometry().intersected(placed).height() >= placed.height() / 2;
+    }
+    const QRect screenArea = screen()->availableGeometry();
+    if (dockWidgetArea(curveDock_) == Qt::RightDockWidgetArea)
+        return screenArea.width() - ui_->FormClient->width() >= ReadableCurveWidth;
+    return screenArea.height() - FrameAllowance - ui_->FormClient->height() >= ReadableCurveHeight;
+}
+
+void TForm1::SaveLayout()
+{
+    QSettings().setValue(LayoutKey, saveState());
 }
 
 void TForm1::FillScreenUnlessMaximized()
@@ -341,6 +430,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool CanClose = true;
     FormCloseQuery(CanClose);
     event->setAccepted(CanClose);
+    if (CanClose)
+        SaveLayout();
 }
 
 QImage TForm1::TubePicture() const
@@ -367,22 +458,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    if (watched == client_ && event->type() == QEvent::Resize)
+        LayOutAreas();
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    LayOutAreas();
-    QWidget::resizeEvent(event);
-}
-
-// The form keeps the window's top-left corner; the instrument bar takes the
-// bottom edge below it.
+// The form keeps the window's top-left corner; the meter stands right below
+// it, next to the apparatus it measures, or at the bottom edge where the
+// window is too low for both.
 void TForm1::LayOutAreas()
 {
-    const int bar = instruments_->isVisibleTo(this) ? instruments_->sizeHint().height() : 0;
-    ui_->FormScroll->setGeometry(0, 0, width(), height() - bar);
-    instruments_->setGeometry(0, height() - bar, width(), bar);
+    const int bar = instruments_->isVisibleTo(client_) ? instruments_->sizeHint().height() : 0;
+    const int width = client_->width();
+    const int height = client_->height();
+    ui_->FormScroll->setGeometry(0, 0, width, height - bar);
+    // Over the form colour below the form, where the window has room for it.
+    instruments_->setGeometry(0, std::min(ui_->FormClient->height(), height - bar), width, bar);
 }
 
 // Image3 shows the information picture, decoded by our own JPEG layer. If it

@@ -21,7 +21,7 @@
 #include <QImage>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <cstdint>
 #include <memory>
@@ -31,10 +31,11 @@ class TForm1;
 }
 
 class CurveWindow;
+class QDockWidget;
 class InstrumentBar;
 class RasterPresenter;
 
-class TForm1 : public QWidget, private sim::RunHost, private sim::WallClock {
+class TForm1 : public QMainWindow, private sim::RunHost, private sim::WallClock {
     Q_OBJECT
 
 public:
@@ -63,7 +64,6 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What a run needs from the window.
@@ -95,8 +95,14 @@ private:
     void RunEnded();
     void InformationShown(bool shown);
     void LayOutAreas();
+    void PlaceCurve();
+    void PlaceCurveByRoom();
+    bool CurveFitsTheScreen() const;
+    void SaveLayout();
 
     std::unique_ptr<Ui::TForm1> ui_;
+    QWidget* client_; // the designed form and the meter below it
+    QDockWidget* curveDock_;
     std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
     std::unique_ptr<display::TubeBitmap> tubeBitmap_;
     sim::TubeMarks* runMarks_ = nullptr; // the raster, or whatever a measuring program puts before it

@@ -6,6 +6,8 @@
 #include "Unit1.h"
 #include "FormControls.h"
 
+#include "PrivateSettings.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -15,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     const QString expected = QString::fromUtf8(argc > 1 ? argv[1] : "0.0 V");
     TForm1 form;
     form.showMaximized();

@@ -13,6 +13,8 @@
 #include "FormControls.h"
 #include "FormProbe.h"
 
+#include "PrivateSettings.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QDir>
@@ -232,6 +234,7 @@ void Choose(CurveWindow& curve, const QString& text)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     QDir scratch(QString::fromLocal8Bit(argc > 1 ? argv[1] : "instruments"));
     // A fresh directory: a file left from before would make a dialog ask
     // whether to overwrite it.

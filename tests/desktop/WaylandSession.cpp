@@ -7,6 +7,8 @@
 #include "FormControls.h"
 #include "FormProbe.h"
 
+#include "PrivateSettings.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -54,6 +56,7 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         std::fprintf(stderr, "FAIL: the platform is %s, not wayland\n", qPrintable(QGuiApplication::platformName()));
         return 1;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
 using namespace measure;
@@ -155,4 +157,17 @@ TEST(Sweep, CancelledPassReturnsTheFinishedPointsAndCanBeCarriedOn)
     const SweepResult carriedOn = sweep.Run(Pass::Coarse, 2);
     EXPECT_TRUE(carriedOn.complete);
     EXPECT_EQ(Csv(carriedOn.points), Csv(whole.points)) << "a cancelled point goes on where it stopped";
+}
+
+TEST(Sweep, EachPointIsHandedOnAsItIsDone)
+{
+    Sweep sweep({0, 20, 5, 4});
+    std::mutex lock;
+    Curve handed;
+    const SweepResult result = sweep.Run(Pass::Coarse, 2, {}, [&](const CurvePoint& point) {
+        const std::lock_guard guard(lock);
+        handed.push_back(point);
+    });
+    std::sort(handed.begin(), handed.end(), [](const CurvePoint& a, const CurvePoint& b) { return a.voltage < b.voltage; });
+    EXPECT_EQ(Csv(handed), Csv(result.points)) << "every point once, as the pass gives it";
 }

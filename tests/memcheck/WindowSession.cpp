@@ -7,6 +7,8 @@
 
 #include "bench/ElectronCloud.h"
 
+#include "PrivateSettings.h"
+
 #include <QApplication>
 #include <QMetaObject>
 #include <QTest>
@@ -59,6 +61,7 @@ void ClickAtFrame(TForm1& form, QWidget* button, int64_t frames)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -7,6 +7,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,6 +144,38 @@ TEST_F(CurveWindowTest, MenuItemsAndButtonsAreOneCommand)
     EXPECT_FALSE(cancelButton->isVisible());
 }
 
+TEST_F(CurveWindowTest, ThePresentVoltageIsMarkedAndItsPointDrawnApart)
+{
+    QChart* chart = window.findChild<QChartView*>()->chart();
+    const auto markedVolts = [&] {
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            auto* path = dynamic_cast<QGraphicsPathItem*>(item);
+            if (path && path->pen().color() == QColor(0, 128, 255) && path->path().elementCount() > 0)
+                return chart->mapToValue(path->path().elementAt(0), chart->series().front()).x();
+        }
+        return -1.0;
+    };
+    for (const double volts : {10.0, 4.5}) {
+        window.SetPresentVoltage(volts);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(markedVolts(), volts, 1e-9);
+        EXPECT_EQ(Drawn("bei der eingestellten Spannung"), (QList<QPointF>{{volts, 10.0 + static_cast<int>(volts * 2) % 10}}));
+    }
+    window.SetPresentVoltage(10.3);
+    EXPECT_TRUE(Drawn("bei der eingestellten Spannung").isEmpty()) << "no point gathered there yet";
+}
+
+TEST_F(CurveWindowTest, SweptPointsShowAsTheyCome)
+{
+    window.StartSweep(); // the whole curve: its coarse pass takes seconds
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Drawn("Durchlauf").isEmpty(); }, 120000));
+    EXPECT_TRUE(window.Sweeping()) << "the first points show while the sweep goes on";
+    EXPECT_LT(Drawn("Durchlauf").size(), 61);
+    window.CancelSweep();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+    EXPECT_FALSE(Drawn("Durchlauf").isEmpty()) << "a cancelled sweep keeps what it has shown";
+}
+
 TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
 {
     auto* panel = window.findChild<QListWidget*>("spacing");
@@ -158,7 +192,7 @@ TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
     EXPECT_TRUE(shown().front().startsWith("Einzelmessungen\n")) << shown().front().toStdString();
 
     MenuAction("Kurve &leeren")->trigger();
-    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(shown(), QStringList{"noch keine Kennlinie"}) << "until there is data, the panel says so";
 }
 
 } // namespace

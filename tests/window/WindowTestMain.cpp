@@ -1,3 +1,5 @@
+#include "PrivateSettings.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,6 @@ int main(int argc, char* argv[])
         return RUN_ALL_TESTS();
     }
     QApplication app(argc, argv);
+    const PrivateSettings settings;
     return RUN_ALL_TESTS();
 }

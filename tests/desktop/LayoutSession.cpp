@@ -1,0 +1,110 @@
+// The main window at its first start on a screen of a classroom's size, and
+// at the start after: where there is room the curve is docked beside or
+// below the form and shown; where there is none it starts hidden and, shown,
+// floats. Either way it covers no part of the tube, and the next start puts
+// it back where it was. Run it through scripts/with-xvfb.sh with
+// KOLVANE_SCREEN set to the screen's size.
+//   layout_session right|bottom|floating
+#include "FormControls.h"
+#include "FormProbe.h"
+#include "PrivateSettings.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what)
+{
+    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAIL", what);
+    if (!ok)
+        ++failures;
+}
+
+QRect OnScreen(const QWidget& widget)
+{
+    return widget.isWindow() ? widget.frameGeometry() : QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+// Shows the window as the program does and waits until it fills the screen.
+void ShowMaximized(TForm1& form)
+{
+    form.showMaximized();
+    QTest::qWaitForWindowExposed(&form);
+    const QRect available = form.screen()->availableGeometry();
+    QTest::qWaitFor([&] { return form.frameGeometry().contains(available); }, 5000);
+    QTest::qWait(200);
+}
+
+struct Placement {
+    bool shown;
+    bool floating;
+    Qt::DockWidgetArea area;
+};
+
+Placement PlacementOf(TForm1& form, QDockWidget& dock)
+{
+    return {dock.isVisible(), dock.isFloating(), form.dockWidgetArea(&dock)};
+}
+
+void CheckClearOfTheTube(TForm1& form, QDockWidget& dock)
+{
+    const QRect tube = OnScreen(*FormControls(form).Image1);
+    const QRect curve = OnScreen(dock);
+    std::fprintf(stderr, "  tube %d,%d %dx%d; curve %d,%d %dx%d\n", tube.x(), tube.y(), tube.width(), tube.height(),
+                 curve.x(), curve.y(), curve.width(), curve.height());
+    Check(!curve.intersects(tube), "the curve covers no part of the tube");
+    Check(curve.width() >= 300 && curve.height() >= 200, "the curve has room to be read");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const PrivateSettings settings;
+    const char* expected = argc > 1 ? argv[1] : "right";
+    const bool floats = std::strcmp(expected, "floating") == 0;
+
+    Placement first{};
+    {
+        TForm1 form;
+        ShowMaximized(form);
+        auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
+        if (floats) {
+            Check(!dock.isVisible(), "without room the curve starts hidden");
+            FormProbe(form).ShowCurve();
+            QTest::qWaitForWindowExposed(&dock);
+            QTest::qWait(200);
+            Check(dock.isVisible() && dock.isFloating(), "shown, it floats");
+        } else {
+            const Qt::DockWidgetArea area =
+                std::strcmp(expected, "right") == 0 ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea;
+            Check(dock.isVisible() && !dock.isFloating(), "the curve is docked and shown from the first start");
+            Check(form.dockWidgetArea(&dock) == area, expected);
+        }
+        CheckClearOfTheTube(form, dock);
+        first = PlacementOf(form, dock);
+        form.close();
+    }
+    {
+        TForm1 form;
+        ShowMaximized(form);
+        auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
+        const Placement again = PlacementOf(form, dock);
+        Check(again.shown == first.shown && again.floating == first.floating && again.area == first.area,
+              "the next start puts the curve back where it was");
+        CheckClearOfTheTube(form, dock);
+    }
+    if (failures == 0)
+        std::printf("layout %s: all checks passed\n", expected);
+    return failures ? 1 : 0;
+}
