@@ -1,5 +1,7 @@
 #include "InstrumentBar.h"
 
+#include "WindowFonts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -19,13 +21,14 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     meter_ = new QLabel(this);
     meter_->setObjectName(QStringLiteral("meter"));
     meter_->setAccessibleName(tr("Kollektorstrom"));
-    meter_->setMinimumWidth(220);
-    // Large enough to read on the projector.
+    // Digits three times the height of the form's captions, to be read from
+    // the back of the classroom.
+    QFont digits = WindowFonts::Caption();
+    digits.setPixelSize(3 * WindowFonts::Caption().pixelSize());
+    meter_->setFont(digits);
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     caption->setFont(large);
-    large.setBold(true);
-    meter_->setFont(large);
     caption->setBuddy(meter_);
     layout->addWidget(meter_);
     layout->addStretch();

@@ -45,10 +45,17 @@ void SpacingPanel::Hide(int entry)
 
 void SpacingPanel::ShowPlaceholderUnlessAnEntryShows()
 {
-    bool entryShown = false;
-    for (int k = 0; k < count(); ++k)
-        entryShown = entryShown || (item(k) != placeholder_ && !item(k)->isHidden());
-    placeholder_->setHidden(entryShown);
+    QStringList shown;
+    for (int k = 0; k < count(); ++k) {
+        if (item(k) != placeholder_ && !item(k)->isHidden())
+            shown << item(k)->text();
+    }
+    placeholder_->setHidden(!shown.isEmpty());
+    // Screen readers get what the panel says as its description, and hear
+    // each change of it.
+    const QString said = shown.isEmpty() ? placeholder_->text() : shown.join(QLatin1Char('\n'));
+    if (accessibleDescription() != said)
+        setAccessibleDescription(said);
 }
 
 QString SpacingPanel::SpacingText(const std::optional<measure::Spacing>& spacing)

@@ -1,4 +1,5 @@
 #include "CurveWindow.h"
+#include "InstrumentBar.h"
 
 #include "FileSizeLimit.h"
 #include "ScratchFiles.h"
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -190,9 +193,43 @@ TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
     };
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().front().startsWith("Einzelmessungen\n")) << shown().front().toStdString();
+    EXPECT_EQ(panel->accessibleDescription(), shown().front()) << "what a screen reader gets";
 
     MenuAction("Kurve &leeren")->trigger();
     EXPECT_EQ(shown(), QStringList{"noch keine Kennlinie"}) << "until there is data, the panel says so";
+    EXPECT_EQ(panel->accessibleDescription(), "noch keine Kennlinie");
+}
+
+} // namespace
+
+namespace {
+
+TEST(InstrumentBar, TheMeterSaysWhatItShowsToScreenReadersToo)
+{
+    InstrumentBar bar;
+    auto* meter = bar.findChild<QLabel*>("meter");
+    ASSERT_NE(meter, nullptr);
+    const QLocale locale;
+    const struct {
+        const char* what;
+        std::optional<measure::Current> current;
+        bool running;
+        QString text;
+    } rows[] = {
+        {"no run", std::nullopt, false, "\u2013"},
+        {"counting towards the first reading", std::nullopt, true, "misst \u2026"},
+        {"a reading", measure::Current{12.34, 1.06}, true,
+         locale.toString(12.3, 'f', 1) + " pA \u00B1 " + locale.toString(1.1, 'f', 1) + " pA"},
+        {"a true zero", measure::Current{0, 5.33}, true,
+         locale.toString(0.0, 'f', 1) + " pA \u00B1 " + locale.toString(5.3, 'f', 1) + " pA"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        bar.ShowCurrent(row.current, row.running);
+        EXPECT_EQ(meter->text(), row.text);
+        EXPECT_EQ(meter->accessibleName(), "Kollektorstrom");
+        EXPECT_EQ(meter->accessibleDescription(), row.text);
+    }
 }
 
 } // namespace
