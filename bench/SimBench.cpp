@@ -24,7 +24,9 @@ public:
     void SelectNotXor() override { calls.push_back({0, 0, 0, 0, 0}); }
     void ToggleMark(int32_t c, int32_t r) override { calls.push_back({1, c, r, 0, 0}); }
     void ToggleFlash(int32_t l, int32_t t, int32_t r, int32_t b) override { calls.push_back({2, l, t, r, b}); }
-    struct Call { int32_t kind, a, b, c, d; };
+    struct Call {
+        int32_t kind, a, b, c, d;
+    };
     std::vector<Call> calls;
 };
 
@@ -64,8 +66,8 @@ void BM_StepFrame(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(stepped);
-    state.counters["ns_per_electron"] = benchmark::Counter(
-        static_cast<double>(stepped), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_electron"] =
+        benchmark::Counter(static_cast<double>(stepped), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StepFrame<NullMarks>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks>)->Arg(50)->Arg(800);

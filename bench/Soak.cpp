@@ -3,9 +3,9 @@
 // the memory growth from the end of the warm-up to the end of the run, which
 // must stay under 1 MiB. Start it through soak.sh, which provides an X server.
 //   bench_soak [seconds]     (or KOLVANE_SOAK_SECONDS; 600 when neither is given)
-#include "Unit1.h"
-#include "FormProbe.h"
 #include "FormControls.h"
+#include "FormProbe.h"
+#include "Unit1.h"
 
 #include "ElectronCloud.h"
 

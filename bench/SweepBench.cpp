@@ -36,14 +36,14 @@ int main(int argc, char* argv[])
     const double coarse = Seconds(start);
     sweep.Run(Pass::Refined, threads);
     const double refined = Seconds(start);
-    std::printf("sweep %d points on %d threads: coarse curve after %.2f s, refined after %.2f s\n",
-                sweep.PointCount(), threads, coarse, refined);
+    std::printf("sweep %d points on %d threads: coarse curve after %.2f s, refined after %.2f s\n", sweep.PointCount(),
+                threads, coarse, refined);
 
     // One worker, then two, then one again: the mean of the two single runs
     // evens out a drift of the machine's speed.
     const double one = CoarsePass(1);
     const double two = CoarsePass(2);
     const double oneAgain = CoarsePass(1);
-    std::printf("coarse pass: 1 thread %.2f s, 2 threads %.2f s, speed-up %.2f\n",
-                (one + oneAgain) / 2, two, (one + oneAgain) / 2 / two);
+    std::printf("coarse pass: 1 thread %.2f s, 2 threads %.2f s, speed-up %.2f\n", (one + oneAgain) / 2, two,
+                (one + oneAgain) / 2 / two);
 }

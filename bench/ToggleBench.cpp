@@ -17,7 +17,10 @@ using display::TubeBitmap;
 constexpr int32_t MarkMoves = 800;
 constexpr int32_t FlashesPerFrame = 40;
 
-std::vector<uint32_t> Picture() { return std::vector<uint32_t>(size_t{RasterWidth} * RasterHeight, 0xFFDCEAFAu); }
+std::vector<uint32_t> Picture()
+{
+    return std::vector<uint32_t>(size_t{RasterWidth} * RasterHeight, 0xFFDCEAFAu);
+}
 
 struct Spot {
     int32_t col;

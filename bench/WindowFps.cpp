@@ -13,9 +13,9 @@
 // follows each case with the server's processor use over the same time.
 // Start it through window_fps.sh, which runs it on every platform.
 #include "CurveWindow.h"
+#include "FormControls.h"
 #include "FormProbe.h"
 #include "Unit1.h"
-#include "FormControls.h"
 
 #include "ElectronCloud.h"
 
@@ -88,8 +88,7 @@ public:
         const double seconds = clock_.nsecsElapsed() * 1e-9;
         return {(FormProbe(form_).FramesRun() - frames_) / seconds,
                 (FormProbe(form_).Presentations() - presentations_) / seconds,
-                100 * (ProcessCpuSeconds() - cpu_) / seconds,
-                100 * (ServerCpuSeconds() - server_) / seconds};
+                100 * (ProcessCpuSeconds() - cpu_) / seconds, 100 * (ServerCpuSeconds() - server_) / seconds};
     }
 
 private:
@@ -155,8 +154,8 @@ Figures RunWith(TForm1& form, int32_t live, int64_t periodNs)
 
 void Print(const char* kind, const std::string& platform, const char* live, const Figures& f)
 {
-    std::printf("%s %s %s %.0f %.1f %.1f\n", kind, platform.c_str(), live, f.framesPerSecond,
-                f.presentationsPerSecond, f.cpuPercent);
+    std::printf("%s %s %s %.0f %.1f %.1f\n", kind, platform.c_str(), live, f.framesPerSecond, f.presentationsPerSecond,
+                f.cpuPercent);
     if (std::getenv("KOLVANE_SERVER_PID"))
         std::printf("server %s %s %s %.1f\n", platform.c_str(), kind, live, f.serverCpuPercent);
     std::fflush(stdout);
@@ -189,8 +188,7 @@ int main(int argc, char* argv[])
     for (const int32_t live : {50, 800}) {
         const std::string count = std::to_string(live);
         QTimer::singleShot(100, &form, [&form] { FormProbe(form).Curve().StartSweep(); });
-        Print("paced-sweeping", platform, count.c_str(),
-              RunWith(form, live, sim::FrameClock::NominalPeriodNs));
+        Print("paced-sweeping", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs));
         FormProbe(form).Curve().CancelSweep();
         if (!QTest::qWaitFor([&form] { return !FormProbe(form).Curve().Sweeping(); }, 30000))
             return 1;

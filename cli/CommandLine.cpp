@@ -73,7 +73,7 @@ constexpr auto QtOptions = std::to_array<QtOption>({
 });
 
 constexpr int32_t HighestPosition = 300; // 30.0 V
-constexpr double LargestVoltage = 1e6; // beyond this, tenths could overflow
+constexpr double LargestVoltage = 1e6;   // beyond this, tenths could overflow
 constexpr double TenthTolerance = 1e-9;
 constexpr int32_t MostThreads = 256;
 
@@ -110,8 +110,14 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitAtEquals(std::
     return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
-bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
-bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-v"; }
+bool IsHelp(std::string_view arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+bool IsVersion(std::string_view arg)
+{
+    return arg == "--version" || arg == "-v";
+}
 
 bool AnyOfOurs(std::span<const std::string_view> args)
 {
@@ -308,8 +314,8 @@ Fault ReadValues(const Given& given, CurveOptions& curve)
     read(Option::Seed, [&](std::string_view text) { return ReadSeed(text, curve.plan.seed); });
     read(Option::Threads, [&](std::string_view text) { return ReadThreads(text, curve.threads); });
     if (!fault && curve.plan.fromPosition > curve.plan.toPosition) {
-        fault = "--from " + FormatVolts(curve.plan.fromPosition) + " V is above --to " + FormatVolts(curve.plan.toPosition)
-            + " V";
+        fault = "--from " + FormatVolts(curve.plan.fromPosition) + " V is above --to " +
+                FormatVolts(curve.plan.toPosition) + " V";
     }
     return fault;
 }

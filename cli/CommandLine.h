@@ -14,8 +14,8 @@ namespace cli {
 // tenths of a volt.
 struct CurveOptions {
     measure::SweepPlan plan; // the window's sweep unless told otherwise
-    int32_t threads = 0; // 0: one per core
-    bool coarse = false; // stop after the coarse pass
+    int32_t threads = 0;     // 0: one per core
+    bool coarse = false;     // stop after the coarse pass
 };
 
 struct StartWindow {}; // only Qt's options, if any: the window starts and Qt reads them

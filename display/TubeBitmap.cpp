@@ -20,7 +20,14 @@ struct Span {
 };
 constexpr int32_t FlashFirstRow = -3;
 constexpr std::array<Span, 8> FlashSpans{{
-    {-1, 2}, {-2, 3}, {-3, 4}, {-3, 4}, {-3, 4}, {-3, 4}, {-2, 3}, {-1, 2},
+    {-1, 2},
+    {-2, 3},
+    {-3, 4},
+    {-3, 4},
+    {-3, 4},
+    {-3, 4},
+    {-2, 3},
+    {-1, 2},
 }};
 
 } // namespace
@@ -31,9 +38,15 @@ TubeBitmap::TubeBitmap(std::span<const uint32_t> tubePicture)
     assert(picture_.size() == size_t{RasterWidth} * RasterHeight);
 }
 
-void TubeBitmap::ResetTubeRaster() { std::ranges::copy(picture_, pixels_.begin()); }
+void TubeBitmap::ResetTubeRaster()
+{
+    std::ranges::copy(picture_, pixels_.begin());
+}
 
-void TubeBitmap::SelectNotXor() { notXorSelected_ = true; }
+void TubeBitmap::SelectNotXor()
+{
+    notXorSelected_ = true;
+}
 
 // Coordinates can lie anywhere in the 32-bit range, so the footprint's edges
 // are worked out in 64 bits before clipping.

@@ -16,17 +16,16 @@ namespace {
 
 bool Finite(const measure::CurvePoint& p)
 {
-    return std::isfinite(p.voltage) && std::isfinite(p.current) &&
-           std::isfinite(p.uncertainty) && std::isfinite(p.seconds);
+    return std::isfinite(p.voltage) && std::isfinite(p.current) && std::isfinite(p.uncertainty) &&
+           std::isfinite(p.seconds);
 }
 
 // == rather than bits: an empty field stands for an unknown time of zero, so
 // a "-0" there comes back as +0.
 bool Same(const measure::CurvePoint& a, const measure::CurvePoint& b)
 {
-    return a.voltage == b.voltage && a.current == b.current &&
-           a.uncertainty == b.uncertainty && a.collector == b.collector &&
-           a.seconds == b.seconds;
+    return a.voltage == b.voltage && a.current == b.current && a.uncertainty == b.uncertainty &&
+           a.collector == b.collector && a.seconds == b.seconds;
 }
 
 void Check(bool condition)

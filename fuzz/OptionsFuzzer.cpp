@@ -30,8 +30,9 @@ std::vector<std::vector<char>> SplitArguments(const uint8_t* data, size_t size)
 
 bool Holds(const cli::CurveOptions& curve)
 {
-    return 0 <= curve.plan.fromPosition && curve.plan.fromPosition <= curve.plan.toPosition && curve.plan.toPosition <= 300
-        && 1 <= curve.plan.stepPositions && curve.plan.stepPositions <= 300 && 0 <= curve.threads && curve.threads <= 256;
+    return 0 <= curve.plan.fromPosition && curve.plan.fromPosition <= curve.plan.toPosition &&
+           curve.plan.toPosition <= 300 && 1 <= curve.plan.stepPositions && curve.plan.stepPositions <= 300 &&
+           0 <= curve.threads && curve.threads <= 256;
 }
 
 bool Holds(const cli::UsageError& error)

@@ -209,9 +209,7 @@ public:
         if (!curve_.empty()) {
             return std::move(curve_);
         }
-        const CsvFault fault = sawOneNumber_ ? CsvFault::OneColumn
-                               : sawText_    ? CsvFault::NoData
-                                             : CsvFault::Empty;
+        const CsvFault fault = sawOneNumber_ ? CsvFault::OneColumn : sawText_ ? CsvFault::NoData : CsvFault::Empty;
         return CsvError{fault, 0};
     }
 
@@ -253,8 +251,7 @@ private:
         }
         separator_ = separator;
         decimalComma_ = decimalComma;
-        columns_ = OwnColumns(lastText_, separator)
-                       .value_or(Columns{numeric[0], numeric[1], -1, -1, -1});
+        columns_ = OwnColumns(lastText_, separator).value_or(Columns{numeric[0], numeric[1], -1, -1, -1});
         return ReadData(line);
     }
 

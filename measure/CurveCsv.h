@@ -10,8 +10,7 @@
 namespace measure {
 
 // The header line of our own export.
-inline constexpr const char* CurveCsvHeader =
-    "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s";
+inline constexpr const char* CurveCsvHeader = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s";
 
 // Writes the header line and one line per point, numbers in the C locale's
 // shortest form that reads back to the same value, whatever the user's locale.

@@ -27,8 +27,7 @@ double Crossing(const CurvePoint& a, const CurvePoint& b, double level)
 std::string Fixed(double value, int decimals, char separator)
 {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, decimals).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
     std::string text(buffer, end);
     std::replace(text.begin(), text.end(), '.', separator);
     return text;
@@ -43,7 +42,7 @@ std::vector<double> FindFalls(std::span<const CurvePoint> curve)
                      [](const CurvePoint& a, const CurvePoint& b) { return a.voltage < b.voltage; });
 
     std::vector<double> falls;
-    size_t top = 0; // the largest current since the last fall
+    size_t top = 0;       // the largest current since the last fall
     bool falling = false; // after a fall, until the current rises again
     for (size_t k = 1; k < points.size(); ++k) {
         // After a fall the maximum is looked for from the bottom of the
@@ -106,9 +105,8 @@ std::string SpacingText(const Spacing& spacing, char decimalSeparator)
         digit = 1;
         ++exponent;
     }
-    const std::string uncertainty = exponent < 0
-        ? Fixed(digit / 10, 1, decimalSeparator)
-        : Fixed(digit * std::pow(10.0, exponent), 0, decimalSeparator);
+    const std::string uncertainty = exponent < 0 ? Fixed(digit / 10, 1, decimalSeparator)
+                                                 : Fixed(digit * std::pow(10.0, exponent), 0, decimalSeparator);
     return "\u0394U = " + Fixed(spacing.volts, 1, decimalSeparator) + " V \u00B1 " + uncertainty + " V";
 }
 

@@ -16,8 +16,7 @@ void LiveMeter::HandOver()
 {
     if (position_ == NoPosition)
         return;
-    points_.Add(position_, {counted_.electrons - handedOver_.electrons,
-                            counted_.seconds - handedOver_.seconds});
+    points_.Add(position_, {counted_.electrons - handedOver_.electrons, counted_.seconds - handedOver_.seconds});
     handedOver_ = counted_;
 }
 
@@ -41,8 +40,8 @@ Curve RunPoints::ToCurve() const
     Curve curve;
     for (const auto& [position, tally] : tallies_) {
         const Current current = CollectorCurrent(tally.electrons, tally.seconds);
-        curve.push_back({static_cast<double>(sim::VoltsOfPosition(position)), current.picoamperes,
-                         current.uncertainty, tally.electrons, tally.seconds});
+        curve.push_back({static_cast<double>(sim::VoltsOfPosition(position)), current.picoamperes, current.uncertainty,
+                         tally.electrons, tally.seconds});
     }
     return curve;
 }

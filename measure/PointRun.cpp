@@ -34,8 +34,7 @@ PointRun::PointRun(int32_t position, uint64_t seed) : position_(position), rando
     sim::StartRun(*sim_, sliders, random_);
 }
 
-bool PointRun::CountUntil(int64_t countedFrames, const std::stop_token& stop,
-                          std::atomic<int64_t>& framesDone)
+bool PointRun::CountUntil(int64_t countedFrames, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
 {
     FixedSliders sliders(position_);
     NoMarks marks;

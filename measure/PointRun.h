@@ -18,9 +18,9 @@ inline constexpr int32_t MeasuringSpeed = 400;
 // Simulated time at the start of a run that is not counted, while the tube
 // fills with electrons, and the counted time of each pass, in frames of the
 // measuring speed's time step (1e-11 s).
-inline constexpr int64_t WarmUpFrames = 10'000;   // 1e-7 s
-inline constexpr int64_t CoarseFrames = 3'000;    // 3e-8 s
-inline constexpr int64_t RefinedFrames = 30'000;  // 3e-7 s
+inline constexpr int64_t WarmUpFrames = 10'000;  // 1e-7 s
+inline constexpr int64_t CoarseFrames = 3'000;   // 3e-8 s
+inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 
 // One headless simulation at one voltage: the window's own core, started
 // fresh, with the collector arrivals counted after the warm-up.
@@ -31,8 +31,7 @@ public:
     // Runs frames until countedFrames frames have been counted, or the stop
     // is requested (checked between frames); true when the target is reached.
     // Each frame done adds one to framesDone, which other threads may read.
-    bool CountUntil(int64_t countedFrames, const std::stop_token& stop,
-                    std::atomic<int64_t>& framesDone);
+    bool CountUntil(int64_t countedFrames, const std::stop_token& stop, std::atomic<int64_t>& framesDone);
 
     int32_t Position() const { return position_; }
     int64_t CountedFrames() const { return counted_; }

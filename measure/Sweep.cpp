@@ -19,8 +19,8 @@ CurvePoint PointOf(const PointRun& run)
     const int64_t n = run.CollectorElectrons();
     const double seconds = run.CountedSeconds();
     const Current current = CollectorCurrent(n, seconds);
-    return CurvePoint{static_cast<double>(sim::VoltsOfPosition(run.Position())),
-                      current.picoamperes, current.uncertainty, n, seconds};
+    return CurvePoint{static_cast<double>(sim::VoltsOfPosition(run.Position())), current.picoamperes,
+                      current.uncertainty, n, seconds};
 }
 
 } // namespace

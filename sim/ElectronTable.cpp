@@ -17,8 +17,7 @@ void ClearElectrons(ElectronTable& table)
     table.Electrons.fill(RestState);
 }
 
-bool AddElectron(ElectronTable& table, Extended X, Extended Y, Extended VX, Extended VY,
-                 int32_t DrawnX, int32_t DrawnY)
+bool AddElectron(ElectronTable& table, Extended X, Extended Y, Extended VX, Extended VY, int32_t DrawnX, int32_t DrawnY)
 {
     if (table.ElectronCount >= MaxElectrons)
         return false;

@@ -48,8 +48,8 @@ void ClearElectrons(ElectronTable& table);
 
 // Appends one electron behind the live ones. A full table is left untouched
 // and false returned; no caller fills it that far.
-bool AddElectron(ElectronTable& table, Extended X, Extended Y, Extended VX, Extended VY,
-                 int32_t DrawnX, int32_t DrawnY);
+bool AddElectron(ElectronTable& table, Extended X, Extended Y, Extended VX, Extended VY, int32_t DrawnX,
+                 int32_t DrawnY);
 
 // Removes slot i (1 <= i <= ElectronCount) and closes the gap; the others
 // keep their order.

@@ -96,8 +96,7 @@ bool LeavesTheTube(Extended x, Extended y, int32_t col, int32_t row)
 {
     if (col >= SafeLeftColumn && col <= SafeRightColumn && row >= SafeTopRow && row <= SafeBottomRow)
         return false;
-    return AtOrBelow(x, LeftBound) || Above(x, RightBound) || AtOrBelow(y, TopBound) ||
-           AtOrAbove(y, BottomBound);
+    return AtOrBelow(x, LeftBound) || Above(x, RightBound) || AtOrBelow(y, TopBound) || AtOrAbove(y, BottomBound);
 }
 
 // Counts an electron that leaves, stepped from x0 to x. One that started its
@@ -114,8 +113,8 @@ void CountDeparture(Departures& departures, Extended x0, Extended x)
 }
 
 // Steps the electron in slot i and returns the region it was stepped in.
-Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, Extended TimeStep,
-                    TubeMarks& marks, Departures& departures)
+Region StepElectron(ElectronTable& table, int32_t i, const FrameFields& fields, Extended TimeStep, TubeMarks& marks,
+                    Departures& departures)
 {
     TElectron& e = table.Electrons[i];
 
@@ -180,8 +179,8 @@ int32_t PixelRow(Extended Y)
     return RoundToInt(Y * PixelsPerMetre);
 }
 
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
-                  Extended TimeStep, TubeMarks& marks, RandomSource& random)
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended TimeStep,
+                  TubeMarks& marks, RandomSource& random)
 {
     marks.SelectNotXor();
     int32_t iterations = 0;

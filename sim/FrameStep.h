@@ -31,8 +31,8 @@ struct FrameWork {
 // accelerating voltage U, moving their marks and removing those that leave
 // the tube, each counted in departures by the way it left. Returns the number
 // of electrons stepped (Iterations).
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
-                  Extended TimeStep, TubeMarks& marks, RandomSource& random);
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended TimeStep,
+                  TubeMarks& marks, RandomSource& random);
 
 // Raster pixel of a position: column Round(X * 13160) + 38, row Round(Y * 13160),
 // halves to even.

@@ -50,8 +50,8 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
     RunState& run = sim.run;
     host.PumpEvents();
     run.AcceleratingVoltage = VoltageOf(host);
-    run.Iterations = StepFrame(sim.table, sim.work, sim.departures, run.AcceleratingVoltage,
-                               run.TimeStep, marks, random);
+    run.Iterations =
+        StepFrame(sim.table, sim.work, sim.departures, run.AcceleratingVoltage, run.TimeStep, marks, random);
     host.PresentTubeRaster();
     ++run.FrameCounter;
     run.TimeStep = run.PendingTimeStep;
@@ -70,8 +70,7 @@ void SetSpeed(RunState& run, int32_t position)
     run.SpawnPeriod = static_cast<int32_t>(std::lrint(EmissionInterval / run.PendingTimeStep));
 }
 
-void RunSimulation(Simulation& sim, RunHost& host, WallClock& clock, TubeMarks& marks,
-                   RandomSource& random)
+void RunSimulation(Simulation& sim, RunHost& host, WallClock& clock, TubeMarks& marks, RandomSource& random)
 {
     StartRun(sim, host, random);
     ++sim.run.RunLevels;

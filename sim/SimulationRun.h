@@ -57,7 +57,6 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
 // run's clock says it is due, until a frame ends with StopRequested set.
 // Called while a run is going, it restarts the simulation and returns at
 // once; the running loop then carries on as the new innermost run.
-void RunSimulation(Simulation& sim, RunHost& host, WallClock& clock, TubeMarks& marks,
-                   RandomSource& random);
+void RunSimulation(Simulation& sim, RunHost& host, WallClock& clock, TubeMarks& marks, RandomSource& random);
 
 } // namespace sim

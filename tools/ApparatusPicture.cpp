@@ -36,9 +36,9 @@ constexpr std::array<ScaleMark, 7> Scale{{{65, 95, 75},
                                           {730, 760, 738},
                                           {857, 887, 867}}};
 
-constexpr int WireTop = 390;  // the circuit wires run along rows 390..393
+constexpr int WireTop = 390; // the circuit wires run along rows 390..393
 constexpr int WireBottom = 393;
-constexpr int TubeBottomWall = 274;  // rows 274..279
+constexpr int TubeBottomWall = 274; // rows 274..279
 
 void DrawGround(QImage& image)
 {
@@ -172,7 +172,7 @@ void DrawCircuit(QImage& image)
     FillRect(image, 843, 408, 855, 409, Black);
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawApparatusPicture(const QString& sansFamily)
 {

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr uint32_t HeadersSize = 14 + 40;
-constexpr uint32_t PixelsPerMetre = 3780;  // 96 pixels per inch
+constexpr uint32_t PixelsPerMetre = 3780; // 96 pixels per inch
 
-}  // namespace
+} // namespace
 
 bool WriteBmp(const QImage& image, const QString& path)
 {
@@ -26,19 +26,19 @@ bool WriteBmp(const QImage& image, const QString& path)
     out.push_back('B');
     out.push_back('M');
     Put32(out, HeadersSize + pixelBytes);
-    Put32(out, 0);  // reserved
+    Put32(out, 0); // reserved
     Put32(out, HeadersSize);
 
     Put32(out, 40);
     Put32(out, width);
-    Put32(out, height);  // positive: rows bottom-up
-    Put16(out, 1);       // planes
+    Put32(out, height); // positive: rows bottom-up
+    Put16(out, 1);      // planes
     Put16(out, 24);
-    Put32(out, 0);  // uncompressed
+    Put32(out, 0); // uncompressed
     Put32(out, pixelBytes);
     Put32(out, PixelsPerMetre);
     Put32(out, PixelsPerMetre);
-    Put32(out, 0);  // no colour table
+    Put32(out, 0); // no colour table
     Put32(out, 0);
 
     for (int y = int(height) - 1; y >= 0; --y) {
@@ -53,6 +53,6 @@ bool WriteBmp(const QImage& image, const QString& path)
     }
 
     QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(out.data()), qint64(out.size())) == qint64(out.size());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(out.data()), qint64(out.size())) == qint64(out.size());
 }

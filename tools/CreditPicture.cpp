@@ -8,7 +8,7 @@ constexpr QRgb Strip = qRgb(88, 88, 88);
 constexpr QRgb Ink = qRgb(188, 188, 188);
 const QString Line = QStringLiteral(u"Kolvane Versuch \u00b7 GPLv3+");
 
-}  // namespace
+} // namespace
 
 QImage DrawCreditPicture(const QString& sansFamily)
 {

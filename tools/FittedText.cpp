@@ -74,7 +74,7 @@ std::vector<int> Around(int middle, int reach)
     return values;
 }
 
-}  // namespace
+} // namespace
 
 QFont SizedFor(QFont font, const QString& ref, int rows)
 {
@@ -95,9 +95,9 @@ QFont StretchedTo(QFont font, const QString& text, int columns)
     // Hinted glyphs widen in steps; spacing the letters by up to half a
     // pixel, in 1/32 px, takes up what is left.
     font.setLetterSpacing(QFont::AbsoluteSpacing, Closest(Around(0, 16), columns, [&](int steps) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, steps / 32.0);
-        return width();
-    }) / 32.0);
+                                                      font.setLetterSpacing(QFont::AbsoluteSpacing, steps / 32.0);
+                                                      return width();
+                                                  }) / 32.0);
     return font;
 }
 
@@ -111,4 +111,4 @@ void DrawInk(QImage& image, const Ink& ink, int left, int baseline, QRgb colour)
     pixels::BlendMask(image, ink.mask, left, baseline + ink.top, colour);
 }
 
-}  // namespace text
+} // namespace text

@@ -11,7 +11,7 @@ namespace text {
 // The coverage of a text drawn alone, cut to its inked pixels; (left, top)
 // is its first inked pixel relative to the pen's start on the baseline.
 struct Ink {
-    QImage mask;  // Format_Alpha8
+    QImage mask; // Format_Alpha8
     int left = 0;
     int top = 0;
 };
@@ -31,4 +31,4 @@ int BaselineFor(const QString& ref, const QFont& font, int refTop);
 // Paints `ink` in `colour` with its first inked column at `left`.
 void DrawInk(QImage& image, const Ink& ink, int left, int baseline, QRgb colour);
 
-}  // namespace text
+} // namespace text

@@ -14,10 +14,10 @@ namespace {
 
 constexpr QRgb Red = qRgb(151, 17, 17);
 constexpr int Turns = 21;
-constexpr double Left = 60, Right = 83;   // columns 60..82
-constexpr double Top = 67, Bottom = 257;  // rows 67..256
+constexpr double Left = 60, Right = 83;  // columns 60..82
+constexpr double Top = 67, Bottom = 257; // rows 67..256
 constexpr double WireWidth = 2.5;
-constexpr double LoopDepth = 0.75;        // the loops' height against the pitch
+constexpr double LoopDepth = 0.75; // the loops' height against the pitch
 constexpr double Pi = 3.14159265358979323846;
 constexpr int StepsPerHalfTurn = 24;
 
@@ -26,7 +26,7 @@ constexpr int StepsPerHalfTurn = 24;
 struct Helix {
     double centre = (Left + Right) / 2;
     double radius = (Right - Left - WireWidth) / 2;
-    double y0 = 0, scale = 1;  // maps the unit helix onto rows Top..Bottom
+    double y0 = 0, scale = 1; // maps the unit helix onto rows Top..Bottom
     QPointF At(double t) const
     {
         return {centre + radius * std::cos(t), y0 + scale * (t / (2 * Pi) + LoopDepth * std::sin(t))};
@@ -36,18 +36,24 @@ struct Helix {
 // The angles at which the wire meets the leads: on the upper side of the
 // first turn, where the upper lead comes down, and on the lower side of the
 // last turn, over the lower lead.
-double AngleAbove(const Helix& helix, double x) { return -std::acos((x - helix.centre) / helix.radius); }
-double AngleBelow(const Helix& helix, double x) { return std::acos((x - helix.centre) / helix.radius); }
+double AngleAbove(const Helix& helix, double x)
+{
+    return -std::acos((x - helix.centre) / helix.radius);
+}
+double AngleBelow(const Helix& helix, double x)
+{
+    return std::acos((x - helix.centre) / helix.radius);
+}
 
 // The wire's colour by its direction from the loop's centre: lit from the
 // upper left, in shadow on the right. `light` dims the far side.
 QPen ShadedPen(const QPointF& centre, double light)
 {
-    QConicalGradient shade(centre, 0);  // counter-clockwise from 3 o'clock
+    QConicalGradient shade(centre, 0); // counter-clockwise from 3 o'clock
     auto tone = [light](int r, int g, int b) { return QColor(int(r * light), int(g * light), int(b * light)); };
     shade.setColorAt(0.0, tone(92, 10, 10));
     shade.setColorAt(0.2, tone(151, 17, 17));
-    shade.setColorAt(0.375, tone(245, 190, 190));  // upper left
+    shade.setColorAt(0.375, tone(245, 190, 190)); // upper left
     shade.setColorAt(0.55, tone(151, 17, 17));
     shade.setColorAt(0.8, tone(151, 17, 17));
     shade.setColorAt(0.92, tone(92, 10, 10));
@@ -55,7 +61,7 @@ QPen ShadedPen(const QPointF& centre, double light)
     return QPen(QBrush(shade), WireWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
 }
 
-}  // namespace
+} // namespace
 
 void DrawHeatingCoil(QImage& image)
 {
@@ -89,7 +95,8 @@ void DrawHeatingCoil(QImage& image)
             QPainterPath path(helix.At(a));
             for (int step = 1; step <= StepsPerHalfTurn; ++step)
                 path.lineTo(helix.At(a + (b - a) * step / StepsPerHalfTurn));
-            const QPointF centre(helix.centre, helix.At(from + Pi / 2).y() - helix.scale * LoopDepth * (front ? -1 : 1));
+            const QPointF centre(helix.centre,
+                                 helix.At(from + Pi / 2).y() - helix.scale * LoopDepth * (front ? -1 : 1));
             painter.strokePath(path, ShadedPen(centre, front ? 1.0 : 0.8));
         }
     }

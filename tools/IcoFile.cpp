@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t PaletteEntries = 256;
 constexpr uint32_t DirectorySize = 6 + 16;
 
-}  // namespace
+} // namespace
 
 bool WriteIco(const QImage& image, const QString& path)
 {
@@ -23,24 +23,24 @@ bool WriteIco(const QImage& image, const QString& path)
     const uint32_t bitmapBytes = 40 + PaletteEntries * 4 + (colourRow + maskRow) * height;
 
     std::vector<uint8_t> out;
-    Put16(out, 0);  // reserved
-    Put16(out, 1);  // icon
-    Put16(out, 1);  // one image
+    Put16(out, 0); // reserved
+    Put16(out, 1); // icon
+    Put16(out, 1); // one image
     out.push_back(uint8_t(width));
     out.push_back(uint8_t(height));
-    out.push_back(0);  // 256 colours
-    out.push_back(0);  // reserved
-    Put16(out, 1);     // planes
-    Put16(out, 8);     // bits per pixel
+    out.push_back(0); // 256 colours
+    out.push_back(0); // reserved
+    Put16(out, 1);    // planes
+    Put16(out, 8);    // bits per pixel
     Put32(out, bitmapBytes);
     Put32(out, DirectorySize);
 
     Put32(out, 40);
     Put32(out, width);
-    Put32(out, height * 2);  // colour bitmap and mask
+    Put32(out, height * 2); // colour bitmap and mask
     Put16(out, 1);
     Put16(out, 8);
-    Put32(out, 0);  // uncompressed
+    Put32(out, 0); // uncompressed
     Put32(out, (colourRow + maskRow) * height);
     Put32(out, 0);
     Put32(out, 0);
@@ -63,6 +63,6 @@ bool WriteIco(const QImage& image, const QString& path)
     out.resize(out.size() + maskRow * height, 0);
 
     QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(out.data()), qint64(out.size())) == qint64(out.size());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(out.data()), qint64(out.size())) == qint64(out.size());
 }

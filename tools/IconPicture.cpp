@@ -51,7 +51,7 @@ void DrawWord(QImage& icon, const char* word, int top)
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawIconPicture()
 {

@@ -21,8 +21,8 @@ constexpr int BodyPixelSize = 16;
 constexpr int LineStep = 23;
 
 struct Column {
-    int left, right;  // the columns the text spans
-    int firstTop;  // top row of the first line's tall letters
+    int left, right; // the columns the text spans
+    int firstTop;    // top row of the first line's tall letters
 };
 constexpr Column LeftColumn{24, 425, 71};
 constexpr Column RightColumn{469, 881, 75};
@@ -67,7 +67,7 @@ void DrawTitle(QImage& image, const QString& sansFamily, const QString& title)
     text::DrawInk(image, text::Render(title, font), 247, text::BaselineFor(title, font, 14), TitleBlue);
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawInfoPicture(const QString& sansFamily)
 {

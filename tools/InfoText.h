@@ -8,9 +8,9 @@
 // that holds a hyphen may also be broken after it.
 struct InfoText {
     QString title;
-    QStringList leftParagraphs;  // a blank line follows the first
+    QStringList leftParagraphs; // a blank line follows the first
     QString rightIntroduction;
-    QStringList rightItems;      // each behind an arrowhead
+    QStringList rightItems; // each behind an arrowhead
 };
 
 const InfoText& GermanInfoText();

@@ -11,7 +11,7 @@ namespace {
 constexpr int Quality = 92;
 constexpr int DotsPerInch = 300;
 
-}  // namespace
+} // namespace
 
 bool WriteJpeg(const QImage& image, const QString& path)
 {
@@ -33,7 +33,7 @@ bool WriteJpeg(const QImage& image, const QString& path)
     // against each chroma component; only quality and density are set.
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, Quality, TRUE);
-    info.density_unit = 1;  // dots per inch
+    info.density_unit = 1; // dots per inch
     info.X_density = DotsPerInch;
     info.Y_density = DotsPerInch;
 

@@ -70,8 +70,8 @@ double AdvanceWidth(const QStringList& words, const QFontMetricsF& metrics)
 Line Place(const QStringList& words, const QFontMetricsF& metrics, double width, bool full)
 {
     const qsizetype gaps = words.size() - 1;
-    const double space = full && gaps > 0 ? (width - AdvanceWidth(words, metrics)) / double(gaps)
-                                          : metrics.horizontalAdvance(' ');
+    const double space =
+        full && gaps > 0 ? (width - AdvanceWidth(words, metrics)) / double(gaps) : metrics.horizontalAdvance(' ');
     Line line;
     double x = 0;
     for (const QString& word : words) {
@@ -81,9 +81,9 @@ Line Place(const QStringList& words, const QFontMetricsF& metrics, double width,
     return line;
 }
 
-constexpr double HyphenPenalty = 16;  // as much as 4 px more in every space
+constexpr double HyphenPenalty = 16; // as much as 4 px more in every space
 
-}  // namespace
+} // namespace
 
 std::vector<Line> SetParagraph(const QString& marked, const QFontMetricsF& metrics, double width)
 {
@@ -105,7 +105,7 @@ std::vector<Line> SetParagraph(const QString& marked, const QFontMetricsF& metri
             const QStringList words = WordsOf(all, a, b);
             const double natural = AdvanceWidth(words, metrics) + space * double(words.size() - 1);
             if (natural > width && b - a > 1)
-                break;  // starting earlier only makes the line longer
+                break; // starting earlier only makes the line longer
             double badness = 0;
             if (b < n) {
                 const double slack = width - natural;
@@ -131,4 +131,4 @@ std::vector<Line> SetParagraph(const QString& marked, const QFontMetricsF& metri
     return lines;
 }
 
-}  // namespace justify
+} // namespace justify

@@ -14,11 +14,11 @@ namespace justify {
 
 struct Word {
     QString text;
-    double x;  // from the column's left edge
+    double x; // from the column's left edge
 };
 
 using Line = std::vector<Word>;
 
 std::vector<Line> SetParagraph(const QString& marked, const QFontMetricsF& metrics, double width);
 
-}  // namespace justify
+} // namespace justify

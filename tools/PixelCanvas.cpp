@@ -36,4 +36,4 @@ void BlendMask(QImage& image, const QImage& mask, int x, int y, QRgb colour)
     }
 }
 
-}  // namespace pixels
+} // namespace pixels

@@ -15,4 +15,4 @@ void FillDot(QImage& image, int cx, int cy, int w, int h, QRgb colour);
 // top-left pixel at (x, y).
 void BlendMask(QImage& image, const QImage& mask, int x, int y, QRgb colour);
 
-}  // namespace pixels
+} // namespace pixels

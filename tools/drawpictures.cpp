@@ -46,18 +46,18 @@ bool WriteAll(const QDir& out, const QString& sans)
 {
     const QImage apparatus = DrawApparatusPicture(sans);
     const QImage icon = DrawIconPicture();
-    bool ok = WriteBmp(apparatus, out.filePath("apparatus.bmp"))
-        && WriteBmp(CutTubePicture(apparatus), out.filePath("tube.bmp"))
-        && WriteBmp(DrawCreditPicture(sans), out.filePath("credit.bmp"))
-        && WriteJpeg(DrawInfoPicture(sans), out.filePath("info.jpg"))
-        && WriteIco(icon, out.filePath("kolvane.ico"))
-        && out.mkpath("icons");
+    bool ok = WriteBmp(apparatus, out.filePath("apparatus.bmp")) &&
+              WriteBmp(CutTubePicture(apparatus), out.filePath("tube.bmp")) &&
+              WriteBmp(DrawCreditPicture(sans), out.filePath("credit.bmp")) &&
+              WriteJpeg(DrawInfoPicture(sans), out.filePath("info.jpg")) &&
+              WriteIco(icon, out.filePath("kolvane.ico")) && out.mkpath("icons");
     for (int factor : {1, 2, 4, 8})
-        ok = ok && EnlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");
+        ok =
+            ok && EnlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

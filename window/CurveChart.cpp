@@ -111,12 +111,9 @@ CurveChart::CurveChart(QWidget* parent)
     : QChartView(parent),
       // The view's own chart: one set in its place would leave this one to
       // whoever set it.
-      chart_(chart()),
-      voltageAxis_(NewAxis(tr("Beschleunigungsspannung U in V"))),
-      currentAxis_(NewAxis(tr("Kollektorstrom I in pA"))),
-      measuredAxis_(NewAxis(tr("Messung (Datei) I"))),
-      plotClip_(new QGraphicsRectItem(chart_)),
-      voltageMarker_(new QGraphicsPathItem(plotClip_))
+      chart_(chart()), voltageAxis_(NewAxis(tr("Beschleunigungsspannung U in V"))),
+      currentAxis_(NewAxis(tr("Kollektorstrom I in pA"))), measuredAxis_(NewAxis(tr("Messung (Datei) I"))),
+      plotClip_(new QGraphicsRectItem(chart_)), voltageMarker_(new QGraphicsPathItem(plotClip_))
 {
     chart_->setTitle(tr("Kennlinie"));
     chart_->setLocalizeNumbers(true);

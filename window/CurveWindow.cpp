@@ -47,9 +47,8 @@ QString FileName(const QString& path)
 } // namespace
 
 CurveWindow::CurveWindow(QWidget* parent)
-    : QWidget(parent),
-      runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
-              [this](const measure::CurvePoint& point) { SweepPointDone(point); })
+    : QWidget(parent), runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
+                               [this](const measure::CurvePoint& point) { SweepPointDone(point); })
 {
     setAccessibleName(tr("Kennlinie"));
     MakeActions();
@@ -67,8 +66,7 @@ CurveWindow::CurveWindow(QWidget* parent)
     const QString swept = tr("Durchlauf");
     const QString runs = tr("Einzelmessungen");
     sweptCurve_ = chart_->AddCurve({swept, SweptColour, CurveChart::Shape::LineAndMarks});
-    runsCurve_ = chart_->AddCurve(
-        {runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
+    runsCurve_ = chart_->AddCurve({runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
     measuredCurve_ = chart_->AddCurve({tr("Messung (Datei)"), MeasuredColour, CurveChart::Shape::Line,
                                        QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
     liveCurve_ = chart_->AddCurve(
@@ -111,15 +109,20 @@ void CurveWindow::MakeActions()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    actions_.exportCsv = make(tr("Daten als &CSV exportieren …"), tr("Speichert die Kennlinie als CSV-Datei"),
-                              [this] { SaveDialog(tr("Daten als CSV exportieren"), tr("CSV-Dateien (*.csv)"),
-                                                  QStringLiteral("csv"), &CurveWindow::WriteCsv); });
-    actions_.exportPng = make(tr("Bild als &PNG exportieren …"), tr("Speichert das Bild der Kennlinie als PNG"),
-                              [this] { SaveDialog(tr("Bild als PNG exportieren"), tr("PNG-Bilder (*.png)"),
-                                                  QStringLiteral("png"), &CurveWindow::WritePng); });
-    actions_.exportSvg = make(tr("Bild als &SVG exportieren …"), tr("Speichert das Bild der Kennlinie als SVG"),
-                              [this] { SaveDialog(tr("Bild als SVG exportieren"), tr("SVG-Bilder (*.svg)"),
-                                                  QStringLiteral("svg"), &CurveWindow::WriteSvg); });
+    actions_.exportCsv = make(tr("Daten als &CSV exportieren …"), tr("Speichert die Kennlinie als CSV-Datei"), [this] {
+        SaveDialog(tr("Daten als CSV exportieren"), tr("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
+                   &CurveWindow::WriteCsv);
+    });
+    actions_.exportPng =
+        make(tr("Bild als &PNG exportieren …"), tr("Speichert das Bild der Kennlinie als PNG"), [this] {
+            SaveDialog(tr("Bild als PNG exportieren"), tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
+                       &CurveWindow::WritePng);
+        });
+    actions_.exportSvg =
+        make(tr("Bild als &SVG exportieren …"), tr("Speichert das Bild der Kennlinie als SVG"), [this] {
+            SaveDialog(tr("Bild als SVG exportieren"), tr("SVG-Bilder (*.svg)"), QStringLiteral("svg"),
+                       &CurveWindow::WriteSvg);
+        });
     actions_.import = make(tr("Messkurve &importieren …"), tr("Zeigt eine gemessene Kennlinie aus einer Datei"),
                            &CurveWindow::OpenDialog);
     actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] {
@@ -127,10 +130,10 @@ void CurveWindow::MakeActions()
             onClose();
     });
     actions_.close->setShortcut(QKeySequence::Close);
-    actions_.sweep = make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V"),
-                          [this] { StartSweep(); });
-    actions_.cancel = make(tr("Aufnahme a&bbrechen"), tr("Bricht die Aufnahme der Kennlinie ab"),
-                           &CurveWindow::CancelSweep);
+    actions_.sweep =
+        make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V"), [this] { StartSweep(); });
+    actions_.cancel =
+        make(tr("Aufnahme a&bbrechen"), tr("Bricht die Aufnahme der Kennlinie ab"), &CurveWindow::CancelSweep);
     actions_.cancel->setEnabled(false);
     actions_.clear = make(tr("Kurve &leeren"), tr("Entfernt alle Kurven"), &CurveWindow::Clear);
 }
@@ -332,13 +335,15 @@ bool CurveWindow::ImportFrom(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
+        ShowError(
+            tr("Die Datei „%1“ konnte nicht geöffnet werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
         return false;
     }
     // One byte past the reader's limit is enough for it to say the file is too large.
     const QByteArray bytes = file.read(measure::MaxCsvBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        ShowError(tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
+        ShowError(
+            tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
         return false;
     }
     std::istringstream in(bytes.toStdString());

@@ -35,8 +35,7 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     curveButton_ = new QPushButton(tr("&Kennlinie …"), this);
     curveButton_->setObjectName(QStringLiteral("curveButton"));
     curveButton_->setAccessibleName(tr("Kennlinie"));
-    curveButton_->setAccessibleDescription(
-        tr("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
+    curveButton_->setAccessibleDescription(tr("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
     curveButton_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(curveButton_);
     ShowCurrent(std::nullopt, false);

@@ -62,7 +62,8 @@ void SweepRunner::Work(std::stop_token stop)
     for (const measure::Pass pass : {measure::Pass::Coarse, measure::Pass::Refined}) {
         measure::SweepResult result =
             sweep_->Run(pass, WorkersForPass(), stop, [this](const measure::CurvePoint& point) {
-                QMetaObject::invokeMethod(this, [this, point] { onPointDone_(point); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, point] { onPointDone_(point); }, Qt::QueuedConnection);
             });
         const bool last = pass == measure::Pass::Refined || !result.complete;
         QMetaObject::invokeMethod(

@@ -20,15 +20,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSessionManager>
+#include <QSettings>
 
 #include <algorithm>
 #include <chrono>
 #include <span>
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
 {
     // The pictures live in this static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
@@ -116,7 +115,7 @@ void TForm1::FormCreate()
     tubeBitmap_ = std::make_unique<display::TubeBitmap>(pixels);
     runMarks_ = tubeBitmap_.get();
     rasterView_ = QImage(reinterpret_cast<const uchar*>(tubeBitmap_->Pixels()), display::RasterWidth,
-                        display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
+                         display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
     presenter_ = std::make_unique<RasterPresenter>(*ui_->PaintBox1, rasterView_);
     frameTick_.setSingleShot(true);
     frameTick_.setTimerType(Qt::PreciseTimer);
@@ -262,15 +261,13 @@ void TForm1::ResetTubeRaster()
 void TForm1::PresentTubeRaster()
 {
     ++framesRun_;
-    meter_.Frame(VoltagePosition(), static_cast<double>(simulation_->run.TimeStep),
-                simulation_->departures.collector);
+    meter_.Frame(VoltagePosition(), static_cast<double>(simulation_->run.TimeStep), simulation_->departures.collector);
     presenter_->FrameDrawn();
 }
 
 int64_t TForm1::NowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -282,8 +279,7 @@ void TForm1::WaitForEvents(int64_t ns)
     constexpr int64_t NsPerMs = 1'000'000;
     constexpr int64_t TickMs = 2;
     frameTick_.start(static_cast<int>(std::max(TickMs, (ns + NsPerMs - 1) / NsPerMs)));
-    QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents |
-                                                        QEventLoop::WaitForMoreEvents);
+    QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void TForm1::ShowVoltage(sim::Extended volts)
@@ -332,8 +328,7 @@ bool TForm1::event(QEvent* event)
         QLocale::setDefault(QLocale::system());
         ReadNumberFormat();
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::event(event);
 }
@@ -443,8 +438,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // Showing or hiding the information panel changes how much room the
     // controls need, and so when the window scrolls.
-    if (watched == ui_->Panel2 &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    if (watched == ui_->Panel2 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         FitClientToControls();
         InformationShown(event->type() == QEvent::ShowToParent);
     }
@@ -485,13 +479,12 @@ void TForm1::ShowInformationPicture()
         return;
     }
     const QByteArray bytes = file.readAll();
-    const auto image = jpeg::DecodeJpeg(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    const auto image =
+        jpeg::DecodeJpeg(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     if (!image) {
         return;
     }
-    const QImage picture(image->rgb.data(), image->width, image->height, image->width * 3,
-                         QImage::Format_RGB888);
+    const QImage picture(image->rgb.data(), image->width, image->height, image->width * 3, QImage::Format_RGB888);
     ui_->Image3->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -19,9 +19,9 @@
 #include "sim/WallClock.h"
 
 #include <QImage>
+#include <QMainWindow>
 #include <QString>
 #include <QTimer>
-#include <QMainWindow>
 
 #include <cstdint>
 #include <memory>

@@ -9,8 +9,8 @@ QString VoltageText(long double volts, const QString& localeSeparator)
     const long double magnitude = std::fabs(volts);
     const bool threeIntegerDigits = magnitude >= 99.95L;
     const long long tenths = threeIntegerDigits
-        ? std::llround(magnitude) * 10   // three significant digits leave no decimal
-        : std::llround(magnitude * 10.0L); // halves away from zero
+                                 ? std::llround(magnitude) * 10     // three significant digits leave no decimal
+                                 : std::llround(magnitude * 10.0L); // halves away from zero
 
     QString text;
     if (volts < 0 && tenths != 0)

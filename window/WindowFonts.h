@@ -22,10 +22,19 @@ inline QFont Face(const QString& family, int pixelSize, bool bold)
 }
 
 // The form's default, inherited by the panels and sliders.
-inline QFont FormDefault() { return Face(SansSerif, 11, false); }
+inline QFont FormDefault()
+{
+    return Face(SansSerif, 11, false);
+}
 // The five buttons and Label1.
-inline QFont Caption() { return Face(SansSerif, 13, true); }
+inline QFont Caption()
+{
+    return Face(SansSerif, 13, true);
+}
 // The voltage readout Edit2.
-inline QFont Readout() { return Face(Arial, 15, true); }
+inline QFont Readout()
+{
+    return Face(Arial, 15, true);
+}
 
 } // namespace WindowFonts

@@ -32,13 +32,12 @@ std::string Describe(const Command& command)
     if (const auto* error = std::get_if<UsageError>(&command))
         return "error: " + error->message;
     const auto& curve = std::get<CurveOptions>(command);
-    return "curve " + std::to_string(curve.plan.fromPosition) + ".." + std::to_string(curve.plan.toPosition) + " step "
-        + std::to_string(curve.plan.stepPositions) + " seed " + std::to_string(curve.plan.seed) + " threads "
-        + std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
+    return "curve " + std::to_string(curve.plan.fromPosition) + ".." + std::to_string(curve.plan.toPosition) +
+           " step " + std::to_string(curve.plan.stepPositions) + " seed " + std::to_string(curve.plan.seed) +
+           " threads " + std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
 }
 
-CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0,
-                   bool coarse = false)
+CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0, bool coarse = false)
 {
     return CurveOptions{from, to, step, seed, threads, coarse};
 }

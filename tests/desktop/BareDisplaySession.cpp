@@ -3,8 +3,8 @@
 // readout still shows its value from the start, and the window takes the
 // screen's available area itself. Run it through scripts/with-xvfb.sh --bare.
 //   bare_display_session <expected readout>
-#include "Unit1.h"
 #include "FormControls.h"
+#include "Unit1.h"
 
 #include "PrivateSettings.h"
 
@@ -25,8 +25,8 @@ int main(int argc, char* argv[])
         return 1;
     int failures = 0;
     if (FormControls(form).Edit2->text() != expected) {
-        std::fprintf(stderr, "FAIL: the readout shows '%s', not '%s'\n",
-                     qPrintable(FormControls(form).Edit2->text()), qPrintable(expected));
+        std::fprintf(stderr, "FAIL: the readout shows '%s', not '%s'\n", qPrintable(FormControls(form).Edit2->text()),
+                     qPrintable(expected));
         ++failures;
     }
     const QRect available = form.screen()->availableGeometry();

@@ -7,11 +7,11 @@
 //   instruments_session <scratch directory, emptied first>
 #include "CurveChart.h"
 #include "CurveWindow.h"
+#include "FormControls.h"
+#include "FormProbe.h"
 #include "InstrumentBar.h"
 #include "Unit1.h"
 #include "measure/CurveCsv.h"
-#include "FormControls.h"
-#include "FormProbe.h"
 
 #include "PrivateSettings.h"
 
@@ -24,12 +24,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QXYSeries>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
+#include <QXYSeries>
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +102,10 @@ private:
     QTimer poll_;
 };
 
-bool Always() { return true; }
+bool Always()
+{
+    return true;
+}
 
 QFileDialog* OpenDialog(QWidget& parent)
 {
@@ -268,7 +271,8 @@ int main(int argc, char* argv[])
              Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
              framesAtDialog = FormProbe(form).FramesRun();
          }},
-        {"a file dialog during the run", [&] { return OpenDialog(curve) && FormProbe(form).FramesRun() > framesAtDialog + 1000; },
+        {"a file dialog during the run",
+         [&] { return OpenDialog(curve) && FormProbe(form).FramesRun() > framesAtDialog + 1000; },
          [&] {
              Check(true, "the animation runs on while the dialog is open");
              Type(*OpenDialog(curve), scratch.filePath("during-run.csv"));
@@ -290,9 +294,7 @@ int main(int argc, char* argv[])
              Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
          }},
         {"the export dialog opens", [&] { return OpenDialog(curve) != nullptr; },
-         [&] {
-             Type(*OpenDialog(curve), scratch.filePath("curve.csv"));
-         }},
+         [&] { Type(*OpenDialog(curve), scratch.filePath("curve.csv")); }},
         {"the export file is chosen", [&] { return Chosen(curve, scratch.filePath("curve.csv")); },
          [&] { static_cast<QDialog*>(OpenDialog(curve))->accept(); }},
         {"the CSV is written", [&] { return QFile::exists(scratch.filePath("curve.csv")); },
@@ -328,7 +330,8 @@ int main(int argc, char* argv[])
              bad.close();
              Check(!curve.ImportFrom(scratch.filePath("bad.csv")), "a bad file does not import");
          }},
-        {"the message about the bad file shows", [&] {
+        {"the message about the bad file shows",
+         [&] {
              for (QMessageBox* box : curve.findChildren<QMessageBox*>())
                  if (box->isVisible())
                      return true;

@@ -3,9 +3,9 @@
 // counter follow the frame clock and the raster reach the screen, Stopp
 // freezes it, Ende ends the program with status 0. Run it through
 // scripts/with-weston.sh; ctest's timeout bounds every wait.
-#include "Unit1.h"
 #include "FormControls.h"
 #include "FormProbe.h"
+#include "Unit1.h"
 
 #include "PrivateSettings.h"
 

@@ -19,8 +19,8 @@ inline constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
 inline constexpr uint32_t Background = Rgb(220, 234, 250);
 inline constexpr int32_t OddCol = 300;
 inline constexpr int32_t OddRow = 150;
-inline constexpr uint32_t OddA = Rgb(12, 200, 77);  // at (OddCol, OddRow)
-inline constexpr uint32_t OddB = Rgb(255, 0, 128);  // at (OddCol + 1, OddRow + 1)
+inline constexpr uint32_t OddA = Rgb(12, 200, 77); // at (OddCol, OddRow)
+inline constexpr uint32_t OddB = Rgb(255, 0, 128); // at (OddCol + 1, OddRow + 1)
 
 inline std::vector<uint32_t> SyntheticTube()
 {
@@ -31,8 +31,7 @@ inline std::vector<uint32_t> SyntheticTube()
 }
 
 // Compares the whole raster and names the first few pixels that differ.
-inline ::testing::AssertionResult RasterIs(const display::TubeBitmap& bitmap,
-                                           const std::vector<uint32_t>& want)
+inline ::testing::AssertionResult RasterIs(const display::TubeBitmap& bitmap, const std::vector<uint32_t>& want)
 {
     int32_t differing = 0;
     std::string report;
@@ -44,8 +43,8 @@ inline ::testing::AssertionResult RasterIs(const display::TubeBitmap& bitmap,
                 continue;
             if (++differing <= 8) {
                 char line[80];
-                std::snprintf(line, sizeof line, "\n  (%d, %d): %08X, want %08X", col, row,
-                              static_cast<unsigned>(got), static_cast<unsigned>(expected));
+                std::snprintf(line, sizeof line, "\n  (%d, %d): %08X, want %08X", col, row, static_cast<unsigned>(got),
+                              static_cast<unsigned>(expected));
                 report += line;
             }
         }

@@ -32,8 +32,14 @@ struct Toggle {
     }
 };
 
-Toggle Mark(int32_t col, int32_t row) { return {Toggle::Mark, col, row}; }
-Toggle Flash(int32_t left, int32_t top) { return {Toggle::Flash, left, top}; }
+Toggle Mark(int32_t col, int32_t row)
+{
+    return {Toggle::Mark, col, row};
+}
+Toggle Flash(int32_t left, int32_t top)
+{
+    return {Toggle::Flash, left, top};
+}
 
 // Expected pixels that differ from the picture, by (col, row).
 using Changes = std::map<std::pair<int32_t, int32_t>, uint32_t>;

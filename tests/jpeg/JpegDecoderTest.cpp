@@ -1,5 +1,5 @@
-#include "EncodeJpeg.h"
 #include "jpeg/JpegDecoder.h"
+#include "EncodeJpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,10 @@ size_t ScanDataStart(const Bytes& bytes)
     return sos + 2 + (size_t{bytes[sos + 2]} << 8 | bytes[sos + 3]);
 }
 
-Bytes Truncated(const Bytes& bytes, size_t length) { return Bytes(bytes.begin(), bytes.begin() + length); }
+Bytes Truncated(const Bytes& bytes, size_t length)
+{
+    return Bytes(bytes.begin(), bytes.begin() + length);
+}
 
 Bytes Overwritten(Bytes bytes, size_t at, const Bytes& with)
 {

@@ -6,7 +6,11 @@ using measure::CollectorCurrent;
 
 TEST(CollectorCurrent, CountsAndTimeGiveCurrentAndCountingUncertainty)
 {
-    const struct { const char* name; int64_t n; double seconds, pA, uncertainty; } rows[] = {
+    const struct {
+        const char* name;
+        int64_t n;
+        double seconds, pA, uncertainty;
+    } rows[] = {
         {"nothing arrives: one electron's uncertainty", 0, 3e-8, 0.0, 5.33333333},
         {"one electron", 1, 3e-8, 5.33333333, 5.33333333},
         {"a hundred in the refined time", 100, 3e-7, 53.3333333, 5.33333333},

@@ -13,9 +13,9 @@
 
 namespace {
 
+using measure::CsvError;
 using measure::Curve;
 using measure::CurvePoint;
-using measure::CsvError;
 
 std::string Written(const Curve& curve)
 {
@@ -56,10 +56,9 @@ const Curve Sample = {
     {.voltage = 4.5, .current = -0.0, .uncertainty = 0, .collector = -1, .seconds = 0},
 };
 
-const char* const SampleText =
-    "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s\n"
-    "0.1,667,1e-300,12345,2.5\n"
-    "4.5,-0,0,,\n";
+const char* const SampleText = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s\n"
+                               "0.1,667,1e-300,12345,2.5\n"
+                               "4.5,-0,0,,\n";
 
 TEST(CsvWriter, WritesHeaderShortestNumbersAndEmptyUnknowns)
 {
@@ -73,7 +72,11 @@ TEST(CsvWriter, AwkwardValuesReadBackBitForBit)
         {.voltage = 0.1, .current = 0.2, .uncertainty = 0.30000000000000004, .collector = 0, .seconds = 1e-300},
         {.voltage = 667.0, .current = 1.0 / 3.0, .uncertainty = DBL_MIN, .collector = INT64_MAX, .seconds = DBL_MAX},
         {.voltage = -0.0, .current = DBL_TRUE_MIN, .uncertainty = -DBL_MAX, .collector = INT64_MIN, .seconds = 1e300},
-        {.voltage = 123456789.0, .current = -2.2250738585072014e-308, .uncertainty = 5e-324, .collector = -1, .seconds = 0},
+        {.voltage = 123456789.0,
+         .current = -2.2250738585072014e-308,
+         .uncertainty = 5e-324,
+         .collector = -1,
+         .seconds = 0},
     };
     ExpectSameBits(ReadBack(Written(curve)), curve);
 }

@@ -22,21 +22,25 @@ Curve Counted(std::initializer_list<std::pair<double, double>> points)
 
 TEST(Falls, FoundWhereTheCurrentFirstDropsBelowHalfOfTheMaximumBefore)
 {
-    const struct { const char* name; Curve curve; std::vector<double> falls; } rows[] = {
+    const struct {
+        const char* name;
+        Curve curve;
+        std::vector<double> falls;
+    } rows[] = {
         {"a rise and a fall between two points",
-         Counted({{0, 0}, {1, 100}, {2, 400}, {3, 300}, {4, 0}, {5, 0}}), {3 + 1.0 / 3}},
+         Counted({{0, 0}, {1, 100}, {2, 400}, {3, 300}, {4, 0}, {5, 0}}),
+         {3 + 1.0 / 3}},
         {"a fall spread over several points counts once",
-         Counted({{0, 400}, {1, 300}, {2, 100}, {3, 50}, {4, 10}, {5, 0}}), {1.5}},
+         Counted({{0, 400}, {1, 300}, {2, 100}, {3, 50}, {4, 10}, {5, 0}}),
+         {1.5}},
         {"the maximum is looked for again after each fall",
-         Counted({{0, 400}, {1, 0}, {2, 100}, {3, 30}, {4, 900}, {5, 100}}), {0.5, 2 + 5.0 / 7, 4.5625}},
-        {"a dip inside the counting noise is no fall",
-         Counted({{0, 0}, {1, 9}, {2, 4}, {3, 9}}), {}},
-        {"points out of order are taken by voltage",
-         Counted({{2, 0}, {0, 400}, {1, 400}}), {1.5}},
+         Counted({{0, 400}, {1, 0}, {2, 100}, {3, 30}, {4, 900}, {5, 100}}),
+         {0.5, 2 + 5.0 / 7, 4.5625}},
+        {"a dip inside the counting noise is no fall", Counted({{0, 0}, {1, 9}, {2, 4}, {3, 9}}), {}},
+        {"points out of order are taken by voltage", Counted({{2, 0}, {0, 400}, {1, 400}}), {1.5}},
         {"no current at all", Counted({{0, 0}, {1, 0}, {2, 0}}), {}},
         {"a measured curve without uncertainties, below zero at rest",
-         Curve{{0, -2, 0, -1, 0}, {1, -1, 0, -1, 0}, {2, -3, 0, -1, 0}, {3, 8, 0, -1, 0},
-               {4, 2, 0, -1, 0}},
+         Curve{{0, -2, 0, -1, 0}, {1, -1, 0, -1, 0}, {2, -3, 0, -1, 0}, {3, 8, 0, -1, 0}, {4, 2, 0, -1, 0}},
          {3 + 2.0 / 3}},
     };
     for (const auto& r : rows) {
@@ -69,13 +73,14 @@ TEST(Falls, SpacingIsTheLeastSquaresSlopeWithItsStandardError)
 
 TEST(Falls, SpacingIsWrittenAsOnTheBoard)
 {
-    const struct { double volts, uncertainty; char separator; const char* text; } rows[] = {
-        {4.9, 0.04, ',', "\u0394U = 4,9 V \u00B1 0,1 V"},
-        {4.9, 0.0, '.', "\u0394U = 4.9 V \u00B1 0.1 V"},
-        {4.93, 0.27, ',', "\u0394U = 4,9 V \u00B1 0,3 V"},
-        {4.96, 0.149, ',', "\u0394U = 5,0 V \u00B1 0,1 V"},
-        {4.9, 0.96, ',', "\u0394U = 4,9 V \u00B1 1 V"},
-        {4.9, 1.6, ',', "\u0394U = 4,9 V \u00B1 2 V"},
+    const struct {
+        double volts, uncertainty;
+        char separator;
+        const char* text;
+    } rows[] = {
+        {4.9, 0.04, ',', "\u0394U = 4,9 V \u00B1 0,1 V"},   {4.9, 0.0, '.', "\u0394U = 4.9 V \u00B1 0.1 V"},
+        {4.93, 0.27, ',', "\u0394U = 4,9 V \u00B1 0,3 V"},  {4.96, 0.149, ',', "\u0394U = 5,0 V \u00B1 0,1 V"},
+        {4.9, 0.96, ',', "\u0394U = 4,9 V \u00B1 1 V"},     {4.9, 1.6, ',', "\u0394U = 4,9 V \u00B1 2 V"},
         {12.25, 12.0, ',', "\u0394U = 12,2 V \u00B1 10 V"},
     };
     for (const auto& r : rows) {

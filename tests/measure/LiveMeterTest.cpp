@@ -58,7 +58,7 @@ TEST(LiveMeter, EachVoltageGathersItsPointAcrossChangesRunsAndUntilCleared)
     Frames(meter, 150, 1, 5, total);
     EXPECT_FALSE(meter.Reading()) << "the new voltage settles first";
     Frames(meter, 150, SettleFrames + 499, 5, total); // 100 counted at 15 V
-    meter.Restart(); // a new Start at 10 V: settles again, then adds to 10 V
+    meter.Restart();                                  // a new Start at 10 V: settles again, then adds to 10 V
     Frames(meter, 100, SettleFrames + 2000, 10, total);
 
     const Curve curve = meter.Points().ToCurve();

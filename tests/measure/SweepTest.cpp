@@ -1,14 +1,14 @@
+#include "measure/Sweep.h"
 #include "measure/CurveCsv.h"
 #include "measure/Falls.h"
-#include "measure/Sweep.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
-#include <algorithm>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 using namespace measure;
@@ -140,8 +140,8 @@ TEST(Sweep, CancelledPassReturnsTheFinishedPointsAndCanBeCarriedOn)
     // Stops while the third point runs on the one worker.
     std::stop_source midway;
     std::jthread watcher([&] {
-        const double third = 2.5 * (WarmUpFrames + CoarseFrames) /
-                             (sweep.PointCount() * double(WarmUpFrames + RefinedFrames));
+        const double third =
+            2.5 * (WarmUpFrames + CoarseFrames) / (sweep.PointCount() * double(WarmUpFrames + RefinedFrames));
         while (sweep.Progress() < third)
             std::this_thread::yield();
         midway.request_stop();
@@ -168,6 +168,7 @@ TEST(Sweep, EachPointIsHandedOnAsItIsDone)
         const std::lock_guard guard(lock);
         handed.push_back(point);
     });
-    std::sort(handed.begin(), handed.end(), [](const CurvePoint& a, const CurvePoint& b) { return a.voltage < b.voltage; });
+    std::sort(handed.begin(), handed.end(),
+              [](const CurvePoint& a, const CurvePoint& b) { return a.voltage < b.voltage; });
     EXPECT_EQ(Csv(handed), Csv(result.points)) << "every point once, as the pass gives it";
 }

@@ -1,9 +1,9 @@
 // A short session with the real window, for valgrind to watch: Start, about
 // 200 frames with a few hundred electrons, INFO, Zurück, Start again, Ende,
 // and the main loop returns as in the program. Needs an X server.
-#include "Unit1.h"
-#include "FormProbe.h"
 #include "FormControls.h"
+#include "FormProbe.h"
+#include "Unit1.h"
 
 #include "bench/ElectronCloud.h"
 

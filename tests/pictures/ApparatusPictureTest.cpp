@@ -26,9 +26,12 @@ struct Spot {
     Rgb colour;
 };
 
-bool IsCoilRed(const Rgb& c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+bool IsCoilRed(const Rgb& c)
+{
+    return c.r > c.g + 60 && c.r > c.b + 60;
+}
 
-}  // namespace
+} // namespace
 
 TEST(ApparatusPicture, ElementsShowTheirColours)
 {
@@ -288,8 +291,7 @@ TEST(ApparatusPicture, ScaleLabelsAndTicksKeepTheirPlaces)
                 continue;
             bool placed = false;
             for (const Mark& m : marks)
-                placed = placed || (x >= m.left && x <= m.right && y >= 13 && y <= 23)
-                    || (x == m.tick && y >= 28);
+                placed = placed || (x >= m.left && x <= m.right && y >= 13 && y <= 23) || (x == m.tick && y >= 28);
             ASSERT_TRUE(placed && c == White) << c << " at (" << x << ", " << y << ")";
         }
     }
@@ -342,8 +344,8 @@ TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
                 inked |= QRect(x, y, 1, 1);
             }
         }
-        EXPECT_TRUE(label.box.contains(inked)) << "ink at " << inked.left() << ".." << inked.right() << ", "
-                                               << inked.top() << ".." << inked.bottom();
+        EXPECT_TRUE(label.box.contains(inked))
+            << "ink at " << inked.left() << ".." << inked.right() << ", " << inked.top() << ".." << inked.bottom();
         EXPECT_EQ(inked.left(), label.box.left());
         EXPECT_EQ(inked.top(), label.box.top());
         EXPECT_GE(inked.right(), label.box.right() - 1);

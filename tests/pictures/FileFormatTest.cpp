@@ -13,7 +13,7 @@ TEST(FileFormat, BitmapsAre24BitBottomUpWithoutColourTable)
     struct Bitmap {
         const char* resource;
         int width, height;
-        int fileSize;  // headers plus rows padded to 4 bytes
+        int fileSize; // headers plus rows padded to 4 bytes
     };
     const std::vector<Bitmap> bitmaps{
         {":/apparatus.bmp", 920, 441, 54 + 2760 * 441},

@@ -67,7 +67,7 @@ constexpr Rgb HiddenLine{214, 214, 214};
 constexpr Rgb Wire{65, 65, 65};
 constexpr Rgb Red{151, 17, 17};
 
-}  // namespace pictures
+} // namespace pictures
 
 // Rectangles in failures, as the ranges the pictures are described in.
 inline std::ostream& operator<<(std::ostream& out, const QRect& r)

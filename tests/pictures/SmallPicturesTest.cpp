@@ -20,7 +20,7 @@ QRect InkedBox(const QImage& picture, const QRect& region, Inked inked)
     return box;
 }
 
-}  // namespace
+} // namespace
 
 // Light grey text on the control strip's grey, and nothing else.
 TEST(CreditPicture, IsOneGreyLineOnTheStripColour)
@@ -49,10 +49,11 @@ TEST(InfoPicture, IsAWhiteSheetWithTitleRuleAndTwoColumns)
 {
     const QImage picture = Image(":/info.jpg");
     ASSERT_EQ(picture.size(), QSize(900, 500));
-    constexpr int Drift = 12;  // what the compression may change in a colour
+    constexpr int Drift = 12; // what the compression may change in a colour
 
     for (auto [x, y] : {std::pair{3, 3}, {896, 3}, {3, 496}, {896, 496}, {447, 60}, {447, 300}})
-        EXPECT_TRUE(Near(At(picture, x, y), Rgb{255, 253, 254}, Drift)) << At(picture, x, y) << " at " << x << ", " << y;
+        EXPECT_TRUE(Near(At(picture, x, y), Rgb{255, 253, 254}, Drift))
+            << At(picture, x, y) << " at " << x << ", " << y;
     for (int x : {0, 300, 450, 899})
         EXPECT_TRUE(Near(At(picture, x, 44), Rgb{164, 163, 159}, Drift)) << At(picture, x, 44) << " at x " << x;
 

@@ -20,7 +20,7 @@ struct Spot {
     Rgb colour;
 };
 
-}  // namespace
+} // namespace
 
 TEST(TubePicture, IsTheApparatusPictureCutAtTheTubeInterior)
 {

@@ -10,8 +10,8 @@ namespace {
 
 bool IsRest(const TElectron& e)
 {
-    return e.X == 0.0L && e.Y == -0.0009L && e.VX == 0 && e.VY == 0 && e.DrawnX == 0 && e.DrawnY == 0
-        && e.Flash == 0 && !e.GridPassed;
+    return e.X == 0.0L && e.Y == -0.0009L && e.VX == 0 && e.VY == 0 && e.DrawnX == 0 && e.DrawnY == 0 && e.Flash == 0 &&
+           !e.GridPassed;
 }
 
 void Fill(ElectronTable& t, int32_t count)

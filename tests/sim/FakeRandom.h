@@ -12,7 +12,9 @@
 class FakeRandom final : public sim::RandomSource {
 public:
     explicit FakeRandom(std::vector<int32_t> script = {}, int32_t fallback = 0)
-        : script_(script.begin(), script.end()), fallback_(fallback) {}
+        : script_(script.begin(), script.end()), fallback_(fallback)
+    {
+    }
 
     int32_t Random(int32_t n) override
     {

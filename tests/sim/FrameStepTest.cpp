@@ -26,21 +26,28 @@ struct Frame {
     FakeRandom random;
 
     void Add(const TElectron& e) { table.Electrons[++table.ElectronCount] = e; }
-    int32_t Step(Extended U, Extended dt)
-    {
-        return StepFrame(table, work, departures, U, dt, marks, random);
-    }
+    int32_t Step(Extended U, Extended dt) { return StepFrame(table, work, departures, U, dt, marks, random); }
 };
 
 } // namespace
 
 TEST(PixelMapping, KnownPositions)
 {
-    const struct { const char* name; Extended x; int32_t col; } cols[] = {
-        {"cathode", 0.0L, 38},          {"1 mm", 0.001L, 51},       {"-0.9 mm", -0.0009L, 26},
-        {"grid plane", 0.0499L, 695},   {"gap end", 0.05015L, 698}, {"taken out", 0.0601L, 829},
-        {"left bound", -0.0033L, -5},   {"half, down to even", 1.0L / 16, 860},
-        {"half, up to even", 3.0L / 16, 2468 + 38}, {"negative half", -1.0L / 16, -822 + 38},
+    const struct {
+        const char* name;
+        Extended x;
+        int32_t col;
+    } cols[] = {
+        {"cathode", 0.0L, 38},
+        {"1 mm", 0.001L, 51},
+        {"-0.9 mm", -0.0009L, 26},
+        {"grid plane", 0.0499L, 695},
+        {"gap end", 0.05015L, 698},
+        {"taken out", 0.0601L, 829},
+        {"left bound", -0.0033L, -5},
+        {"half, down to even", 1.0L / 16, 860},
+        {"half, up to even", 3.0L / 16, 2468 + 38},
+        {"negative half", -1.0L / 16, -822 + 38},
     };
     for (const auto& c : cols) {
         SCOPED_TRACE(c.name);
@@ -74,11 +81,14 @@ TEST(FrameStep, OneStepFromRestInTheAcceleratingField)
 
 TEST(FrameStep, RegionsByPositionAtTheStartOfTheStep)
 {
-    const struct { const char* name; Extended x; int sign; double fieldLength; } rows[] = {
-        {"just before the gap", 0.0499999L, +1, 0.05},
-        {"gap starts at 0.05", 0.05L, 0, 0.05},
-        {"inside the gap", 0.0501L, 0, 0.05},
-        {"retarding starts at 0.05015", 0.05015L, -1, 0.01},
+    const struct {
+        const char* name;
+        Extended x;
+        int sign;
+        double fieldLength;
+    } rows[] = {
+        {"just before the gap", 0.0499999L, +1, 0.05}, {"gap starts at 0.05", 0.05L, 0, 0.05},
+        {"inside the gap", 0.0501L, 0, 0.05},          {"retarding starts at 0.05015", 0.05015L, -1, 0.01},
         {"behind the grid", 0.055L, -1, 0.01},
     };
     for (const auto& r : rows) {
@@ -164,7 +174,7 @@ TEST(FrameStep, FlashIsDrawnAtTheNextMoveAndTakenBackAtTheOneAfter)
                 toggles.push_back(c);
     }
     const std::vector<MarkCall> expected = {
-        Mark(col, row), Mark(col + 1, row), Flash(col + 1, row, col + 3, row + 2),
+        Mark(col, row),     Mark(col + 1, row), Flash(col + 1, row, col + 3, row + 2),
         Mark(col + 1, row), Mark(col + 2, row), Flash(col + 1, row, col + 3, row + 2),
     };
     EXPECT_EQ(toggles, expected);
@@ -185,7 +195,11 @@ TEST(FrameStep, NewElectronTakesTheMarkAtOneOneBackFirst)
 TEST(FrameStep, RemovalBoundsAreExactAndEachDepartureIsCountedByItsWayOut)
 {
     using Count = int64_t Departures::*;
-    const struct { const char* name; Extended x, y; Count counted; } rows[] = {
+    const struct {
+        const char* name;
+        Extended x, y;
+        Count counted;
+    } rows[] = {
         {"left bound", -0.0033L, 0.008L, &Departures::cathode},
         {"inside left", -0.00329L, 0.008L, nullptr},
         {"right bound", 0.05978L, 0.008L, nullptr},
@@ -204,8 +218,7 @@ TEST(FrameStep, RemovalBoundsAreExactAndEachDepartureIsCountedByItsWayOut)
         f.Add(At(r.x, r.y));
         f.Step(0.0L, 0.0L); // no motion: the position stays on the bound
         EXPECT_EQ(f.table.ElectronCount, r.counted ? 0 : 1);
-        for (const Count c : {&Departures::collector, &Departures::grid, &Departures::cathode,
-                              &Departures::wall})
+        for (const Count c : {&Departures::collector, &Departures::grid, &Departures::cathode, &Departures::wall})
             EXPECT_EQ(f.departures.*c, c == r.counted ? 1 : 0);
     }
 }

@@ -14,9 +14,18 @@ struct MarkCall {
     friend bool operator==(const MarkCall&, const MarkCall&) = default;
 };
 
-inline MarkCall Mark(int32_t col, int32_t row) { return {MarkCall::Mark, col, row}; }
-inline MarkCall Flash(int32_t l, int32_t t, int32_t r, int32_t b) { return {MarkCall::Flash, l, t, r, b}; }
-inline MarkCall NotXor() { return {MarkCall::NotXor}; }
+inline MarkCall Mark(int32_t col, int32_t row)
+{
+    return {MarkCall::Mark, col, row};
+}
+inline MarkCall Flash(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    return {MarkCall::Flash, l, t, r, b};
+}
+inline MarkCall NotXor()
+{
+    return {MarkCall::NotXor};
+}
 
 class RecordingMarks final : public sim::TubeMarks {
 public:

@@ -17,7 +17,11 @@ public:
     // (1 for the first frame of the outermost run).
     std::function<void(int64_t frame)> betweenFrames;
 
-    void ResetTubeRaster() override { log.push_back("reset"); ++resets; }
+    void ResetTubeRaster() override
+    {
+        log.push_back("reset");
+        ++resets;
+    }
     void PresentTubeRaster() override { ++presents; }
     void PumpEvents() override
     {

@@ -37,7 +37,11 @@ struct RunFixture {
 
 TEST(SetSpeed, TimeStepAndSpawnPeriod)
 {
-    const struct { int32_t position; Extended timeStep; int32_t spawnPeriod; } rows[] = {
+    const struct {
+        int32_t position;
+        Extended timeStep;
+        int32_t spawnPeriod;
+    } rows[] = {
         {1, 2.5e-14L, 16000}, {3, 7.5e-14L, 5333}, {10, 2.5e-13L, 1600}, {100, 2.5e-12L, 160},
         {160, 4e-12L, 100},   {256, 6.4e-12L, 63}, {300, 7.5e-12L, 53},  {400, 1e-11L, 40},
     };
@@ -85,7 +89,10 @@ TEST(RunSimulation, StopInTheFirstPumpStillCompletesOneFrame)
 
 TEST(RunSimulation, EmissionPeriodFollowsTheSpeed)
 {
-    const struct { int32_t speed; int64_t frames; } rows[] = {
+    const struct {
+        int32_t speed;
+        int64_t frames;
+    } rows[] = {
         {1, 9600}, {3, 3200}, {10, 961}, {100, 96}, {160, 61}, {256, 38}, {300, 32}, {400, 24},
     };
     for (const auto& row : rows) {

@@ -10,8 +10,8 @@ using namespace sim;
 // above all for those between the constant and the doubles around it.
 TEST(Threshold, ComparesGiveTheExactExtendedResult)
 {
-    const Extended constants[] = {0.05L, 0.05015L, 1723076923076.9230771L, -0.0033L,
-                                  0.05978L, -0.001L, 0.0173L, 0.0499L, -1.5L, 0.5L};
+    const Extended constants[] = {
+        0.05L, 0.05015L, 1723076923076.9230771L, -0.0033L, 0.05978L, -0.001L, 0.0173L, 0.0499L, -1.5L, 0.5L};
     for (const Extended c : constants) {
         SCOPED_TRACE(static_cast<double>(c));
         const Threshold t = Around(c);
@@ -19,10 +19,18 @@ TEST(Threshold, ComparesGiveTheExactExtendedResult)
         EXPECT_GE(t.above, c);
         EXPECT_TRUE(t.above == t.below || t.above == std::nextafter(t.below, INFINITY))
             << "no double lies between the two";
-        const Extended probes[] = {
-            c, std::nextafterl(c, -INFINITY), std::nextafterl(c, INFINITY),
-            t.below, t.above, std::nextafterl(t.below, -INFINITY), std::nextafterl(t.above, INFINITY),
-            (static_cast<Extended>(t.below) + c) / 2, c * 2, c / 2, -c, 0.0L};
+        const Extended probes[] = {c,
+                                   std::nextafterl(c, -INFINITY),
+                                   std::nextafterl(c, INFINITY),
+                                   t.below,
+                                   t.above,
+                                   std::nextafterl(t.below, -INFINITY),
+                                   std::nextafterl(t.above, INFINITY),
+                                   (static_cast<Extended>(t.below) + c) / 2,
+                                   c * 2,
+                                   c / 2,
+                                   -c,
+                                   0.0L};
         for (const Extended x : probes) {
             EXPECT_EQ(Below(x, t), x < c);
             EXPECT_EQ(AtOrAbove(x, t), x >= c);

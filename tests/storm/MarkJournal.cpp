@@ -59,8 +59,8 @@ testing::AssertionResult MarkJournal::MatchesRaster(std::span<const uint32_t> tu
         text << '(' << (pixel >> 16 & 0xFF) << ", " << (pixel >> 8 & 0xFF) << ", " << (pixel & 0xFF) << ')';
         return text.str();
     };
-    return testing::AssertionFailure()
-           << "raster pixel (" << at % display::RasterWidth << ", " << at / display::RasterWidth << ") is "
-           << rgb(shown[at]) << ", rebuilt " << rgb(rebuilt.Pixels()[at]) << ", from " << toggles_.size()
-           << " toggles since reset " << resetsSeen_;
+    return testing::AssertionFailure() << "raster pixel (" << at % display::RasterWidth << ", "
+                                       << at / display::RasterWidth << ") is " << rgb(shown[at]) << ", rebuilt "
+                                       << rgb(rebuilt.Pixels()[at]) << ", from " << toggles_.size()
+                                       << " toggles since reset " << resetsSeen_;
 }

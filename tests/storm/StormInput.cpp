@@ -1,7 +1,7 @@
 #include "StormInput.h"
 
-#include "Unit1.h"
 #include "FormControls.h"
+#include "Unit1.h"
 
 #include <QKeySequence>
 #include <QStyle>
@@ -92,7 +92,10 @@ int64_t WaitFrames(StormRandom& random)
 
 // Now and then the run that a click on Start began is left alone long enough
 // for electrons to get as far as the grid and the removal bounds.
-int64_t LongStretch(StormRandom& random) { return 3000 + random.Below(22000); }
+int64_t LongStretch(StormRandom& random)
+{
+    return 3000 + random.Below(22000);
+}
 
 QPushButton* Button(FormControls& ui, int n)
 {
@@ -100,7 +103,10 @@ QPushButton* Button(FormControls& ui, int n)
     return buttons.at(size_t(n - 1));
 }
 
-QScrollBar* Slider(FormControls& ui, int n) { return n == 1 ? ui.ScrollBar1 : ui.ScrollBar2; }
+QScrollBar* Slider(FormControls& ui, int n)
+{
+    return n == 1 ? ui.ScrollBar1 : ui.ScrollBar2;
+}
 
 // A click at `pos` of `w` reaches `w` only where it is shown and nothing lies
 // on top of it.
@@ -177,14 +183,16 @@ std::vector<StormInput> MakeBatch(StormRandom& random, int inputs)
         batch.push_back(std::move(input));
     };
     bool stretchNext = false;
-    const auto nextWait = [&] {
-        return std::exchange(stretchNext, false) ? LongStretch(random) : WaitFrames(random);
-    };
+    const auto nextWait = [&] { return std::exchange(stretchNext, false) ? LongStretch(random) : WaitFrames(random); };
 
     while (inputs > 0) {
         const Pick& pick = PickOne(random);
-        StormInput input{.kind = pick.kind, .control = pick.control, .key = pick.key,
-                         .modifiers = pick.modifiers, .path = {}, .waitFrames = nextWait()};
+        StormInput input{.kind = pick.kind,
+                         .control = pick.control,
+                         .key = pick.key,
+                         .modifiers = pick.modifiers,
+                         .path = {},
+                         .waitFrames = nextWait()};
         if (pick.kind == Kind::Drag) {
             for (int n = 1 + random.Below(5); n > 0; --n)
                 input.path.push_back(random.Below(1200) - 100);
@@ -211,33 +219,19 @@ std::string Describe(const StormInput& input)
 {
     std::ostringstream text;
     switch (input.kind) {
-    case Kind::Click:
-        text << "click Button" << input.control;
-        break;
-    case Kind::Key:
-        text << "key " << QKeySequence(input.key | input.modifiers).toString().toStdString();
-        break;
+    case Kind::Click: text << "click Button" << input.control; break;
+    case Kind::Key: text << "key " << QKeySequence(input.key | input.modifiers).toString().toStdString(); break;
     case Kind::Drag:
     case Kind::SliderClick:
         text << (input.kind == Kind::Drag ? "drag" : "click") << " ScrollBar" << input.control << " at";
         for (const int thousandths : input.path)
             text << ' ' << thousandths << "/1000";
         break;
-    case Kind::Close:
-        text << "close";
-        break;
-    case Kind::Repaint:
-        text << "repaint of the tube area";
-        break;
-    case Kind::Update:
-        text << "repaint of the tube area requested";
-        break;
-    case Kind::Check:
-        text << "check";
-        break;
-    case Kind::Stopp:
-        text << "Stopp";
-        break;
+    case Kind::Close: text << "close"; break;
+    case Kind::Repaint: text << "repaint of the tube area"; break;
+    case Kind::Update: text << "repaint of the tube area requested"; break;
+    case Kind::Check: text << "check"; break;
+    case Kind::Stopp: text << "Stopp"; break;
     }
     if (input.waitFrames > 0)
         text << " after " << input.waitFrames << " frames";
@@ -248,34 +242,19 @@ void Deliver(TForm1& form, const StormInput& input)
 {
     FormControls ui{form};
     switch (input.kind) {
-    case Kind::Click:
-        ClickButton(Button(ui, input.control));
-        break;
+    case Kind::Click: ClickButton(Button(ui, input.control)); break;
     case Kind::Key:
         // To the control with the keyboard focus, or to the window itself
         // when none has it. (Keys sent through the window handle events of
         // their own, which would deliver later inputs out of turn.)
         QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, input.key, input.modifiers);
         break;
-    case Kind::Drag:
-        DragThumb(Slider(ui, input.control), input.path);
-        break;
-    case Kind::SliderClick:
-        ClickSlider(Slider(ui, input.control), input.path.front());
-        break;
-    case Kind::Close:
-        form.close();
-        break;
-    case Kind::Repaint:
-        ui.PaintBox1->repaint();
-        break;
-    case Kind::Update:
-        ui.PaintBox1->update();
-        break;
-    case Kind::Stopp:
-        ui.Button4->click();
-        break;
-    case Kind::Check:
-        break;
+    case Kind::Drag: DragThumb(Slider(ui, input.control), input.path); break;
+    case Kind::SliderClick: ClickSlider(Slider(ui, input.control), input.path.front()); break;
+    case Kind::Close: form.close(); break;
+    case Kind::Repaint: ui.PaintBox1->repaint(); break;
+    case Kind::Update: ui.PaintBox1->update(); break;
+    case Kind::Stopp: ui.Button4->click(); break;
+    case Kind::Check: break;
     }
 }

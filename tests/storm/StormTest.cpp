@@ -9,13 +9,13 @@
 // generator from the clock, so a replay repeats the inputs and their timing
 // in frames, not the electrons' random draws.
 
-#include "MarkJournal.h"
 #include "FormProbe.h"
+#include "MarkJournal.h"
 #include "StormInput.h"
 
+#include "FormControls.h"
 #include "Unit1.h"
 #include "VoltageText.h"
-#include "FormControls.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -144,17 +144,15 @@ protected:
         for (int32_t slot = 1; slot <= table.ElectronCount; ++slot) {
             const sim::TElectron& e = table.Electrons[size_t(slot)];
             if (!WherePositionsMayBe(e)) {
-                ADD_FAILURE() << "electron in slot " << slot << " of " << table.ElectronCount
-                              << " at X " << double(e.X) << ", Y " << double(e.Y);
+                ADD_FAILURE() << "electron in slot " << slot << " of " << table.ElectronCount << " at X " << double(e.X)
+                              << ", Y " << double(e.Y);
                 break;
             }
         }
 
         FormControls ui{*form};
-        const QString readout =
-            VoltageText(ui.ScrollBar1->value() / 10.0L, QLocale::system().decimalPoint());
-        EXPECT_EQ(ui.Edit2->text().toStdString(), readout.toStdString())
-            << "the readout follows the voltage slider";
+        const QString readout = VoltageText(ui.ScrollBar1->value() / 10.0L, QLocale::system().decimalPoint());
+        EXPECT_EQ(ui.Edit2->text().toStdString(), readout.toStdString()) << "the readout follows the voltage slider";
 
         EXPECT_TRUE(journal->MatchesRaster(tubePicture));
     }

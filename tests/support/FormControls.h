@@ -13,24 +13,15 @@
 // name the way an accessibility tool or a user finds them by caption.
 struct FormControls {
     explicit FormControls(const QWidget& form)
-        : FormScroll(Find<QScrollArea>(form, "FormScroll")),
-          FormClient(Find<QWidget>(form, "FormClient")),
-          Image1(Find<QLabel>(form, "Image1")),
-          PaintBox1(Find<TPaintBox>(form, "PaintBox1")),
-          Image4(Find<QLabel>(form, "Image4")),
-          ScrollBar1(Find<QScrollBar>(form, "ScrollBar1")),
-          Edit2(Find<QLineEdit>(form, "Edit2")),
-          Panel1(Find<QFrame>(form, "Panel1")),
-          Image2(Find<QLabel>(form, "Image2")),
-          Label1(Find<QLabel>(form, "Label1")),
-          Button1(Find<QPushButton>(form, "Button1")),
-          Button4(Find<QPushButton>(form, "Button4")),
-          Button3(Find<QPushButton>(form, "Button3")),
-          Button2(Find<QPushButton>(form, "Button2")),
-          ScrollBar2(Find<QScrollBar>(form, "ScrollBar2")),
-          Panel2(Find<QFrame>(form, "Panel2")),
-          Image3(Find<QLabel>(form, "Image3")),
-          Button5(Find<QPushButton>(form, "Button5"))
+        : FormScroll(Find<QScrollArea>(form, "FormScroll")), FormClient(Find<QWidget>(form, "FormClient")),
+          Image1(Find<QLabel>(form, "Image1")), PaintBox1(Find<TPaintBox>(form, "PaintBox1")),
+          Image4(Find<QLabel>(form, "Image4")), ScrollBar1(Find<QScrollBar>(form, "ScrollBar1")),
+          Edit2(Find<QLineEdit>(form, "Edit2")), Panel1(Find<QFrame>(form, "Panel1")),
+          Image2(Find<QLabel>(form, "Image2")), Label1(Find<QLabel>(form, "Label1")),
+          Button1(Find<QPushButton>(form, "Button1")), Button4(Find<QPushButton>(form, "Button4")),
+          Button3(Find<QPushButton>(form, "Button3")), Button2(Find<QPushButton>(form, "Button2")),
+          ScrollBar2(Find<QScrollBar>(form, "ScrollBar2")), Panel2(Find<QFrame>(form, "Panel2")),
+          Image3(Find<QLabel>(form, "Image3")), Button5(Find<QPushButton>(form, "Button5"))
     {
     }
 

@@ -24,8 +24,14 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QPointF& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QPointF& p, std::ostream* os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
 inline void PrintTo(const QLineF& l, std::ostream* os)
 {
     *os << "(" << l.x1() << ", " << l.y1() << ") to (" << l.x2() << ", " << l.y2() << ")";
@@ -52,10 +58,10 @@ const Curve Three = {{5, 3, 0.5}, {10, 8, 0}, {15, 2, 1}};
 // its series and from the lines drawn in its colour.
 struct Drawn {
     bool inLegend = false;
-    QList<QPointF> marks;            // the points, with markers
-    QList<QPointF> line;             // the joining line
-    std::vector<QLineF> bars;        // the uprights of the error bars
-    std::vector<QLineF> fallMarks;   // dashed uprights
+    QList<QPointF> marks;          // the points, with markers
+    QList<QPointF> line;           // the joining line
+    std::vector<QLineF> bars;      // the uprights of the error bars
+    std::vector<QLineF> fallMarks; // dashed uprights
 };
 
 QList<QPointF> PointsOf(const Curve& curve)
@@ -187,9 +193,8 @@ TEST_F(CurveChartTest, UpdatesChangeThePointsInPlace)
         view.SetPoints(swept, update);
         const Drawn drawn = DrawnOn(view, Swept);
         EXPECT_EQ(drawn.marks, PointsOf(update));
-        EXPECT_EQ(drawn.bars.size(), static_cast<size_t>(std::count_if(update.begin(), update.end(), [](auto& p) {
-                                         return p.uncertainty > 0;
-                                     })));
+        EXPECT_EQ(drawn.bars.size(), static_cast<size_t>(std::count_if(update.begin(), update.end(),
+                                                                       [](auto& p) { return p.uncertainty > 0; })));
         EXPECT_EQ(drawn.inLegend, !update.empty()) << "an empty curve has no place in the legend";
     }
     EXPECT_EQ(Parts(view), parts) << "the same series and axes, none made or deleted";
@@ -288,8 +293,8 @@ TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
         QValueAxis* axis = MeasuredAxis();
         EXPECT_TRUE(axis->isVisible());
         EXPECT_EQ(axis->titleText(), "Messung (Datei) I");
-        const auto [low, high] = std::minmax_element(row.curve.begin(), row.curve.end(),
-                                                     [](const auto& a, const auto& b) { return a.current < b.current; });
+        const auto [low, high] = std::minmax_element(
+            row.curve.begin(), row.curve.end(), [](const auto& a, const auto& b) { return a.current < b.current; });
         EXPECT_LT(axis->min(), axis->max());
         EXPECT_LE(axis->min(), low->current);
         EXPECT_GE(axis->max(), high->current);
@@ -358,7 +363,9 @@ TEST_F(CurveChartExport, PictureShowsWhatWasJustSet)
     const std::function<void()> changes[] = {
         [] {}, // what the fixture set
         [this] { view.SetPoints(measured, {}); },
-        [this] { view.SetPoints(swept, {{3, 4, 1}}); },
+        [this] {
+            view.SetPoints(swept, {{3, 4, 1}});
+        },
     };
     for (const auto& change : changes) {
         change();

@@ -25,7 +25,10 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -87,7 +90,8 @@ TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
         const char* what;
         Write write;
     };
-    const Row rows[] = {{"CSV", &CurveWindow::WriteCsv}, {"PNG", &CurveWindow::WritePng}, {"SVG", &CurveWindow::WriteSvg}};
+    const Row rows[] = {
+        {"CSV", &CurveWindow::WriteCsv}, {"PNG", &CurveWindow::WritePng}, {"SVG", &CurveWindow::WriteSvg}};
     const QString path = dir.filePath("kennlinie");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -162,7 +166,8 @@ TEST_F(CurveWindowTest, ThePresentVoltageIsMarkedAndItsPointDrawnApart)
         window.SetPresentVoltage(volts);
         QCoreApplication::processEvents();
         EXPECT_NEAR(markedVolts(), volts, 1e-9);
-        EXPECT_EQ(Drawn("bei der eingestellten Spannung"), (QList<QPointF>{{volts, 10.0 + static_cast<int>(volts * 2) % 10}}));
+        EXPECT_EQ(Drawn("bei der eingestellten Spannung"),
+                  (QList<QPointF>{{volts, 10.0 + static_cast<int>(volts * 2) % 10}}));
     }
     window.SetPresentVoltage(10.3);
     EXPECT_TRUE(Drawn("bei der eingestellten Spannung").isEmpty()) << "no point gathered there yet";

@@ -1,5 +1,5 @@
-#include "RunningForm.h"
 #include "FormProbe.h"
+#include "RunningForm.h"
 
 #include "CurveWindow.h"
 #include "InstrumentBar.h"
@@ -11,11 +11,23 @@
 
 TEST(VoltageText, PositionsAndSeparators)
 {
-    const struct { int position; const char* separator; const char* text; } rows[] = {
-        {0, ".", "0.0 V"},    {7, ".", "0.7 V"},   {49, ".", "4.9 V"},   {125, ".", "12.5 V"},
-        {300, ".", "30.0 V"}, {125, ",", "12,5 V"}, {300, ",", "30,0 V"}, {0, ",", "0,0 V"},
+    const struct {
+        int position;
+        const char* separator;
+        const char* text;
+    } rows[] = {
+        {0, ".", "0.0 V"},
+        {7, ".", "0.7 V"},
+        {49, ".", "4.9 V"},
+        {125, ".", "12.5 V"},
+        {300, ".", "30.0 V"},
+        {125, ",", "12,5 V"},
+        {300, ",", "30,0 V"},
+        {0, ",", "0,0 V"},
         // Qt gives the separator as a string, and it is used as one.
-        {125, "\u066B", "12\u066B5 V"}, {125, "\U0001D7D8", "12\U0001D7D85 V"}, {125, "", "12.5 V"},
+        {125, "\u066B", "12\u066B5 V"},
+        {125, "\U0001D7D8", "12\U0001D7D85 V"},
+        {125, "", "12.5 V"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.position);
@@ -64,7 +76,11 @@ TEST_F(WindowEvents, SlidersRaiseTheirHandlersOnChangeOnly)
 // Each of these, during a run, ends it after the frame in progress.
 TEST_F(WindowEvents, EveryStopEndsTheRunAfterOneMoreFrame)
 {
-    const struct { const char* name; std::function<void(RunningForm&)> act; bool panelShown; } rows[] = {
+    const struct {
+        const char* name;
+        std::function<void(RunningForm&)> act;
+        bool panelShown;
+    } rows[] = {
         {"Stopp", [](RunningForm& f) { Click(f.ui().Button4); }, false},
         {"INFO", [](RunningForm& f) { Click(f.ui().Button3); }, true},
         {"repaint of the tube area", [](RunningForm& f) { f.ui().PaintBox1->repaint(); }, false},

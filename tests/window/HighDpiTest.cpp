@@ -1,11 +1,11 @@
 // The window on a screen of twice the usual density (run with
 // QT_SCALE_FACTOR=2): the same layout at twice the size, and every picture and
 // the tube raster shown crisply, each pixel as a 2 x 2 block of its colour.
-#include "ShownForm.h"
 #include "FormProbe.h"
+#include "ShownForm.h"
 
-#include <QLabel>
 #include <QBackingStore>
+#include <QLabel>
 #include <QTest>
 
 #include <optional>
@@ -126,8 +126,8 @@ TEST_F(HighDpi, PresentedRasterShowsEachPixelAsABlockOfItsColour)
     for (const QPoint mark : {QPoint(-1, -1), QPoint(300, 100), QPoint(301, 101), QPoint(824, 226)})
         raster.ToggleMark(mark.x(), mark.y());
     raster.ToggleFlash(500, 120, 501, 121);
-    const QImage image(reinterpret_cast<const uchar*>(raster.Pixels()), display::RasterWidth,
-                       display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(raster.Pixels()), display::RasterWidth, display::RasterHeight,
+                       display::RasterWidth * 4, QImage::Format_RGB32);
     ASSERT_NE(image.pixel(300, 100), FormProbe(form).TubePicture().pixel(300, 100)) << "the marks are drawn";
 
     ui.PaintBox1->Present(image);

@@ -70,10 +70,8 @@ TEST_F(LayoutTest, ControlsAreCreatedAndStackedInOrder)
 {
     // Bottom to top. The paint box stands above the tube picture it shares
     // its rectangle with, so that what it paints shows.
-    const std::vector<QString> client = {"Image1", "Image4", "PaintBox1", "ScrollBar1",
-                                         "Edit2", "Panel1", "Panel2"};
-    const std::vector<QString> panel1 = {"Image2", "Label1", "Button1", "Button4",
-                                         "Button3", "Button2", "ScrollBar2"};
+    const std::vector<QString> client = {"Image1", "Image4", "PaintBox1", "ScrollBar1", "Edit2", "Panel1", "Panel2"};
+    const std::vector<QString> panel1 = {"Image2", "Label1", "Button1", "Button4", "Button3", "Button2", "ScrollBar2"};
     const std::vector<QString> panel2 = {"Image3", "Button5"};
     EXPECT_EQ(ChildNames(ui.FormClient), client);
     EXPECT_EQ(ChildNames(ui.Panel1), panel1);
@@ -101,8 +99,8 @@ TEST_F(LayoutTest, StartsWithCaptionsReadoutAndHiddenInformationPanel)
     EXPECT_EQ(ui.Edit2->text(), "0.0 V") << "shown from the first show, activated or not";
     EXPECT_EQ(ui.Label1->text(), "Simulationsgeschwindigkeit");
     const std::pair<QPushButton*, QString> buttons[] = {
-        {ui.Button1, "Start"}, {ui.Button4, "Stopp"}, {ui.Button3, "INFO"},
-        {ui.Button2, "Ende"}, {ui.Button5, "Zurück"},
+        {ui.Button1, "Start"}, {ui.Button4, "Stopp"},  {ui.Button3, "INFO"},
+        {ui.Button2, "Ende"},  {ui.Button5, "Zurück"},
     };
     for (const auto& [button, caption] : buttons) {
         SCOPED_TRACE(button->objectName().toStdString());

@@ -1,5 +1,5 @@
-#include "ShownForm.h"
 #include "FormProbe.h"
+#include "ShownForm.h"
 
 #include "TPaintBox.h"
 

@@ -1,5 +1,5 @@
-#include "RunningForm.h"
 #include "FormProbe.h"
+#include "RunningForm.h"
 
 #include "RasterPresenter.h"
 #include "TPaintBox.h"

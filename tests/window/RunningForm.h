@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unit1.h"
-#include "FormProbe.h"
 #include "FormControls.h"
+#include "FormProbe.h"
+#include "Unit1.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Unit1.h"
 #include "FormControls.h"
+#include "Unit1.h"
 
 #include <QImage>
 #include <QRect>
@@ -13,9 +13,18 @@
 #include <string>
 
 // Readable failures for the Qt types the tests compare.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
-inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << s.width() << " x " << s.height();
+}
 inline void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
@@ -51,4 +60,7 @@ inline std::string RgbText(QRgb c)
     return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).toStdString();
 }
 
-inline std::string RgbAt(const QImage& image, int x, int y) { return RgbText(image.pixel(x, y)); }
+inline std::string RgbAt(const QImage& image, int x, int y)
+{
+    return RgbText(image.pixel(x, y));
+}

@@ -17,9 +17,11 @@ TEST_F(TabOrderTest, TabVisitsTheControlsInOrderAndStartsAgain)
         std::vector<QString> visited; // after ScrollBar1, one per Tab
     };
     const Row rows[] = {
-        {"information hidden", false,
+        {"information hidden",
+         false,
          {"Edit2", "Button1", "Button4", "Button3", "Button2", "ScrollBar2", "ScrollBar1", "Edit2"}},
-        {"information shown", true,
+        {"information shown",
+         true,
          {"Edit2", "Button1", "Button4", "Button3", "Button2", "ScrollBar2", "Button5", "ScrollBar1"}},
     };
     QApplication::setActiveWindow(&form);
