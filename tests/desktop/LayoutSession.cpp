@@ -38,9 +38,10 @@ QRect OnScreen(const QWidget& widget)
 void ShowMaximized(TForm1& form)
 {
     form.showMaximized();
-    QTest::qWaitForWindowExposed(&form);
+    Check(QTest::qWaitForWindowExposed(&form), "the window shows");
     const QRect available = form.screen()->availableGeometry();
-    QTest::qWaitFor([&] { return form.frameGeometry().contains(available); }, 5000);
+    Check(QTest::qWaitFor([&] { return form.frameGeometry().contains(available); }, 5000),
+          "the window fills the screen");
     QTest::qWait(200);
 }
 
@@ -82,7 +83,7 @@ int main(int argc, char* argv[])
         if (floats) {
             Check(!dock.isVisible(), "without room the curve starts hidden");
             FormProbe(form).ShowCurve();
-            QTest::qWaitForWindowExposed(&dock);
+            Check(QTest::qWaitForWindowExposed(&dock), "the floating curve shows");
             QTest::qWait(200);
             Check(dock.isVisible() && dock.isFloating(), "shown, it floats");
         } else {
