@@ -14,6 +14,7 @@
 #include "measure/CurveCsv.h"
 
 #include "PrivateSettings.h"
+#include "SessionChecks.h"
 
 #include <QApplication>
 #include <QChart>
@@ -38,15 +39,6 @@
 #include <vector>
 
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAIL", what);
-    if (!ok)
-        ++failures;
-}
 
 // Steps that wait for a condition, then act. Polled by a timer, which a run
 // services between its frames too, so a step may start a run (which returns

@@ -8,6 +8,7 @@
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "PrivateSettings.h"
+#include "SessionChecks.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -19,15 +20,6 @@
 #include <cstring>
 
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAIL", what);
-    if (!ok)
-        ++failures;
-}
 
 QRect OnScreen(const QWidget& widget)
 {

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 
 #include "PrivateSettings.h"
+#include "SessionChecks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,16 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
 
 // The most frames the clock allows in `ns` of wall time: one per period,
 // the one due at once, and the backlog it may owe.
