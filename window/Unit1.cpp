@@ -185,11 +185,6 @@ void TForm1::UpdateInstruments()
         curveWindow_->SetRunPoints(meter_.Points().ToCurve());
 }
 
-CurveWindow& TForm1::Curve()
-{
-    return *curveWindow_;
-}
-
 void TForm1::ShowCurve()
 {
     curveWindow_->SetRunPoints(meter_.Points().ToCurve());

@@ -8,8 +8,9 @@
 //
 // The layout is data (ui/Unit1.ui). Its controls keep their designer names
 // and sit on FormClient, a fixed-size widget inside a frameless scroll area
-// that fills the window, so that a window smaller than the layout scrolls
-// and a larger one shows the form colour around it.
+// that fills the central area, so that a window smaller than the layout
+// scrolls and a larger one shows the form colour around it. The meter stands
+// below the form; the curve is a dock beside or below it, or floating.
 
 #include "display/TubeBitmap.h"
 #include "measure/LiveMeter.h"
@@ -81,7 +82,6 @@ private:
 
     sim::Extended AcceleratingVoltage() const;
     QImage TubePicture() const;
-    CurveWindow& Curve();
     void ShowCurve();
     void ReadNumberFormat();
     void BindEvents();
@@ -112,7 +112,7 @@ private:
     QTimer frameTick_; // wakes a run that waits for its next frame
     measure::LiveMeter meter_;
     InstrumentBar* instruments_;
-    CurveWindow* curveWindow_ = nullptr;
+    CurveWindow* curveWindow_;
     QTimer instrumentTick_; // a few updates a second while a run goes on
     bool curveWasShown_ = false;
     QString decimalSeparator_;

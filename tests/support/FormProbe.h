@@ -34,13 +34,13 @@ public:
 
     InstrumentBar& Instruments() { return *form_.instruments_; }
     QString MeterText() const { return form_.findChild<QLabel*>(QStringLiteral("meter"))->text(); }
-    // The curve's window, made if need be but not shown.
-    CurveWindow& Curve() { return form_.Curve(); }
+    // The curve's dock content, shown or not.
+    CurveWindow& Curve() { return *form_.curveWindow_; }
     // The curve's window, shown as by its button.
     CurveWindow& ShowCurve()
     {
         form_.findChild<QPushButton*>(QStringLiteral("curveButton"))->click();
-        return form_.Curve();
+        return Curve();
     }
 
 private:
