@@ -256,12 +256,15 @@ void CurveWindow::Clear()
         onCleared();
 }
 
-// The falls are read from the sweep where there is one, else from the
-// points of the runs.
+const measure::Curve& CurveWindow::Simulated() const
+{
+    return swept_.empty() ? runs_ : swept_;
+}
+
 void CurveWindow::UpdateFalls()
 {
     const bool fromSweep = !swept_.empty();
-    const measure::Curve& simulated = fromSweep ? swept_ : runs_;
+    const measure::Curve& simulated = Simulated();
     const std::vector<double> falls = measure::FindFalls(simulated);
     chart_->SetFalls(sweptCurve_, fromSweep ? falls : std::vector<double>{});
     chart_->SetFalls(runsCurve_, fromSweep ? std::vector<double>{} : falls);
@@ -306,7 +309,7 @@ bool CurveWindow::Save(const QString& path, const QByteArray& contents)
 bool CurveWindow::WriteCsv(const QString& path)
 {
     std::ostringstream csv;
-    measure::WriteCurveCsv(csv, swept_.empty() ? runs_ : swept_);
+    measure::WriteCurveCsv(csv, Simulated());
     return Save(path, QByteArray::fromStdString(csv.str()));
 }
 

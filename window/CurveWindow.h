@@ -65,6 +65,9 @@ private:
     void Clear();
     void UpdateFalls();
     void UpdateLivePoint();
+    // The curve the falls are read from and the CSV holds: the sweep's where
+    // there is one, else the points of the runs.
+    const measure::Curve& Simulated() const;
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
     void OpenDialog();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -61,13 +62,23 @@ bool SaysCode(const QString& text, int code)
     return text == QCoreApplication::translate("QIODevice", qtText);
 }
 
+QString Words(const Reason& reason, bool writing)
+{
+    return QCoreApplication::translate("FileError", writing ? reason.writing : reason.reading);
+}
+
 QString ReasonFor(const QString& systemText, bool writing)
 {
     for (const Reason& reason : Reasons) {
         if (SaysCode(systemText, reason.code))
-            return QCoreApplication::translate("FileError", writing ? reason.writing : reason.reading);
+            return Words(reason, writing);
     }
     return systemText;
+}
+
+QString ReasonForWriting(int code)
+{
+    return Words(*std::ranges::find(Reasons, code, &Reason::code), true);
 }
 
 } // namespace
@@ -82,9 +93,9 @@ QString WriteFileSafely(const QString& path, const QByteArray& contents)
     // QSaveFile words these two itself; the user gets ours.
     const QFileInfo target(path);
     if (target.isDir())
-        return ReasonFor(QString::fromLocal8Bit(std::strerror(EISDIR)), true);
+        return ReasonForWriting(EISDIR);
     if (target.exists() && !target.isWritable())
-        return ReasonFor(QString::fromLocal8Bit(std::strerror(EACCES)), true);
+        return ReasonForWriting(EACCES);
 
     // Unbuffered, so that every write reaches the system at once and says
     // how far it got. A write that stops part-way gives no reason; the write

@@ -367,9 +367,9 @@ void TForm1::PlaceCurve()
 void TForm1::PlaceCurveByRoom()
 {
     const QRect screenArea = screen()->availableGeometry();
-    const int formHeight = ui_->FormClient->height() + instruments_->sizeHint().height();
-    const int freeWidth = screenArea.width() - ui_->FormClient->width();
-    const int freeHeight = screenArea.height() - FrameAllowance - formHeight;
+    const QSize room = RoomBesideTheForm();
+    const int freeWidth = room.width();
+    const int freeHeight = room.height();
     curveDock_->setFloating(false);
     if (freeWidth >= ReadableCurveWidth) {
         addDockWidget(Qt::RightDockWidgetArea, curveDock_);
@@ -397,10 +397,19 @@ bool TForm1::CurveFitsTheScreen() const
         const QScreen* on = QGuiApplication::screenAt(placed.center());
         return on && on->availableGeometry().intersected(placed).height() >= placed.height() / 2;
     }
-    const QRect screenArea = screen()->availableGeometry();
+    const QSize room = RoomBesideTheForm();
     if (dockWidgetArea(curveDock_) == Qt::RightDockWidgetArea)
-        return screenArea.width() - ui_->FormClient->width() >= ReadableCurveWidth;
-    return screenArea.height() - FrameAllowance - ui_->FormClient->height() >= ReadableCurveHeight;
+        return room.width() >= ReadableCurveWidth;
+    return room.height() >= ReadableCurveHeight;
+}
+
+// The screen's width right of the form, and its height below the form and
+// the meter, where the window fills the screen.
+QSize TForm1::RoomBesideTheForm() const
+{
+    const QRect screenArea = screen()->availableGeometry();
+    const int formHeight = ui_->FormClient->height() + instruments_->sizeHint().height();
+    return {screenArea.width() - ui_->FormClient->width(), screenArea.height() - FrameAllowance - formHeight};
 }
 
 void TForm1::SaveLayout()

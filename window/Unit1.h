@@ -98,6 +98,7 @@ private:
     void PlaceCurve();
     void PlaceCurveByRoom();
     bool CurveFitsTheScreen() const;
+    QSize RoomBesideTheForm() const;
     void SaveLayout();
 
     std::unique_ptr<Ui::TForm1> ui_;
