@@ -28,6 +28,7 @@ bool TPaintBox::Present(const QImage& raster)
     const QRegion region = visibleRegion().translated(origin);
     if (region.isEmpty())
         return false;
+    presented_ = raster;
     store->beginPaint(region);
     {
         QPainter painter(store->paintDevice());
@@ -43,14 +44,13 @@ bool TPaintBox::Present(const QImage& raster)
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
+    const bool keepRaster = OnPaint && OnPaint() && !presented_.isNull();
     QPainter painter(this);
     // An ordinary repaint (shown, uncovered, restored): the bare tube picture.
     if (picture_.size() != size()) {
         painter.fillRect(rect(), Qt::white);
     }
     painter.drawPixmap(0, 0, picture_);
-    painter.end();
-    if (OnPaint) {
-        OnPaint();
-    }
+    if (keepRaster)
+        painter.drawImage(0, 0, presented_);
 }

@@ -8,7 +8,7 @@
 // PaintBox1: the surface over the tube picture on which the tube raster is
 // shown. It stands above Image4 (same rectangle) and is opaque, so an
 // ordinary repaint paints here what Image4 would show, the bare tube
-// picture, and then raises OnPaint.
+// picture, unless OnPaint asks to keep the raster on show.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -19,8 +19,9 @@ public:
     // it leaves the box uncovered the box is white.
     void SetPicture(const QPixmap& picture);
 
-    // Raised after every ordinary repaint (the window's PaintBox1Paint).
-    std::function<void()> OnPaint;
+    // Raised at every ordinary repaint (the window's PaintBox1Paint). True
+    // keeps the raster last presented on show instead of the bare picture.
+    std::function<bool()> OnPaint;
 
     // Copies the tube raster onto the box at once, 1:1 (scaled crisply on a
     // high-density screen). This is not a repaint: OnPaint is not raised, and
@@ -33,4 +34,5 @@ protected:
 
 private:
     QPixmap picture_;
+    QImage presented_;
 };

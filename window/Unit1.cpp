@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     curveDock_->setAccessibleName(tr("Kennlinie"));
     curveDock_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     curveDock_->setWidget(curveWindow_);
+    curveDock_->installEventFilter(this);
     addDockWidget(Qt::RightDockWidgetArea, curveDock_);
     curveDock_->hide();
     // Restored placement; the outer frame then spans about 955 x 628.
@@ -74,7 +75,7 @@ void TForm1::BindEvents()
     // Enter clicks the focused button, as Space does.
     for (QPushButton* button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5})
         button->setAutoDefault(true);
-    ui_->PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    ui_->PaintBox1->OnPaint = [this] { return PaintBox1Paint(); };
     connect(ui_->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -136,9 +137,31 @@ void TForm1::FormCloseQuery(bool& CanClose)
     CanClose = true;
 }
 
-void TForm1::PaintBox1Paint()
+namespace {
+
+// How long after a move of our own layout the repaints of the tube area are
+// taken as its doing; the window system's part of it may come a little later.
+constexpr int64_t LayoutRepaintNs = 250'000'000;
+
+} // namespace
+
+// A repaint the window system asks for (shown, restored, uncovered) ends a
+// run. One that our own layout brings (the curve shown, hidden, docked,
+// floated or resized; the window resized) does not: the raster is shown again
+// at its new place and the run goes on.
+bool TForm1::PaintBox1Paint()
 {
-    simulation_->run.StopRequested = true;
+    sim::RunState& run = simulation_->run;
+    if (run.RunLevels > 0 && !run.StopRequested && NowNs() - layoutMovedNs_ < LayoutRepaintNs)
+        return true;
+    run.StopRequested = true;
+    return false;
+}
+
+void TForm1::NoteLayoutMove()
+{
+    if (simulation_->run.RunLevels > 0)
+        layoutMovedNs_ = NowNs();
 }
 
 void TForm1::ScrollBar1Change()
@@ -232,6 +255,9 @@ void TForm1::Button5Click()
     // Hiding the focused "Zurück" leaves the focus with the window itself,
     // not with the next control.
     const bool hadFocus = ui_->Button5->hasFocus();
+    // The uncovered tube shows the bare picture and the run ends, even where
+    // the curve coming back moves the layout.
+    simulation_->run.StopRequested = true;
     ui_->Panel2->hide();
     if (hadFocus && focusWidget())
         focusWidget()->clearFocus();
@@ -456,8 +482,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == client_ && event->type() == QEvent::Resize)
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        NoteLayoutMove();
         LayOutAreas();
+    }
+    // A floating curve moved off the tube uncovers it.
+    if (watched == curveDock_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Hide: NoteLayoutMove(); break;
+        default: break;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

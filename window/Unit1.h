@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace Ui {
@@ -49,7 +50,7 @@ public:
     void FormCreate();
     void FormActivate();
     void FormCloseQuery(bool& CanClose);
-    void PaintBox1Paint();
+    bool PaintBox1Paint();
     void ScrollBar1Change();
     void ScrollBar2Change();
     void Button1Click();
@@ -100,10 +101,11 @@ private:
     bool CurveFitsTheScreen() const;
     QSize RoomBesideTheForm() const;
     void SaveLayout();
+    void NoteLayoutMove();
 
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
-    QDockWidget* curveDock_;
+    QDockWidget* curveDock_ = nullptr;
     std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
     std::unique_ptr<display::TubeBitmap> tubeBitmap_;
     sim::TubeMarks* runMarks_ = nullptr; // the raster, or whatever a measuring program puts before it
@@ -112,10 +114,12 @@ private:
     std::unique_ptr<RasterPresenter> presenter_;
     QTimer frameTick_; // wakes a run that waits for its next frame
     measure::LiveMeter meter_;
-    InstrumentBar* instruments_;
-    CurveWindow* curveWindow_;
+    InstrumentBar* instruments_ = nullptr;
+    CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on
     bool curveWasShown_ = false;
+    // When our own layout last moved the tube area about during a run.
+    int64_t layoutMovedNs_ = std::numeric_limits<int64_t>::min() / 2;
     QString decimalSeparator_;
     bool shown_ = false;
     bool activated_ = false;

@@ -6,6 +6,7 @@
 #include "VoltageText.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -94,6 +95,40 @@ TEST_F(WindowEvents, EveryStopEndsTheRunAfterOneMoreFrame)
         EXPECT_EQ(RunFromStart(), 5);
         EXPECT_EQ(ui().Panel2->isVisible(), r.panelShown);
     }
+}
+
+// Moving the curve about repaints the tube area too, but the run goes on,
+// its electrons shown again at once where the tube now is.
+TEST_F(WindowEvents, MovingTheCurveAboutDoesNotEndARun)
+{
+    FormProbe probe(*form);
+    QDockWidget& curve = *form->findChild<QDockWidget*>(QStringLiteral("curveDock"));
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } moves[] = {
+        {"shown", [&] { probe.ShowCurve(); }},
+        {"docked below", [&] { form->addDockWidget(Qt::BottomDockWidgetArea, &curve); }},
+        {"resized", [&] { form->resizeDocks({&curve}, {150}, Qt::Vertical); }},
+        {"floated", [&] { curve.setFloating(true); }},
+        {"docked back", [&] { curve.setFloating(false); }},
+        {"hidden", [&] { curve.hide(); }},
+    };
+    int64_t frame = 5;
+    for (const auto& move : moves) {
+        AtFrame(frame, [&] {
+            SCOPED_TRACE(move.name);
+            move.act();
+            QCoreApplication::processEvents();
+            ui().PaintBox1->repaint();
+            EXPECT_FALSE(run().StopRequested);
+            const QImage shown = ui().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_NE(shown, probe.TubePicture()) << "the electrons stay on show";
+        });
+        frame += 5;
+    }
+    AtFrame(40, [&] { Click(ui().Button4); });
+    EXPECT_EQ(RunFromStart(), 40);
 }
 
 TEST_F(WindowEvents, PresentingDoesNotStopARun)

@@ -85,7 +85,7 @@ TEST_F(PictureTest, InformationPanelCoversTheLayout)
     EXPECT_EQ(RgbAt(window, 500, 600), "(52, 103, 103)");
 }
 
-TEST(PaintBox, PaintsItsPictureOnWhiteThenRaisesOnPaint)
+TEST(PaintBox, PaintsItsPictureOnWhiteAndRaisesOnPaint)
 {
     TPaintBox box;
     box.resize(4, 3);
@@ -93,7 +93,10 @@ TEST(PaintBox, PaintsItsPictureOnWhiteThenRaisesOnPaint)
     picture.fill(QColor(200, 10, 20));
     box.SetPicture(picture);
     int painted = 0;
-    box.OnPaint = [&] { ++painted; };
+    box.OnPaint = [&] {
+        ++painted;
+        return true; // nothing presented yet, so still the picture
+    };
 
     const QImage image = box.grab().toImage();
     EXPECT_EQ(painted, 1);
