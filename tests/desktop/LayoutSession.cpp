@@ -2,8 +2,9 @@
 // at the start after: where there is room the curve is docked beside or
 // below the form and shown; where there is none it starts hidden and, shown,
 // floats. Either way it covers no part of the tube, and the next start puts
-// it back where it was. Run it through scripts/with-xvfb.sh with
-// KOLVANE_SCREEN set to the screen's size.
+// it back where it was; moving it about during a run does not end the run.
+// Run it through scripts/with-xvfb.sh with KOLVANE_SCREEN set to the
+// screen's size, or through scripts/with-weston.sh (1280 x 1024).
 //   layout_session right|bottom|floating
 #include "FormControls.h"
 #include "FormProbe.h"
@@ -15,9 +16,12 @@
 #include <QDockWidget>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -32,8 +36,20 @@ void ShowMaximized(TForm1& form)
     form.showMaximized();
     Check(QTest::qWaitForWindowExposed(&form), "the window shows");
     const QRect available = form.screen()->availableGeometry();
-    Check(QTest::qWaitFor([&] { return form.frameGeometry().contains(available); }, 5000),
-          "the window fills the screen");
+    // A Wayland client learns neither its place nor the compositor's panels,
+    // only its own size and frame.
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    const auto fills = [&] {
+        const QRect frame = form.frameGeometry();
+        if (wayland)
+            return form.isMaximized() && frame.width() == available.width() &&
+                   frame.height() >= available.height() - 60;
+        return frame.contains(available);
+    };
+    Check(QTest::qWaitFor(fills, 5000), "the window fills the screen");
+    if (wayland)
+        std::fprintf(stderr, "  window %dx%d; screen %dx%d\n", form.frameGeometry().width(),
+                     form.frameGeometry().height(), available.width(), available.height());
     QTest::qWait(200);
 }
 
@@ -56,6 +72,44 @@ void CheckClearOfTheTube(TForm1& form, QDockWidget& dock)
                  curve.x(), curve.y(), curve.width(), curve.height());
     Check(!curve.intersects(tube), "the curve covers no part of the tube");
     Check(curve.width() >= 300 && curve.height() >= 200, "the curve has room to be read");
+}
+
+// Moves the curve about during a run, as a teacher might in front of the
+// class: docked curves are floated and docked back, floating ones hidden and
+// shown again. None of it may end the run; only Stopp does.
+void CheckARunOutlastsCurveMoves(TForm1& form, QDockWidget& dock)
+{
+    const bool floating = dock.isFloating();
+    std::vector<std::function<void()>> moves;
+    if (floating) {
+        moves = {[&] { dock.hide(); }, [&] { dock.show(); }, [&] { dock.move(dock.pos() + QPoint(0, 40)); }};
+    } else {
+        moves = {[&] { dock.setFloating(true); }, [&] { dock.setFloating(false); }, [&] { dock.hide(); },
+                 [&] { dock.show(); }};
+    }
+    size_t done = 0;
+    bool stopped = false;
+    int64_t framesAtLastMove = 0;
+    QTimer step;
+    step.setInterval(300);
+    QObject::connect(&step, &QTimer::timeout, &form, [&] {
+        if (done < moves.size()) {
+            moves[done++]();
+            framesAtLastMove = FormProbe(form).FramesRun();
+            return;
+        }
+        stopped = true;
+        step.stop();
+        QTest::mouseClick(FormControls(form).Button4, Qt::LeftButton);
+    });
+    step.start();
+    const int64_t before = FormProbe(form).FramesRun();
+    QTest::mouseClick(FormControls(form).Button1, Qt::LeftButton); // returns when the run ends
+    step.stop();
+    Check(done == moves.size() && stopped, "moving the curve about during a run does not end it; Stopp does");
+    Check(FormProbe(form).FramesRun() > framesAtLastMove && framesAtLastMove > before,
+          "the run went on through the moves");
+    Check(dock.isVisible() && dock.isFloating() == floating, "the curve is back where it was");
 }
 
 } // namespace
@@ -86,6 +140,7 @@ int main(int argc, char* argv[])
         }
         CheckClearOfTheTube(form, dock);
         first = PlacementOf(form, dock);
+        CheckARunOutlastsCurveMoves(form, dock);
         form.close();
     }
     {
