@@ -145,12 +145,24 @@ void DrawAcceleratingSupply(QImage& image, const QString& sansFamily)
     DrawBoldLabel(image, sansFamily, "Beschleunigungsspannung", QRect(QPoint(297, 355), QPoint(488, 368)), Black);
 }
 
+// The battery box showing the retarding voltage, its top-left corner at
+// (left, top), RetardingBoxSize large.
+void DrawRetardingBox(QImage& image, const QString& sansFamily, const QString& label, int left, int top)
+{
+    FillRect(image, left, top, left + 40, top + 24, Black);
+    FillRect(image, left + 1, top + 1, left + 39, top + 24, BatteryBlue);
+    DrawBoldLabel(image, sansFamily, label, QRect(QPoint(left + 5, top + 7), QPoint(left + 36, top + 19)), White);
+}
+
+QString RetardingLabel(int tenths, char separator)
+{
+    return QStringLiteral("%1%2%3 V").arg(tenths / 10).arg(QLatin1Char(separator)).arg(tenths % 10);
+}
+
 void DrawRetardingSupply(QImage& image, const QString& sansFamily)
 {
     DrawBoldLabel(image, sansFamily, "Bremsspannung", QRect(QPoint(749, 355), QPoint(862, 368)), Black);
-    FillRect(image, 794, 378, 834, 402, Black);
-    FillRect(image, 795, 379, 833, 402, BatteryBlue);
-    DrawBoldLabel(image, sansFamily, "1,5 V", QRect(QPoint(799, 385), QPoint(830, 397)), White);
+    DrawRetardingBox(image, sansFamily, RetardingLabel(15, ','), RetardingBoxAt.x(), RetardingBoxAt.y());
 }
 
 // The wires cross the accelerating box's outline, so they are drawn after
@@ -189,6 +201,17 @@ QImage DrawApparatusPicture(const QString& sansFamily)
     DrawRetardingSupply(image, sansFamily);
     DrawCircuit(image);
     return image;
+}
+
+QImage DrawRetardingBoxes(const QString& sansFamily)
+{
+    const QSize box = RetardingBoxSize;
+    QImage sheet(box.width() * (MaxRetardingTenths + 1), box.height() * 2, QImage::Format_RGB32);
+    for (int tenths = 0; tenths <= MaxRetardingTenths; ++tenths) {
+        DrawRetardingBox(sheet, sansFamily, RetardingLabel(tenths, ','), tenths * box.width(), 0);
+        DrawRetardingBox(sheet, sansFamily, RetardingLabel(tenths, '.'), tenths * box.width(), box.height());
+    }
+    return sheet;
 }
 
 QImage CutTubePicture(const QImage& apparatus)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 // The picture of the whole apparatus, 920 x 441: tube with coil, grid and
@@ -10,3 +12,13 @@ QImage DrawApparatusPicture(const QString& sansFamily);
 // The tube's interior as the window lays it over the apparatus picture:
 // columns 41..865 and rows 47..273 of it, 825 x 227.
 QImage CutTubePicture(const QImage& apparatus);
+
+// The retarding voltage's battery box, as the apparatus picture shows it at
+// 1.5 V, and the most it can show, in tenths of a volt.
+constexpr QPoint RetardingBoxAt(794, 378);
+constexpr QSize RetardingBoxSize(41, 25);
+constexpr int MaxRetardingTenths = 30;
+
+// The box at every retarding voltage, 0.0 .. 3.0 V from left to right: the
+// top row written with a decimal comma, the bottom one with a point.
+QImage DrawRetardingBoxes(const QString& sansFamily);

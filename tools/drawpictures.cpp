@@ -1,6 +1,6 @@
 // Draws the program's pictures and icon and writes them into the directory
 // given as the one argument:
-//   apparatus.bmp, tube.bmp, credit.bmp, info.jpg, kolvane.ico and
+//   apparatus.bmp, retarding.bmp, tube.bmp, credit.bmp, info.jpg, kolvane.ico and
 //   icons/kolvane-32.png .. kolvane-256.png.
 // The fonts are loaded from their files, so the result does not depend on
 // which faces the system would pick; the same input gives the same bytes.
@@ -47,6 +47,7 @@ bool WriteAll(const QDir& out, const QString& sans)
     const QImage apparatus = DrawApparatusPicture(sans);
     const QImage icon = DrawIconPicture();
     bool ok = WriteBmp(apparatus, out.filePath("apparatus.bmp")) &&
+              WriteBmp(DrawRetardingBoxes(sans), out.filePath("retarding.bmp")) &&
               WriteBmp(CutTubePicture(apparatus), out.filePath("tube.bmp")) &&
               WriteBmp(DrawCreditPicture(sans), out.filePath("credit.bmp")) &&
               WriteJpeg(DrawInfoPicture(sans), out.filePath("info.jpg")) &&

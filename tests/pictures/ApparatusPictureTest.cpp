@@ -352,3 +352,28 @@ TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
         EXPECT_GE(inked.bottom(), label.box.bottom() - 1);
     }
 }
+
+// The adjustable retarding voltage shows one of these boxes over the picture's
+// own: at 1.5 V with a comma it must be the picture's box pixel for pixel,
+// and every value must read differently.
+TEST(ApparatusPicture, RetardingBoxesMatchThePictureAndDifferByValue)
+{
+    const QImage sheet = Image(":/retarding.bmp");
+    const QSize box(41, 25);
+    ASSERT_EQ(sheet.size(), QSize(box.width() * 31, box.height() * 2));
+    const auto tile = [&](int tenths, int row) {
+        return sheet.copy(tenths * box.width(), row * box.height(), box.width(), box.height());
+    };
+    EXPECT_EQ(tile(15, 0), Apparatus().copy(QRect(QPoint(794, 378), box)));
+    std::set<QByteArray> seen;
+    for (int row : {0, 1}) {
+        for (int tenths = 0; tenths <= 30; ++tenths) {
+            SCOPED_TRACE(tenths);
+            const QImage t = tile(tenths, row);
+            EXPECT_EQ(At(t, 0, 0), Black);
+            EXPECT_EQ(At(t, 2, 2), BatteryBlue);
+            seen.insert(QByteArray(reinterpret_cast<const char*>(t.constBits()), t.sizeInBytes()));
+        }
+    }
+    EXPECT_EQ(seen.size(), 62u) << "each value and separator its own box";
+}
