@@ -32,9 +32,10 @@ bool TPaintBox::Present(const QImage& raster)
     {
         QPainter painter(store->paintDevice());
         painter.setClipRegion(region);
-        // 1:1 on a normal screen; on a high-density one the painter scales it,
-        // and without smooth transformation that stays nearest neighbour.
-        painter.drawImage(origin, raster);
+        // 1:1 at 100 % on a normal screen; zoomed or on a high-density screen
+        // the painter scales it, and without smooth transformation that stays
+        // nearest neighbour.
+        painter.drawImage(QRect(origin, size()), raster);
     }
     store->endPaint();
     store->flush(region, top->windowHandle());
