@@ -2,15 +2,18 @@
 // at the start after: where there is room the curve is docked beside or
 // below the form and shown; where there is none it starts hidden and, shown,
 // floats. Either way it covers no part of the tube, and the next start puts
-// it back where it was. Run it through scripts/with-xvfb.sh with
+// it back where it was. With "fit", on a screen too small for the form, the
+// form is fitted to the window and shows whole, without scroll bars, at that
+// start and the next. Run it through scripts/with-xvfb.sh with
 // KOLVANE_SCREEN set to the screen's size.
-//   layout_session right|bottom|floating
+//   layout_session right|bottom|floating|fit
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QScreen>
@@ -58,6 +61,33 @@ void CheckClearOfTheTube(TForm1& form, QDockWidget& dock)
     Check(curve.width() >= 300 && curve.height() >= 200, "the curve has room to be read");
 }
 
+void CheckWholeFormInSight(TForm1& form)
+{
+    const FormControls ui(form);
+    const QRect shown = ui.FormScroll->viewport()->rect();
+    const QRect used = ui.FormClient->geometry();
+    std::fprintf(stderr, "  form %dx%d in %dx%d\n", used.width(), used.height(), shown.width(), shown.height());
+    Check(!ui.FormScroll->horizontalScrollBar()->isVisible() && !ui.FormScroll->verticalScrollBar()->isVisible(),
+          "fitted, the form needs no scroll bars");
+    Check(shown.contains(used), "the whole form is in sight");
+}
+
+// Fitted through the zoom's menu at the first start, remembered at the next.
+void FitSession()
+{
+    {
+        TForm1 form;
+        ShowMaximized(form);
+        form.findChild<QAction*>(QStringLiteral("zoomFit"))->trigger();
+        QTest::qWait(200);
+        CheckWholeFormInSight(form);
+        form.close();
+    }
+    TForm1 form;
+    ShowMaximized(form);
+    CheckWholeFormInSight(form);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -66,6 +96,12 @@ int main(int argc, char* argv[])
     const PrivateSettings settings;
     const char* expected = argc > 1 ? argv[1] : "right";
     const bool floats = std::strcmp(expected, "floating") == 0;
+    if (std::strcmp(expected, "fit") == 0) {
+        FitSession();
+        if (failures == 0)
+            std::printf("layout fit: all checks passed\n");
+        return failures ? 1 : 0;
+    }
 
     Placement first{};
     {
