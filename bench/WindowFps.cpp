@@ -1,14 +1,19 @@
 // The run of the real window as a user gets it, with the frame clock and
 // presentation at the screen's rate, at 50 and 800 live electrons: frames,
-// presentations and processor use per second. Beside it the capacity, frames
-// per second with the clock off, and the processor use at rest. A line with
-// the screen's refresh rate, then one line per case:
-//   paced <platform> <live electrons> <frames/s> <presentations/s> <cpu % of one core>
-//   capacity <platform> <live electrons> <frames/s> <presentations/s> <cpu %>
-//   paced-sweeping <platform> <live electrons> <frames/s> <presentations/s> <cpu %>
-//   idle <platform> - 0 0 <cpu %>
+// presentations and processor use per second, and presentations per refresh
+// of the screen. Beside it the capacity, frames per second with the clock
+// off, and the processor use at rest. A line with the screen's refresh rate,
+// then one line per case:
+//   paced <platform> <live electrons> <frames/s> <presentations/s> <cpu % of one core> <per refresh>
+//   capacity <platform> <live electrons> <frames/s> <presentations/s> <cpu %> <per refresh>
+//   paced-sweeping <platform> <live electrons> <frames/s> <presentations/s> <cpu %> <per refresh>
+//   idle <platform> - 0 0 <cpu %> 0
 // (paced-sweeping: the same with the curve's window shown and a sweep running
 // beside the animation)
+// Started as `bench_window_fps zoomed`, the window shows the curve and is
+// zoomed to 200 %; a line with the part of the tube area in sight, then
+//   paced-zoomed <platform> <live electrons> <frames/s> <presentations/s> <cpu %> <per refresh>
+//   idle-zoomed <platform> - 0 0 <cpu %> 0
 // Where KOLVANE_SERVER_PID names the display server, a line `server ...`
 // follows each case with the server's processor use over the same time.
 // Start it through window_fps.sh, which runs it on every platform.
@@ -21,6 +26,7 @@
 
 #include "PrivateSettings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -152,13 +158,40 @@ Figures RunWith(TForm1& form, int32_t live, int64_t periodNs)
     return driver.figures();
 }
 
-void Print(const char* kind, const std::string& platform, const char* live, const Figures& f)
+void Print(const char* kind, const std::string& platform, const char* live, const Figures& f, double hertz)
 {
-    std::printf("%s %s %s %.0f %.1f %.1f\n", kind, platform.c_str(), live, f.framesPerSecond, f.presentationsPerSecond,
-                f.cpuPercent);
+    std::printf("%s %s %s %.0f %.1f %.1f %.2f\n", kind, platform.c_str(), live, f.framesPerSecond,
+                f.presentationsPerSecond, f.cpuPercent, hertz > 0 ? f.presentationsPerSecond / hertz : 0);
     if (std::getenv("KOLVANE_SERVER_PID"))
         std::printf("server %s %s %s %.1f\n", platform.c_str(), kind, live, f.serverCpuPercent);
     std::fflush(stdout);
+}
+
+// At rest: a plain event loop, as the program waits for the user.
+Figures AtRest(TForm1& form)
+{
+    const Sample rest(form);
+    QEventLoop loop;
+    QTimer::singleShot(MeasureMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return rest.Since();
+}
+
+// The curve shown and the window at 200 %, as on a projector.
+int Zoomed(TForm1& form, const std::string& platform, double hertz)
+{
+    FormProbe(form).ShowCurve();
+    form.findChild<QAction*>(QStringLiteral("zoom200"))->trigger();
+    QTest::qWait(500);
+    const QSize shown = FormControls(form).PaintBox1->visibleRegion().boundingRect().size();
+    std::printf("tube-area %s %dx%d of %dx%d in sight\n", platform.c_str(), shown.width(), shown.height(),
+                FormControls(form).PaintBox1->width(), FormControls(form).PaintBox1->height());
+    for (const int32_t live : {50, 800}) {
+        const std::string count = std::to_string(live);
+        Print("paced-zoomed", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs), hertz);
+    }
+    Print("idle-zoomed", platform, "-", AtRest(form), hertz);
+    return 0;
 }
 
 } // namespace
@@ -174,12 +207,15 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QTest::qWait(1500);
-    std::printf("screen %s %.1f Hz\n", platform.c_str(), form.screen()->refreshRate());
+    const double hertz = form.screen()->refreshRate();
+    std::printf("screen %s %.1f Hz\n", platform.c_str(), hertz);
+    if (argc > 1 && std::string(argv[1]) == "zoomed")
+        return Zoomed(form, platform, hertz);
 
     for (const int32_t live : {50, 800}) {
         const std::string count = std::to_string(live);
-        Print("paced", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs));
-        Print("capacity", platform, count.c_str(), RunWith(form, live, 0));
+        Print("paced", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs), hertz);
+        Print("capacity", platform, count.c_str(), RunWith(form, live, 0), hertz);
     }
     // A sweep beside the animation, started while it runs, as a teacher
     // would; the curve's window shows it and the points of the run.
@@ -188,16 +224,11 @@ int main(int argc, char* argv[])
     for (const int32_t live : {50, 800}) {
         const std::string count = std::to_string(live);
         QTimer::singleShot(100, &form, [&form] { FormProbe(form).Curve().StartSweep(); });
-        Print("paced-sweeping", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs));
+        Print("paced-sweeping", platform, count.c_str(), RunWith(form, live, sim::FrameClock::NominalPeriodNs), hertz);
         FormProbe(form).Curve().CancelSweep();
         if (!QTest::qWaitFor([&form] { return !FormProbe(form).Curve().Sweeping(); }, 30000))
             return 1;
     }
-    // At rest: a plain event loop, as the program waits for the user.
-    const Sample rest(form);
-    QEventLoop loop;
-    QTimer::singleShot(MeasureMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    Print("idle", platform, "-", rest.Since());
+    Print("idle", platform, "-", AtRest(form), hertz);
     return 0;
 }

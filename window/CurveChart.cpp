@@ -1,5 +1,7 @@
 #include "CurveChart.h"
 
+#include "ZoomedFonts.h"
+
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
@@ -25,6 +27,8 @@ constexpr std::size_t DenseMeasured = 120; // points of a measured curve drawn w
 // Above the grid and the axes, below the series, so that markers cover their bars.
 constexpr qreal DrawingsZ = 4.5;
 constexpr QRgb MarkerColour = qRgb(0, 128, 255); // the readout's blue
+constexpr qreal LineMarkerSize = 4;
+constexpr qreal MarkerSize = 7;
 
 // A scale for an axis: its ends lie on whole steps.
 struct Scale {
@@ -132,6 +136,10 @@ CurveChart::CurveChart(QWidget* parent)
     measuredAxis_->setVisible(false);
     chart_->addAxis(measuredAxis_, Qt::AlignRight);
     FitAxes();
+    titleFont_ = chart_->titleFont();
+    legendFont_ = chart_->legend()->font();
+    for (const QValueAxis* axis : {voltageAxis_, currentAxis_, measuredAxis_})
+        axisFonts_.emplace_back(axis->labelsFont(), axis->titleFont());
 
     plotClip_->setPen(Qt::NoPen);
     plotClip_->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
@@ -172,14 +180,11 @@ CurveChart::CurveId CurveChart::AddCurve(const Look& look)
     if (look.shape != Shape::Marks) {
         curve.line = new QLineSeries;
         curve.line->setPen(QPen(colour, 1.5));
-        // A measured curve's markers, where they stay apart.
-        curve.line->setMarkerSize(4);
         add(curve.line);
     }
     if (look.shape != Shape::Line) {
         curve.marks = new QScatterSeries;
         curve.marks->setMarkerShape(look.marker);
-        curve.marks->setMarkerSize(7);
         curve.marks->setColor(colour);
         curve.marks->setBorderColor(colour.darker(130));
         add(curve.marks);
@@ -197,6 +202,7 @@ CurveChart::CurveId CurveChart::AddCurve(const Look& look)
     curve.bars->setPen(QPen(colour, 1.2));
     curve.falls = new QGraphicsPathItem(plotClip_);
     curve.falls->setPen(QPen(colour, 1.2, Qt::DashLine));
+    SizeMarkers(curve);
     curves_.push_back(std::move(curve));
     return static_cast<CurveId>(curves_.size() - 1);
 }
@@ -215,6 +221,30 @@ void CurveChart::SetPoints(CurveId id, const measure::Curve& points)
     curve.named->setVisible(!points.empty());
     FitAxes();
     PlaceDrawings();
+}
+
+void CurveChart::SetZoom(double factor)
+{
+    zoom_ = factor;
+    const auto scaled = [factor](const QFont& font) { return ZoomedFonts::Scaled(font, factor); };
+    chart_->setTitleFont(scaled(titleFont_));
+    chart_->legend()->setFont(scaled(legendFont_));
+    QValueAxis* const axes[] = {voltageAxis_, currentAxis_, measuredAxis_};
+    for (size_t k = 0; k < axisFonts_.size(); ++k) {
+        axes[k]->setLabelsFont(scaled(axisFonts_[k].first));
+        axes[k]->setTitleFont(scaled(axisFonts_[k].second));
+    }
+    for (const Plotted& curve : curves_)
+        SizeMarkers(curve);
+}
+
+void CurveChart::SizeMarkers(const Plotted& curve)
+{
+    // A measured curve's markers, where they stay apart.
+    if (curve.line)
+        curve.line->setMarkerSize(LineMarkerSize * zoom_);
+    if (curve.marks)
+        curve.marks->setMarkerSize(MarkerSize * zoom_);
 }
 
 void CurveChart::SetFalls(CurveId id, const std::vector<double>& voltages)

@@ -3,10 +3,12 @@
 #include "measure/CurvePoint.h"
 
 #include <QChartView>
+#include <QFont>
 #include <QRgb>
 #include <QScatterSeries>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QGraphicsPathItem;
@@ -50,6 +52,9 @@ public:
     // A line across the plot at the present accelerating voltage.
     void SetVoltageMarker(double volts);
 
+    // Titles, labels, legend and markers at a zoom factor of the window.
+    void SetZoom(double factor);
+
     // The plot as a picture of the view's size, as the screen shows it.
     QImage Picture();
     // Draw the plot into a PNG or SVG file's contents.
@@ -63,6 +68,7 @@ private:
     void PlaceDrawings();
     void PlaceDrawings(const Plotted& curve);
     void LayOutNow();
+    void SizeMarkers(const Plotted& curve);
 
     QChart* chart_;
     QValueAxis* voltageAxis_;
@@ -71,5 +77,10 @@ private:
     QGraphicsRectItem* plotClip_; // error bars and fall marks are drawn inside it
     QGraphicsPathItem* voltageMarker_;
     double markerVolts_ = 0;
+    double zoom_ = 1;
+    // The fonts at 100 %: the title's, the legend's, and each axis's labels and title.
+    QFont titleFont_;
+    QFont legendFont_;
+    std::vector<std::pair<QFont, QFont>> axisFonts_;
     std::vector<Plotted> curves_;
 };

@@ -101,6 +101,11 @@ CurveWindow::CurveWindow(QWidget* parent)
 
 CurveWindow::~CurveWindow() = default;
 
+void CurveWindow::SetZoom(double factor)
+{
+    chart_->SetZoom(factor);
+}
+
 void CurveWindow::MakeActions()
 {
     const auto make = [this](const QString& text, const QString& description, auto slot) {

@@ -37,6 +37,8 @@ public:
     // Whether the main window's animation runs: a sweep pass then starts one
     // worker fewer.
     void SetAnimating(bool animating);
+    // The plot and its texts at a zoom factor of the window.
+    void SetZoom(double factor);
     // Asked to clear the curve: the main window forgets its run points.
     std::function<void()> onCleared;
     // Asked to close: the main window puts the curve away.

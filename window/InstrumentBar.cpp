@@ -14,10 +14,10 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 2);
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(8, 2, 8, 2);
     auto* caption = new QLabel(tr("Kollektorstrom:"), this);
-    layout->addWidget(caption);
+    layout_->addWidget(caption);
     meter_ = new QLabel(this);
     meter_->setObjectName(QStringLiteral("meter"));
     meter_->setAccessibleName(tr("Kollektorstrom"));
@@ -30,15 +30,20 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     large.setPointSizeF(large.pointSizeF() * 1.4);
     caption->setFont(large);
     caption->setBuddy(meter_);
-    layout->addWidget(meter_);
-    layout->addStretch();
+    layout_->addWidget(meter_);
+    layout_->addStretch();
     curveButton_ = new QPushButton(tr("&Kennlinie …"), this);
     curveButton_->setObjectName(QStringLiteral("curveButton"));
     curveButton_->setAccessibleName(tr("Kennlinie"));
     curveButton_->setAccessibleDescription(tr("Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung"));
     curveButton_->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(curveButton_);
+    layout_->addWidget(curveButton_);
     ShowCurrent(std::nullopt, false);
+}
+
+void InstrumentBar::Add(QWidget* control)
+{
+    layout_->insertWidget(layout_->indexOf(curveButton_), control);
 }
 
 void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)

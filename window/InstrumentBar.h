@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -24,8 +25,11 @@ public:
     void ShowCurrent(const std::optional<measure::Current>& current, bool running);
 
     QPushButton& CurveButton() { return *curveButton_; }
+    // Another of the window's controls, placed left of the curve's button.
+    void Add(QWidget* control);
 
 private:
+    QHBoxLayout* layout_;
     QLabel* meter_;
     QPushButton* curveButton_;
 };

@@ -33,9 +33,10 @@ bool TPaintBox::Present(const QImage& raster)
     {
         QPainter painter(store->paintDevice());
         painter.setClipRegion(region);
-        // 1:1 on a normal screen; on a high-density one the painter scales it,
-        // and without smooth transformation that stays nearest neighbour.
-        painter.drawImage(origin, raster);
+        // 1:1 at 100 % on a normal screen; zoomed or on a high-density screen
+        // the painter scales it, and without smooth transformation that stays
+        // nearest neighbour.
+        painter.drawImage(QRect(origin, size()), raster);
     }
     store->endPaint();
     store->flush(region, top->windowHandle());
@@ -52,5 +53,5 @@ void TPaintBox::paintEvent(QPaintEvent*)
     }
     painter.drawPixmap(0, 0, picture_);
     if (keepRaster)
-        painter.drawImage(0, 0, presented_);
+        painter.drawImage(rect(), presented_);
 }

@@ -23,10 +23,10 @@ public:
     // keeps the raster last presented on show instead of the bare picture.
     std::function<bool()> OnPaint;
 
-    // Copies the tube raster onto the box at once, 1:1 (scaled crisply on a
-    // high-density screen). This is not a repaint: OnPaint is not raised, and
-    // the next ordinary repaint shows the bare tube picture again. False when
-    // nothing of the box is on the screen.
+    // Copies the tube raster onto the box at once, scaled crisply to the
+    // box's size (1:1 at 100 % on a normal screen). This is not a repaint:
+    // OnPaint is not raised, and the next ordinary repaint shows the bare
+    // tube picture again. False when nothing of the box is on the screen.
     bool Present(const QImage& raster);
 
 protected:

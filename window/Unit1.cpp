@@ -1,10 +1,14 @@
 #include "Unit1.h"
 
 #include "CurveWindow.h"
+#include "FormZoom.h"
 #include "InstrumentBar.h"
 #include "RasterPresenter.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
+#include "ZoomControl.h"
+#include "ZoomSteps.h"
+#include "ZoomedFonts.h"
 #include "jpeg/JpegDecoder.h"
 #include "ui_Unit1.h"
 
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
+#include <utility>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
 {
@@ -45,6 +50,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     setPalette(client_->palette());
     client_->installEventFilter(this);
     instruments_ = new InstrumentBar(client_);
+    zoomControl_ = new ZoomControl(instruments_);
+    instruments_->Add(zoomControl_);
+    // The window answers to the zoom's keys also where the bar is hidden.
+    addActions(zoomControl_->actions());
     curveWindow_ = new CurveWindow;
     curveDock_ = new QDockWidget(tr("Kennlinie"), this);
     curveDock_->setObjectName(QStringLiteral("curveDock"));
@@ -59,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ApplyFonts();
     ui_->PaintBox1->SetPicture(ui_->Image4->pixmap());
     ShowInformationPicture();
+    formZoom_ = std::make_unique<FormZoom>(*ui_->FormClient);
     FitClientToControls();
     ui_->Panel2->installEventFilter(this);
     for (QLabel* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
@@ -66,6 +76,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     // Bound only now, so the designed slider positions raise no change event.
     BindEvents();
     FormCreate();
+    // Every font is set by now: recorded at 100 %, then at the remembered size.
+    zoomedFonts_ = std::make_unique<ZoomedFonts>(*this);
+    meterHeight_ = instruments_->sizeHint().height();
+    ApplyChosenZoom();
 }
 
 TForm1::~TForm1() = default;
@@ -84,6 +98,7 @@ void TForm1::BindEvents()
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
+    zoomControl_->onChosen = [this] { ApplyChosenZoom(); };
     curveWindow_->onCleared = [this] { meter_.ClearPoints(); };
     curveWindow_->onClose = [this] { curveDock_->close(); };
     // A plot shown again is brought up to date.
@@ -230,6 +245,7 @@ void TForm1::InformationShown(bool shown)
         curveWindow_->SetRunPoints(meter_.Points().ToCurve());
         curveDock_->show();
     }
+    FollowFit();
     LayOutAreas();
 }
 
@@ -430,12 +446,16 @@ bool TForm1::CurveFitsTheScreen() const
 }
 
 // The screen's width right of the form, and its height below the form and
-// the meter, where the window fills the screen.
+// the meter, where the window fills the screen. A form fitted to the window
+// takes the room the curve leaves it, so there the room is measured beside
+// the form at 100 %.
 QSize TForm1::RoomBesideTheForm() const
 {
     const QRect screenArea = screen()->availableGeometry();
-    const int formHeight = ui_->FormClient->height() + instruments_->sizeHint().height();
-    return {screenArea.width() - ui_->FormClient->width(), screenArea.height() - FrameAllowance - formHeight};
+    const bool fitted = zoomControl_->Chosen().fit;
+    const QSize form = fitted ? formZoom_->DesignedSize() : ui_->FormClient->size();
+    const int formHeight = form.height() + (fitted ? meterHeight_ : instruments_->sizeHint().height());
+    return {screenArea.width() - form.width(), screenArea.height() - FrameAllowance - formHeight};
 }
 
 void TForm1::SaveLayout()
@@ -475,15 +495,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // The pictures are drawn here, 1:1 at their top-left corner: QLabel
     // scales them smoothly on a high-density screen, which blurs them, where
     // the painter scales them crisply, each pixel a block of its colour.
+    // Zoomed, they are drawn from a smooth copy at the zoomed size.
     if (event->type() == QEvent::Paint) {
         auto* picture = qobject_cast<QLabel*>(watched);
         if (picture && !picture->pixmap().isNull()) {
-            QPainter(picture).drawPixmap(0, 0, picture->pixmap());
+            QPainter(picture).drawPixmap(0, 0, formZoom_->Shown(*picture));
             return true;
         }
     }
     if (watched == client_ && event->type() == QEvent::Resize) {
         NoteLayoutMove();
+        FollowFit();
         LayOutAreas();
     }
     // A floating curve moved off the tube uncovers it.
@@ -541,9 +563,60 @@ void TForm1::ApplyFonts()
 }
 
 // The client reaches exactly to the right and bottom edges of the visible
-// controls: 929 x 537, or 929 x 577 while the information panel is shown.
+// controls: 929 x 537, or 929 x 577 while the information panel is shown,
+// at 100 %.
 void TForm1::FitClientToControls()
 {
-    const QRect used = ui_->FormClient->childrenRect();
-    ui_->FormClient->resize(used.right() + 1, used.bottom() + 1);
+    ui_->FormClient->resize(formZoom_->Size());
+}
+
+namespace {
+
+// A fitted form stays legible in a small window, and grows no larger than
+// the largest step.
+constexpr double LeastFit = 0.5;
+constexpr double MostFit = zoom::Steps.back() / 100.0;
+
+} // namespace
+
+void TForm1::ApplyChosenZoom()
+{
+    const ZoomControl::Choice chosen = zoomControl_->Chosen();
+    if (!chosen.fit) {
+        ApplyZoom(chosen.percent / 100.0);
+        return;
+    }
+    // The meter below the form grows with the zoom: the form is fitted above
+    // the meter at 100 %, then above the meter at the fitted size, which is
+    // no taller. The same room always gives the same size.
+    ApplyZoom(FitFactor(meterHeight_));
+    ApplyZoom(std::min(formZoom_->Factor(), FitFactor(instruments_->sizeHint().height())));
+}
+
+// A form fitted to the window follows the room it has.
+void TForm1::FollowFit()
+{
+    if (zoomControl_->Chosen().fit)
+        ApplyChosenZoom();
+}
+
+double TForm1::FitFactor(int meterHeight) const
+{
+    const int meter = instruments_->isVisibleTo(client_) ? meterHeight : 0;
+    const double fits = FormZoom::FitFactor(formZoom_->DesignedSize(), client_->size() - QSize(0, meter));
+    return std::clamp(fits, LeastFit, MostFit);
+}
+
+void TForm1::ApplyZoom(double factor)
+{
+    zoomControl_->ShowFactor(factor);
+    if (factor == formZoom_->Factor())
+        return;
+    formZoom_->Apply(factor);
+    zoomedFonts_->Apply(factor);
+    curveWindow_->SetZoom(factor);
+    ui_->PaintBox1->SetPicture(formZoom_->Shown(*ui_->Image4));
+    FitClientToControls();
+    NoteLayoutMove();
+    LayOutAreas();
 }

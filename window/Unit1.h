@@ -11,6 +11,9 @@
 // that fills the central area, so that a window smaller than the layout
 // scrolls and a larger one shows the form colour around it. The meter stands
 // below the form; the curve is a dock beside or below it, or floating.
+// Zoomed, the form is laid out again at the new size (FormZoom) and every
+// font of the window follows (ZoomedFonts); the raster stays 825 x 227 and
+// is scaled only where it is presented.
 
 #include "display/TubeBitmap.h"
 #include "measure/LiveMeter.h"
@@ -33,9 +36,12 @@ class TForm1;
 }
 
 class CurveWindow;
+class FormZoom;
 class QDockWidget;
 class InstrumentBar;
 class RasterPresenter;
+class ZoomControl;
+class ZoomedFonts;
 
 class TForm1 : public QMainWindow, private sim::RunHost, private sim::WallClock {
     Q_OBJECT
@@ -102,6 +108,10 @@ private:
     QSize RoomBesideTheForm() const;
     void SaveLayout();
     void NoteLayoutMove();
+    void ApplyChosenZoom();
+    void FollowFit();
+    double FitFactor(int meterHeight) const;
+    void ApplyZoom(double factor);
 
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
@@ -115,6 +125,10 @@ private:
     QTimer frameTick_; // wakes a run that waits for its next frame
     measure::LiveMeter meter_;
     InstrumentBar* instruments_ = nullptr;
+    ZoomControl* zoomControl_ = nullptr;
+    std::unique_ptr<FormZoom> formZoom_;
+    std::unique_ptr<ZoomedFonts> zoomedFonts_;
+    int meterHeight_ = 0; // the meter's bar at 100 %
     CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on
     bool curveWasShown_ = false;

@@ -3,15 +3,18 @@
 // below the form and shown; where there is none it starts hidden and, shown,
 // floats. Either way it covers no part of the tube, and the next start puts
 // it back where it was; moving it about during a run does not end the run.
+// With "fit", on a screen too small for the form, the form is fitted to the
+// window and shows whole, without scroll bars, at that start and the next.
 // Run it through scripts/with-xvfb.sh with KOLVANE_SCREEN set to the
 // screen's size, or through scripts/with-weston.sh (1280 x 1024).
-//   layout_session right|bottom|floating
+//   layout_session right|bottom|floating|fit
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QScreen>
@@ -112,6 +115,33 @@ void CheckARunOutlastsCurveMoves(TForm1& form, QDockWidget& dock)
     Check(dock.isVisible() && dock.isFloating() == floating, "the curve is back where it was");
 }
 
+void CheckWholeFormInSight(TForm1& form)
+{
+    const FormControls ui(form);
+    const QRect shown = ui.FormScroll->viewport()->rect();
+    const QRect used = ui.FormClient->geometry();
+    std::fprintf(stderr, "  form %dx%d in %dx%d\n", used.width(), used.height(), shown.width(), shown.height());
+    Check(!ui.FormScroll->horizontalScrollBar()->isVisible() && !ui.FormScroll->verticalScrollBar()->isVisible(),
+          "fitted, the form needs no scroll bars");
+    Check(shown.contains(used), "the whole form is in sight");
+}
+
+// Fitted through the zoom's menu at the first start, remembered at the next.
+void FitSession()
+{
+    {
+        TForm1 form;
+        ShowMaximized(form);
+        form.findChild<QAction*>(QStringLiteral("zoomFit"))->trigger();
+        QTest::qWait(200);
+        CheckWholeFormInSight(form);
+        form.close();
+    }
+    TForm1 form;
+    ShowMaximized(form);
+    CheckWholeFormInSight(form);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -120,6 +150,12 @@ int main(int argc, char* argv[])
     const PrivateSettings settings;
     const char* expected = argc > 1 ? argv[1] : "right";
     const bool floats = std::strcmp(expected, "floating") == 0;
+    if (std::strcmp(expected, "fit") == 0) {
+        FitSession();
+        if (failures == 0)
+            std::printf("layout fit: all checks passed\n");
+        return failures ? 1 : 0;
+    }
 
     Placement first{};
     {

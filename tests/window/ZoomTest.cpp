@@ -1,0 +1,277 @@
+// The window zoomed with Ctrl+Plus, Ctrl+Minus and Ctrl+0, to a step from its
+// control's menu, or fitted to the window: laid out and drawn at the new
+// size, working where it is drawn, exact again at 100 %, and remembered.
+#include "CurveChart.h"
+#include "FormProbe.h"
+#include "RunningForm.h"
+#include "ShownForm.h"
+#include "ZoomSteps.h"
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QSettings>
+#include <QToolButton>
+
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A shown main window, active so that it hears its shortcuts, with no size
+// remembered from an earlier test; room for the form at 125 %.
+class Zooming : public RunningForm {
+public:
+    void SetUp() override
+    {
+        QSettings().clear();
+        RunningForm::SetUp();
+        form->resize(1300, 800);
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void Press(Qt::Key key)
+    {
+        QTest::keyClick(form.get(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    void Choose(const char* action)
+    {
+        form->findChild<QAction*>(QLatin1String(action))->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    QToolButton& ZoomButton() { return *form->findChild<QToolButton*>(QStringLiteral("zoomControl")); }
+
+    QImage Grab() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // What the window shows now, read back from the screen (the offscreen
+    // platform's backing store), not repainted as grab() would.
+    QImage OnScreen()
+    {
+        return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void ExpectNoScrollBars()
+    {
+        EXPECT_FALSE(ui().FormScroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(ui().FormScroll->verticalScrollBar()->isVisible());
+    }
+};
+
+// On row 158 of the window the tube's left wall, black, lies between the
+// grey ground of the apparatus picture and the tube's bright interior.
+const QRgb Ground = qRgb(155, 155, 155), Wall = qRgb(1, 1, 1), Interior = qRgb(220, 234, 250);
+
+TEST_F(Zooming, CtrlPlusDrawsTheTubeLargerAndSmoothAndCtrl0RestoresEveryPixel)
+{
+    const QImage designed = Grab();
+    EXPECT_EQ(RgbAt(designed, 59, 198), RgbText(Interior));
+
+    Press(Qt::Key_Plus);
+    EXPECT_EQ(ui().PaintBox1->geometry(), QRect(63, 69, 1031, 284)) << "edges at 125 %";
+    EXPECT_EQ(ui().Image4->geometry(), ui().PaintBox1->geometry());
+    EXPECT_EQ(ui().FormClient->size(), QSize(1161, 671));
+    EXPECT_EQ(RgbAt(Grab(), 59, 198), RgbText(Wall)) << "the wall a quarter further right and down";
+
+    // Smooth, not blocky: across the wall at 150 % its edges blend into the
+    // ground and the interior.
+    Press(Qt::Key_Plus);
+    const QImage larger = Grab();
+    std::set<QRgb> blends;
+    for (int x = 54; x < 90; ++x) {
+        const QRgb c = larger.pixel(x, 237);
+        if (c != Ground && c != Wall && c != Interior)
+            blends.insert(c);
+    }
+    EXPECT_GE(blends.size(), 2u);
+
+    Press(Qt::Key_0);
+    EXPECT_TRUE(Grab() == designed) << "Ctrl+0 gives back the designed pixels";
+    EXPECT_EQ(ui().FormClient->size(), QSize(929, 537));
+}
+
+// Captions, readout, meter and the curve's texts, each at twice its size at
+// 200 % and at its own again at 100 %.
+TEST_F(Zooming, EveryTextGrowsWithTheForm)
+{
+    CurveChart& chart = *FormProbe(*form).Curve().findChild<CurveChart*>();
+    const auto pixels = [](const QWidget* w) { return qreal(QFontInfo(w->font()).pixelSize()); };
+    const std::pair<const char*, std::function<qreal()>> texts[] = {
+        {"form default", [&] { return pixels(ui().ScrollBar1); }},
+        {"caption", [&] { return pixels(ui().Button1); }},
+        {"readout", [&] { return pixels(ui().Edit2); }},
+        {"meter", [&] { return pixels(form->findChild<QLabel*>(QStringLiteral("meter"))); }},
+        {"curve button", [&] { return pixels(form->findChild<QWidget*>(QStringLiteral("curveButton"))); }},
+        {"spacing panel", [&] { return pixels(form->findChild<QWidget*>(QStringLiteral("spacing"))); }},
+        {"curve title", [&] { return chart.chart()->titleFont().pointSizeF(); }},
+        {"curve axis labels", [&] { return chart.chart()->axes().front()->labelsFont().pointSizeF(); }},
+    };
+    std::vector<qreal> designed;
+    for (const auto& text : texts)
+        designed.push_back(text.second());
+    Choose("zoom200");
+    for (size_t k = 0; k < designed.size(); ++k) {
+        SCOPED_TRACE(texts[k].first);
+        EXPECT_NEAR(texts[k].second(), 2 * designed[k], 1);
+    }
+    Press(Qt::Key_0);
+    for (size_t k = 0; k < designed.size(); ++k) {
+        SCOPED_TRACE(texts[k].first);
+        EXPECT_EQ(texts[k].second(), designed[k]);
+    }
+}
+
+// The raster stays 825 x 227 and is scaled where it is shown: its corners
+// land on the corners of the zoomed tube area.
+TEST_F(Zooming, RasterIsPresentedAtTheZoomedSize)
+{
+    Press(Qt::Key_Plus);
+    display::TubeBitmap& raster = FormProbe(*form).Raster();
+    raster.SelectNotXor();
+    raster.ToggleMark(-1, -1);
+    raster.ToggleMark(824, 226);
+    const QImage image(reinterpret_cast<const uchar*>(raster.Pixels()), 825, 227, 825 * 4, QImage::Format_RGB32);
+    ASSERT_NE(image.pixel(824, 226), FormProbe(*form).TubePicture().pixel(824, 226)) << "the mark is drawn";
+
+    ASSERT_TRUE(ui().PaintBox1->Present(image));
+    const QImage shown = OnScreen();
+    const QRect box(ui().PaintBox1->mapTo(form.get(), QPoint(0, 0)), ui().PaintBox1->size());
+    ASSERT_EQ(box, QRect(63, 69, 1031, 284));
+    EXPECT_EQ(RgbAt(shown, box.left(), box.top()), RgbAt(image, 0, 0));
+    EXPECT_EQ(RgbAt(shown, box.right(), box.bottom()), RgbAt(image, 824, 226));
+}
+
+TEST_F(Zooming, ControlsWorkWhereTheyAreDrawn)
+{
+    Press(Qt::Key_Plus);
+    // Near the lower right corners of Start and Stopp, and on the voltage
+    // slider's trough right of its handle, at 125 % of their designed window
+    // points.
+    const auto zoomed = [](QPoint designed) { return designed * 1.25; };
+    const QPoint start = zoomed({118, 508}), stopp = zoomed({238, 508}), trough = zoomed({480, 350});
+    const auto click = [&](QPoint at) {
+        QWidget* control = form->childAt(at);
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->mapFrom(form.get(), at));
+    };
+    AtFrame(3, [&] { click(stopp); });
+    const int64_t before = FormProbe(*form).FramesRun();
+    click(start);
+    EXPECT_EQ(FormProbe(*form).FramesRun() - before, 3) << "Start started a run and Stopp ended it";
+
+    click(trough);
+    EXPECT_EQ(ui().ScrollBar1->value(), 10);
+    EXPECT_EQ(ui().Edit2->text(), "1.0 V");
+}
+
+TEST_F(Zooming, ZoomingDoesNotEndARun)
+{
+    AtFrame(5, [&] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); });
+    AtFrame(8, [&] { QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier); });
+    AtFrame(30, [&] { ui().Button4->click(); });
+    EXPECT_EQ(RunFromStart(), 30);
+}
+
+TEST_F(Zooming, FitShowsTheWholeFormWithoutScrollBars)
+{
+    struct Row {
+        const char* name;
+        QSize window;
+        bool information;
+    };
+    const Row rows[] = {
+        {"a screen of 800 x 600", {800, 600}, false},
+        // Here the height decides, and the meter below the form grows with it.
+        {"wide and low", {1800, 700}, false},
+        {"information shown", {800, 600}, true},
+        {"small", {640, 480}, false},
+    };
+    Choose("zoomFit");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ui().Panel2->setVisible(row.information);
+        form->resize(row.window);
+        QCoreApplication::processEvents();
+        ExpectNoScrollBars();
+        // ... and fills the width or the height.
+        const QSize room = ui().FormScroll->viewport()->size();
+        const QSize used = ui().FormClient->size();
+        EXPECT_GE(std::max(double(used.width()) / room.width(), double(used.height()) / room.height()), 0.98);
+    }
+}
+
+TEST_F(Zooming, TheChoiceIsRememberedByTheNextWindow)
+{
+    struct Row {
+        const char* action;
+        QSize window;
+        QSize form;
+    };
+    const Row rows[] = {
+        {"zoom150", {1300, 800}, {1394, 806}},
+        {"zoomFit", {800, 600}, {800, 462}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        SetUp();
+        Choose(row.action);
+        form = std::make_unique<TForm1>();
+        form->resize(row.window);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->findChild<QAction*>(QLatin1String(row.action))->isChecked());
+        EXPECT_EQ(ui().FormClient->size(), row.form);
+    }
+}
+
+TEST_F(Zooming, ItsControlIsInSightNamedAndTellsItsKeys)
+{
+    QToolButton& button = ZoomButton();
+    EXPECT_TRUE(button.isVisible()) << "while the curve is hidden too";
+    EXPECT_FALSE(FormProbe(*form).Curve().isVisible());
+    EXPECT_EQ(button.accessibleName(), "Vergrößerung");
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QKeySequence::ZoomOut),
+                                     QKeySequence(Qt::CTRL | Qt::Key_0)}) {
+        const QString text = keys.toString(QKeySequence::NativeText);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(button.toolTip().contains(text));
+    }
+    // It shows the size in force, and the steps end at 75 and 300 %.
+    const std::pair<Qt::Key, const char*> presses[] = {
+        {Qt::Key_Plus, "125 %"}, {Qt::Key_Minus, "100 %"}, {Qt::Key_Minus, "75 %"}, {Qt::Key_Minus, "75 %"},
+        {Qt::Key_0, "100 %"},    {Qt::Key_Plus, "125 %"},  {Qt::Key_Plus, "150 %"}, {Qt::Key_Plus, "200 %"},
+        {Qt::Key_Plus, "250 %"}, {Qt::Key_Plus, "300 %"},  {Qt::Key_Plus, "300 %"},
+    };
+    EXPECT_EQ(button.text(), "100 %");
+    for (const auto& [key, shown] : presses) {
+        Press(key);
+        EXPECT_EQ(button.text(), shown);
+    }
+}
+
+TEST(ZoomSteps, LargerAndSmallerFromAnySize)
+{
+    struct Row {
+        double factor;
+        int larger, smaller;
+    };
+    const Row rows[] = {
+        {1.0, 125, 75},  {0.75, 100, 75}, {3.0, 300, 250},  {0.6, 75, 75},    {3.5, 300, 300},
+        {0.86, 100, 75}, {2.2, 250, 200}, {1.004, 125, 75}, {0.996, 125, 75},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.factor);
+        EXPECT_EQ(zoom::LargerStep(row.factor), row.larger);
+        EXPECT_EQ(zoom::SmallerStep(row.factor), row.smaller);
+    }
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "ZoomControl.h"
+
+#include "ZoomSteps.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString ZoomKey = QStringLiteral("window/zoom");
+const QString FitValue = QStringLiteral("fit");
+
+ZoomControl::Choice Remembered()
+{
+    const QString value = QSettings().value(ZoomKey).toString();
+    if (value == FitValue)
+        return {true, 100};
+    bool number = false;
+    const int percent = value.toInt(&number);
+    if (number && std::find(zoom::Steps.begin(), zoom::Steps.end(), percent) != zoom::Steps.end())
+        return {false, percent};
+    return {};
+}
+
+QString StepName(int percent)
+{
+    return QStringLiteral("zoom%1").arg(percent);
+}
+
+} // namespace
+
+ZoomControl::ZoomControl(QWidget* parent) : QToolButton(parent), chosen_(Remembered())
+{
+    setObjectName(QStringLiteral("zoomControl"));
+    setAccessibleName(tr("Vergrößerung"));
+    // Out of the form's tab order like the rest of the bar; the keys reach it.
+    setFocusPolicy(Qt::NoFocus);
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    QAction* larger = MakeAction(tr("&Größer"), "zoomIn", QKeySequence::ZoomIn, false);
+    connect(larger, &QAction::triggered, this, [this] { Choose({false, zoom::LargerStep(factor_)}); });
+    QAction* smaller = MakeAction(tr("&Kleiner"), "zoomOut", QKeySequence::ZoomOut, false);
+    connect(smaller, &QAction::triggered, this, [this] { Choose({false, zoom::SmallerStep(factor_)}); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
+
+    auto* sizes = new QActionGroup(this);
+    for (const int percent : zoom::Steps) {
+        const QKeySequence shortcut = percent == 100 ? QKeySequence(Qt::CTRL | Qt::Key_0) : QKeySequence();
+        QAction* step = MakeAction(tr("%1 %").arg(percent), StepName(percent).toLatin1().constData(), shortcut, true);
+        sizes->addAction(step);
+        connect(step, &QAction::triggered, this, [this, percent] { Choose({false, percent}); });
+    }
+    QAction* fit = MakeAction(tr("&An Fenster anpassen"), "zoomFit", {}, true);
+    sizes->addAction(fit);
+    connect(fit, &QAction::triggered, this, [this] { Choose({true, 100}); });
+
+    const auto keys = [](QKeySequence::StandardKey key) {
+        return QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    setToolTip(tr("Vergrößerung: %1 größer, %2 kleiner, %3 Originalgröße")
+                   .arg(keys(QKeySequence::ZoomIn), keys(QKeySequence::ZoomOut),
+                        QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText)));
+    CheckChosen();
+    ShowFactor(chosen_.fit ? 1.0 : chosen_.percent / 100.0);
+}
+
+QAction* ZoomControl::MakeAction(const QString& text, const char* name, const QKeySequence& shortcut, bool checkable)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setCheckable(checkable);
+    addAction(action);
+    return action;
+}
+
+void ZoomControl::ShowFactor(double factor)
+{
+    factor_ = factor;
+    const QString percent = tr("%1 %").arg(std::lround(factor * 100));
+    setText(percent);
+    // Screen readers hear the size in force with the control's name.
+    setAccessibleDescription(percent);
+}
+
+void ZoomControl::Choose(Choice choice)
+{
+    chosen_ = choice;
+    QSettings().setValue(ZoomKey, choice.fit ? FitValue : QString::number(choice.percent));
+    CheckChosen();
+    if (onChosen)
+        onChosen();
+}
+
+void ZoomControl::CheckChosen()
+{
+    const QString name = chosen_.fit ? QStringLiteral("zoomFit") : StepName(chosen_.percent);
+    if (auto* action = findChild<QAction*>(name))
+        action->setChecked(true);
+}

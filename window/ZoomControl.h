@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QToolButton>
+
+#include <functional>
+
+class QAction;
+
+// The window's zoom, as a button that shows the size in force and opens a
+// menu of the sizes: larger (Ctrl+Plus), smaller (Ctrl+Minus), each step
+// with 100 % on Ctrl+0, and fitted to the window. Its actions carry the
+// shortcuts, so that the window which adds them answers to them wherever the
+// button is. The choice is remembered.
+class ZoomControl final : public QToolButton {
+    Q_OBJECT
+
+public:
+    struct Choice {
+        bool fit = false;
+        int percent = 100; // when not fitted
+    };
+
+    // With the choice remembered from last time.
+    explicit ZoomControl(QWidget* parent = nullptr);
+
+    Choice Chosen() const { return chosen_; }
+    // The factor in force, fitted or not: shown on the button, and where
+    // larger and smaller step from.
+    void ShowFactor(double factor);
+
+    // The user has chosen; the choice is remembered already.
+    std::function<void()> onChosen;
+
+private:
+    QAction* MakeAction(const QString& text, const char* name, const QKeySequence& shortcut, bool checkable);
+    void Choose(Choice choice);
+    void CheckChosen();
+
+    Choice chosen_;
+    double factor_ = 1;
+};
