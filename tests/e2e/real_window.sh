@@ -102,13 +102,31 @@ zurueck
 shot back.png
 same back.png bare.png || fail "Zurück does not show the bare tube"
 
-# 4. Ende during a run ends the program with status 0.
+# 4. Ctrl+Plus draws the tube larger on screen; Ctrl+0 brings back the
+# 100 % pixels exactly.
+interior() {
+  import -window "$window" "$1"
+  convert "$1" -fill black +opaque "rgb(220,234,250)" -fill white -opaque "rgb(220,234,250)" \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+before=$(interior whole100.png)
+xdotool windowactivate --sync "$window" key ctrl+plus
+sleep 0.5
+after=$(interior whole125.png)
+echo "tube interior: $before pixels at 100 %, $after after Ctrl+Plus"
+[ "$after" -gt $((before * 14 / 10)) ] || fail "Ctrl+Plus does not draw the tube larger"
+xdotool windowactivate --sync "$window" key ctrl+0
+sleep 0.5
+shot zoomed_back.png
+same zoomed_back.png bare.png || fail "Ctrl+0 does not bring back the 100 % pixels"
+
+# 5. Ende during a run ends the program with status 0.
 start
 sleep 0.5
 ende
 ended_with "Ende during a run"
 
-# 5. Alt+F4 during a run ends it too.
+# 6. Alt+F4 during a run ends it too.
 start_program
 start
 sleep 0.5
