@@ -39,7 +39,7 @@ std::string Describe(const Command& command)
 
 CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0, bool coarse = false)
 {
-    return CurveOptions{from, to, step, seed, threads, coarse};
+    return CurveOptions{{.fromPosition = from, .toPosition = to, .stepPositions = step, .seed = seed}, threads, coarse};
 }
 
 struct Accepted {
