@@ -25,11 +25,13 @@ run() {
 }
 
 $german "$kolvane" --curve "$@" >"$dir/curve.csv" 2>"$dir/err" || fail "exit status $?"
-[ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s" ] \
+[ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V" ] \
   || fail "header: $(head -n 1 "$dir/curve.csv")"
 [ "$(wc -l <"$dir/curve.csv")" -eq $((points + 1)) ] || fail "$(wc -l <"$dir/curve.csv") lines"
-# Five fields on every line: no decimal comma crept in.
-awk -F, 'NF != 5 { exit 1 }' "$dir/curve.csv" || fail "a line without five fields"
+# Six fields on every line: no decimal comma crept in. Every point was made at
+# the standard retarding voltage.
+awk -F, 'NF != 6 { exit 1 }' "$dir/curve.csv" || fail "a line without six fields"
+awk -F, 'NR > 1 && $6 != "1.5" { exit 1 }' "$dir/curve.csv" || fail "a point not at 1.5 V"
 cat "$dir/err"
 # "ΔU = 4.9 V ± 0.1 V": the spacing within 4.9 +- 0.2 V.
 awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
