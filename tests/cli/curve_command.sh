@@ -37,11 +37,18 @@ cat "$dir/err"
 awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
 grep -q '^ΔU = [0-9]*\.[0-9] V ' "$dir/err" || fail "no spacing line"
 
-run --curve --step 0
-[ "$status" -eq 2 ] || fail "bad step: exit status $status"
-[ ! -s "$dir/out" ] || fail "bad step: something on standard output"
-grep -q '^Usage: kolvane' "$dir/err" || fail "bad step: no usage"
-[ "$(head -n 1 "$dir/err" | grep -c 'step')" -eq 1 ] || fail "bad step: $(head -n 1 "$dir/err")"
+# A bad value: exit status 2, the usage, no data, and the reason first.
+while read -r option value reason; do
+  run --curve "$option" "$value" </dev/null
+  [ "$status" -eq 2 ] || fail "$option $value: exit status $status"
+  [ ! -s "$dir/out" ] || fail "$option $value: something on standard output"
+  grep -q '^Usage: kolvane' "$dir/err" || fail "$option $value: no usage"
+  head -n 1 "$dir/err" | grep -qF -- "$option: '$value' $reason" || fail "$option $value: $(head -n 1 "$dir/err")"
+done <<EOF
+--step 0 is outside 0.1 to 30 V
+--retarding 3.5 is outside 0 to 3 V
+--retarding 0.25 is not a whole tenth of a volt
+EOF
 
 # What neither we nor Qt know is refused before any window is tried, so the
 # missing display never comes up.
