@@ -56,7 +56,7 @@ void BM_StepFrame(benchmark::State& state)
     Fill(*table, count, random);
     int64_t stepped = 0;
     for (auto _ : state) {
-        stepped += StepFrame(*table, work, departures, 30.0L, 1e-11L, marks, random);
+        stepped += StepFrame(*table, work, departures, 30.0L, 1.5L, 1e-11L, marks, random);
         if (table->ElectronCount < count - count / 10) {
             state.PauseTiming();
             Fill(*table, count, random);

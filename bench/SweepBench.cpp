@@ -1,6 +1,7 @@
 // Time to the whole coarse curve and to the refined curve of the default
-// sweep (0 .. 30 V in 0.5 V steps), and how the coarse pass scales from one
-// worker to two, measured in the same run.
+// sweep (0 .. 30 V in 0.5 V steps), to the coarse curves at the seven
+// retarding voltages 0.0, 0.5 .. 3.0 V one after another, and how the coarse
+// pass scales from one worker to two, measured in the same run.
 //   bench_sweep [threads]
 #include "measure/Sweep.h"
 
@@ -38,6 +39,13 @@ int main(int argc, char* argv[])
     const double refined = Seconds(start);
     std::printf("sweep %d points on %d threads: coarse curve after %.2f s, refined after %.2f s\n", sweep.PointCount(),
                 threads, coarse, refined);
+
+    const auto family = std::chrono::steady_clock::now();
+    for (int32_t retarding = 0; retarding <= 30; retarding += 5) {
+        Sweep curve(SweepPlan{.retardingPosition = retarding});
+        curve.Run(Pass::Coarse, threads);
+    }
+    std::printf("seven coarse curves, retarding 0.0 .. 3.0 V, on %d threads: %.2f s\n", threads, Seconds(family));
 
     // One worker, then two, then one again: the mean of the two single runs
     // evens out a drift of the machine's speed.

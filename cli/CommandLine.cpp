@@ -10,7 +10,7 @@ namespace cli {
 
 namespace {
 
-enum class Option { Curve, From, To, Step, Seed, Threads, Coarse, Help, Version };
+enum class Option { Curve, From, To, Step, Retarding, Seed, Threads, Coarse, Help, Version };
 constexpr size_t OptionCount = size_t(Option::Version) + 1;
 
 struct OptionName {
@@ -20,11 +20,12 @@ struct OptionName {
 };
 
 // In the order faults are reported when several options lack --curve.
-constexpr std::array<OptionName, 11> OptionNames{{
+constexpr std::array<OptionName, 12> OptionNames{{
     {"--curve", Option::Curve, false},
     {"--from", Option::From, true},
     {"--to", Option::To, true},
     {"--step", Option::Step, true},
+    {"--retarding", Option::Retarding, true},
     {"--seed", Option::Seed, true},
     {"--threads", Option::Threads, true},
     {"--coarse", Option::Coarse, false},
@@ -72,8 +73,9 @@ constexpr auto QtOptions = std::to_array<QtOption>({
     {"-sync", QtValue::None}, // no longer read by Qt 6, harmless to let through
 });
 
-constexpr int32_t HighestPosition = 300; // 30.0 V
-constexpr double LargestVoltage = 1e6;   // beyond this, tenths could overflow
+constexpr int32_t HighestPosition = 300;         // 30.0 V
+constexpr int32_t HighestRetardingPosition = 30; // 3.0 V
+constexpr double LargestVoltage = 1e6;           // beyond this, tenths could overflow
 constexpr double TenthTolerance = 1e-9;
 constexpr int32_t MostThreads = 256;
 
@@ -311,6 +313,9 @@ Fault ReadValues(const Given& given, CurveOptions& curve)
     read(Option::Step, [&](std::string_view text) {
         return ReadTenths("--step", text, 1, HighestPosition, "0.1 to 30 V", curve.plan.stepPositions);
     });
+    read(Option::Retarding, [&](std::string_view text) {
+        return ReadTenths("--retarding", text, 0, HighestRetardingPosition, "0 to 3 V", curve.plan.retardingPosition);
+    });
     read(Option::Seed, [&](std::string_view text) { return ReadSeed(text, curve.plan.seed); });
     read(Option::Threads, [&](std::string_view text) { return ReadThreads(text, curve.threads); });
     if (!fault && curve.plan.fromPosition > curve.plan.toPosition) {
@@ -365,6 +370,7 @@ std::string_view Usage()
            "  --from V       first voltage, 0 to 30 V in tenths (default 0)\n"
            "  --to V         last voltage, --from to 30 V in tenths (default 30)\n"
            "  --step V       voltage step, 0.1 to 30 V in tenths (default 0.5)\n"
+           "  --retarding V  retarding voltage, 0 to 3 V in tenths (default 1.5)\n"
            "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
            "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
            "  --coarse       stop after the quick first pass\n"

@@ -17,7 +17,7 @@ namespace {
 bool Finite(const measure::CurvePoint& p)
 {
     return std::isfinite(p.voltage) && std::isfinite(p.current) && std::isfinite(p.uncertainty) &&
-           std::isfinite(p.seconds);
+           std::isfinite(p.seconds) && std::isfinite(p.retarding);
 }
 
 // == rather than bits: an empty field stands for an unknown time of zero, so
@@ -25,7 +25,7 @@ bool Finite(const measure::CurvePoint& p)
 bool Same(const measure::CurvePoint& a, const measure::CurvePoint& b)
 {
     return a.voltage == b.voltage && a.current == b.current && a.uncertainty == b.uncertainty &&
-           a.collector == b.collector && a.seconds == b.seconds;
+           a.collector == b.collector && a.seconds == b.seconds && a.retarding == b.retarding;
 }
 
 void Check(bool condition)

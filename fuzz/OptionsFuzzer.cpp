@@ -32,7 +32,8 @@ bool Holds(const cli::CurveOptions& curve)
 {
     return 0 <= curve.plan.fromPosition && curve.plan.fromPosition <= curve.plan.toPosition &&
            curve.plan.toPosition <= 300 && 1 <= curve.plan.stepPositions && curve.plan.stepPositions <= 300 &&
-           0 <= curve.threads && curve.threads <= 256;
+           0 <= curve.plan.retardingPosition && curve.plan.retardingPosition <= 30 && 0 <= curve.threads &&
+           curve.threads <= 256;
 }
 
 bool Holds(const cli::UsageError& error)

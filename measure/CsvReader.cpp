@@ -17,7 +17,7 @@ constexpr int64_t ChunkBytes = 64 * 1024;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The columns in the order of CurveCsvHeader.
-enum Column { Voltage, Current, Uncertainty, Collector, Seconds, ColumnCount };
+enum Column { Voltage, Current, Uncertainty, Collector, Seconds, Retarding, ColumnCount };
 static_assert(std::ranges::count(std::string_view(CurveCsvHeader), ',') + 1 == ColumnCount);
 
 // The field index of each column in a file's lines; -1 where the file has none.
@@ -126,15 +126,22 @@ double& ValueOf(CurvePoint& point, Column column)
     case Voltage: return point.voltage;
     case Current: return point.current;
     case Uncertainty: return point.uncertainty;
+    case Retarding: return point.retarding;
     default: return point.seconds;
     }
 }
 
-// Stores one field of a data line. The optional columns may be empty, which
-// leaves the point's "unknown" default, as our writer means it.
+// Our writer leaves these empty where it does not know them.
+bool MayBeEmpty(Column column)
+{
+    return column == Uncertainty || column == Collector || column == Seconds;
+}
+
+// Stores one field of a data line. An empty optional field leaves the point's
+// "unknown" default, as our writer means it.
 std::optional<CsvFault> Store(Column column, std::string_view field, bool decimalComma, CurvePoint& point)
 {
-    if (field.empty() && column >= Uncertainty) {
+    if (field.empty() && MayBeEmpty(column)) {
         return std::nullopt;
     }
     if (column == Collector) {
@@ -166,6 +173,15 @@ std::optional<Columns> OwnColumns(std::string_view header, char separator)
     if (columns[Voltage] < 0 || columns[Current] < 0) {
         return std::nullopt;
     }
+    return columns;
+}
+
+Columns VoltageAndCurrent(int voltage, int current)
+{
+    Columns columns;
+    columns.fill(-1);
+    columns[Voltage] = voltage;
+    columns[Current] = current;
     return columns;
 }
 
@@ -251,7 +267,7 @@ private:
         }
         separator_ = separator;
         decimalComma_ = decimalComma;
-        columns_ = OwnColumns(lastText_, separator).value_or(Columns{numeric[0], numeric[1], -1, -1, -1});
+        columns_ = OwnColumns(lastText_, separator).value_or(VoltageAndCurrent(numeric[0], numeric[1]));
         return ReadData(line);
     }
 

@@ -43,6 +43,8 @@ void WriteCurveCsv(std::ostream& out, std::span<const CurvePoint> points)
         if (point.seconds != 0) {
             Append(line, point.seconds);
         }
+        line += ',';
+        Append(line, point.retarding);
         line += '\n';
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
     }

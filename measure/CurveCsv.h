@@ -9,8 +9,10 @@
 
 namespace measure {
 
-// The header line of our own export.
-inline constexpr const char* CurveCsvHeader = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s";
+// The header line of our own export. The retarding voltage came last, so that
+// files from before it keep their columns.
+inline constexpr const char* CurveCsvHeader =
+    "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V";
 
 // Writes the header line and one line per point, numbers in the C locale's
 // shortest form that reads back to the same value, whatever the user's locale.
@@ -30,7 +32,7 @@ enum class CsvFault {
     TooManyLines,  // more than MaxCsvDataLines data lines
     NoData,        // text only, no line with two numbers
     OneColumn,     // numbers, but never two on one line
-    NotANumber,    // a data line whose voltage or current is not a number
+    NotANumber,    // a data line with a value that is not a number
     NotFinite,     // NaN or infinity
     MissingColumn, // a data line with too few fields
     ReadFailed,    // the stream itself failed
@@ -46,7 +48,8 @@ struct CsvError {
 // fields separated by semicolons or tabs (decimal comma or point) or by commas
 // (decimal point only). Under our own header line the columns are found by
 // name; otherwise the first two numbers of the first data line are voltage and
-// current. Blank lines, and rows of nothing but separators, are skipped.
+// current. A file without a retarding voltage was made at 1.5 V. Blank lines,
+// and rows of nothing but separators, are skipped.
 std::variant<Curve, CsvError> ReadCurveCsv(std::istream& in);
 
 } // namespace measure

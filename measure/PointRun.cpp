@@ -4,19 +4,24 @@ namespace measure {
 
 namespace {
 
-// The run's outside world with no window: fixed sliders, nothing to show.
+// The run's outside world with no window: fixed settings, nothing to show.
 class FixedSliders final : public sim::RunHost {
 public:
-    explicit FixedSliders(int32_t position) : position_(position) {}
+    FixedSliders(int32_t position, int32_t retardingPosition)
+        : position_(position), retardingPosition_(retardingPosition)
+    {
+    }
     void ResetTubeRaster() override {}
     void PresentTubeRaster() override {}
     void PumpEvents() override {}
     void ShowVoltage(sim::Extended) override {}
     int32_t VoltagePosition() const override { return position_; }
     int32_t SpeedPosition() const override { return MeasuringSpeed; }
+    int32_t RetardingPosition() const override { return retardingPosition_; }
 
 private:
     int32_t position_;
+    int32_t retardingPosition_;
 };
 
 class NoMarks final : public sim::TubeMarks {
@@ -28,15 +33,16 @@ public:
 
 } // namespace
 
-PointRun::PointRun(int32_t position, uint64_t seed) : position_(position), random_(seed)
+PointRun::PointRun(int32_t position, int32_t retardingPosition, uint64_t seed)
+    : position_(position), retardingPosition_(retardingPosition), random_(seed)
 {
-    FixedSliders sliders(position_);
+    FixedSliders sliders(position_, retardingPosition_);
     sim::StartRun(*sim_, sliders, random_);
 }
 
 bool PointRun::CountUntil(int64_t countedFrames, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
 {
-    FixedSliders sliders(position_);
+    FixedSliders sliders(position_, retardingPosition_);
     NoMarks marks;
     while (counted_ < countedFrames) {
         if (stop.stop_requested())

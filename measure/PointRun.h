@@ -22,11 +22,12 @@ inline constexpr int64_t WarmUpFrames = 10'000;  // 1e-7 s
 inline constexpr int64_t CoarseFrames = 3'000;   // 3e-8 s
 inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 
-// One headless simulation at one voltage: the window's own core, started
-// fresh, with the collector arrivals counted after the warm-up.
+// One headless simulation at one pair of voltages: the window's own core,
+// started fresh, with the collector arrivals counted after the warm-up.
 class PointRun {
 public:
-    PointRun(int32_t position, uint64_t seed);
+    // Both voltages as positions in tenths of a volt.
+    PointRun(int32_t position, int32_t retardingPosition, uint64_t seed);
 
     // Runs frames until countedFrames frames have been counted, or the stop
     // is requested (checked between frames); true when the target is reached.
@@ -34,12 +35,14 @@ public:
     bool CountUntil(int64_t countedFrames, const std::stop_token& stop, std::atomic<int64_t>& framesDone);
 
     int32_t Position() const { return position_; }
+    int32_t RetardingPosition() const { return retardingPosition_; }
     int64_t CountedFrames() const { return counted_; }
     int64_t CollectorElectrons() const;
     double CountedSeconds() const;
 
 private:
     int32_t position_;
+    int32_t retardingPosition_;
     std::unique_ptr<sim::Simulation> sim_ = std::make_unique<sim::Simulation>();
     sim::SplitMixRandom random_;
     int64_t warmUpLeft_ = WarmUpFrames;

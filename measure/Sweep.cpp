@@ -19,8 +19,12 @@ CurvePoint PointOf(const PointRun& run)
     const int64_t n = run.CollectorElectrons();
     const double seconds = run.CountedSeconds();
     const Current current = CollectorCurrent(n, seconds);
-    return CurvePoint{static_cast<double>(sim::VoltsOfPosition(run.Position())), current.picoamperes,
-                      current.uncertainty, n, seconds};
+    return CurvePoint{.voltage = static_cast<double>(sim::VoltsOfPosition(run.Position())),
+                      .current = current.picoamperes,
+                      .uncertainty = current.uncertainty,
+                      .collector = n,
+                      .seconds = seconds,
+                      .retarding = static_cast<double>(sim::VoltsOfPosition(run.RetardingPosition()))};
 }
 
 } // namespace
@@ -30,15 +34,20 @@ int32_t WorkersPerMachine()
     return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-uint64_t PointSeed(uint64_t sweepSeed, int32_t position)
+uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition)
 {
-    return sim::Mix64(sweepSeed + (static_cast<uint64_t>(position) + 1) * 0x9E3779B97F4A7C15u);
+    // The pair counts as one index, the retarding voltage in strides wider
+    // than any range of accelerating positions, so no two pairs share a seed;
+    // at 1.5 V the index is the accelerating position's alone, as it was.
+    constexpr int64_t Stride = 1 << 16;
+    const int64_t index = position + 1 + (int64_t{retardingPosition} - sim::StandardRetardingPosition) * Stride;
+    return sim::Mix64(sweepSeed + static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15u);
 }
 
 Sweep::Sweep(const SweepPlan& plan)
 {
     for (int32_t p = plan.fromPosition; p <= plan.toPosition; p += plan.stepPositions)
-        points_.emplace_back(p, PointSeed(plan.seed, p));
+        points_.emplace_back(p, plan.retardingPosition, PointSeed(plan.seed, p, plan.retardingPosition));
     framesDone_ = std::make_unique<std::atomic<int64_t>[]>(points_.size());
 }
 

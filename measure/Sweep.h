@@ -12,13 +12,15 @@
 
 namespace measure {
 
-// The voltages of a sweep as slider positions (tenths of a volt), and the
-// seed every point's own seed derives from.
+// The accelerating voltages of a sweep and the retarding voltage it runs at,
+// as positions in tenths of a volt, and the seed every point's own seed
+// derives from.
 struct SweepPlan {
     int32_t fromPosition = 0;
     int32_t toPosition = 300;
     int32_t stepPositions = 5;
     uint64_t seed = 0;
+    int32_t retardingPosition = sim::StandardRetardingPosition;
 };
 
 // One worker per core, at least one: how many a sweep runs on unless told.
@@ -33,9 +35,11 @@ struct SweepResult {
     bool complete = false; // false when the pass was cancelled
 };
 
-// The seed of the point at a voltage: from the sweep's seed and the voltage
-// alone, so a curve does not depend on how the points fall on threads.
-uint64_t PointSeed(uint64_t sweepSeed, int32_t position);
+// The seed of the point at a pair of voltages: from the sweep's seed and the
+// two voltages alone, so a curve does not depend on how the points fall on
+// threads. At 1.5 V a sweep's seed gives the points it gave before the
+// retarding voltage could be set.
+uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition);
 
 // A current–voltage sweep: one simulation per voltage, kept between the two
 // passes. Run() is called from one thread at a time; Progress() from any.

@@ -13,7 +13,6 @@ constexpr Threshold GapStart = Around(0.05L);
 constexpr Threshold RetardingStart = Around(0.05015L);
 constexpr double AcceleratingLength = 0.05;
 constexpr double RetardingLength = 0.01;
-constexpr Extended RetardingVoltage = -1.5L;
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
 constexpr Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
 constexpr Extended PixelsPerMetre = 13160.0L;
@@ -179,8 +178,8 @@ int32_t PixelRow(Extended Y)
     return RoundToInt(Y * PixelsPerMetre);
 }
 
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended TimeStep,
-                  TubeMarks& marks, RandomSource& random)
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                  Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
     marks.SelectNotXor();
     int32_t iterations = 0;
@@ -192,7 +191,7 @@ int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures,
     FrameFields fields;
     fields.region[Accelerating] = FieldOf(U, AcceleratingLength, TimeStep);
     fields.region[Gap] = FieldOf(0, AcceleratingLength, TimeStep);
-    fields.region[Retarding] = FieldOf(RetardingVoltage, RetardingLength, TimeStep);
+    fields.region[Retarding] = FieldOf(-UR, RetardingLength, TimeStep);
 
     // The grid rule looks at the slot after the one just stepped, and the loop
     // ends once that slot is the last: with two or more electrons the last one

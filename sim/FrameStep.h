@@ -28,11 +28,12 @@ struct FrameWork {
 };
 
 // Advances the live electrons by one frame of TimeStep seconds in the
-// accelerating voltage U, moving their marks and removing those that leave
-// the tube, each counted in departures by the way it left. Returns the number
-// of electrons stepped (Iterations).
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended TimeStep,
-                  TubeMarks& marks, RandomSource& random);
+// accelerating voltage U and the retarding voltage UR (both in volts; the
+// retarding field behind the grid pushes the electrons back), moving their
+// marks and removing those that leave the tube, each counted in departures by
+// the way it left. Returns the number of electrons stepped (Iterations).
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                  Extended TimeStep, TubeMarks& marks, RandomSource& random);
 
 // Raster pixel of a position: column Round(X * 13160) + 38, row Round(Y * 13160),
 // halves to even.

@@ -6,8 +6,12 @@
 
 namespace sim {
 
-// The four operations a run needs from outside the simulation, and the two
-// slider positions it reads. The window provides the real ones; tests and
+// The retarding voltage the tube always had before it could be set, as a
+// position in tenths of a volt: 1.5 V.
+inline constexpr int32_t StandardRetardingPosition = 15;
+
+// The four operations a run needs from outside the simulation, and the
+// setting positions it reads. The window provides the real ones; tests and
 // benchmarks plug in stand-ins.
 class RunHost {
 public:
@@ -24,6 +28,9 @@ public:
     virtual int32_t VoltagePosition() const = 0;
     // Position of the speed slider, 1 .. 400.
     virtual int32_t SpeedPosition() const = 0;
+    // Position of the retarding voltage, 0 .. 30 (tenths of a volt). A host
+    // with no such setting keeps the tube at 1.5 V.
+    virtual int32_t RetardingPosition() const { return StandardRetardingPosition; }
 };
 
 } // namespace sim

@@ -11,9 +11,18 @@ constexpr Extended EmissionInterval = 4e-10L;
 constexpr Extended EmissionFraction = 0.6L;
 constexpr int32_t EmissionCap = 800;
 
+// 1.5 is a binary fraction, so 15 tenths divided by ten are exactly the 1.5 V
+// the retarding field was once fixed at: runs at 1.5 V stay bit for bit.
+static_assert(VoltsOfPosition(StandardRetardingPosition) == 1.5L);
+
 Extended VoltageOf(const RunHost& host)
 {
     return VoltsOfPosition(host.VoltagePosition());
+}
+
+Extended RetardingOf(const RunHost& host)
+{
+    return VoltsOfPosition(host.RetardingPosition());
 }
 
 // Waits, handling events, until the next frame is due. A stop requested in
@@ -39,6 +48,7 @@ void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
     ClearElectrons(sim.table);
     SeedElectrons(sim.table, random);
     sim.run.AcceleratingVoltage = VoltageOf(host);
+    sim.run.RetardingVoltage = RetardingOf(host);
     host.ShowVoltage(sim.run.AcceleratingVoltage);
     sim.run.FrameCounter = 0;
     sim.run.StopRequested = false;
@@ -50,8 +60,9 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
     RunState& run = sim.run;
     host.PumpEvents();
     run.AcceleratingVoltage = VoltageOf(host);
-    run.Iterations =
-        StepFrame(sim.table, sim.work, sim.departures, run.AcceleratingVoltage, run.TimeStep, marks, random);
+    run.RetardingVoltage = RetardingOf(host);
+    run.Iterations = StepFrame(sim.table, sim.work, sim.departures, run.AcceleratingVoltage, run.RetardingVoltage,
+                               run.TimeStep, marks, random);
     host.PresentTubeRaster();
     ++run.FrameCounter;
     run.TimeStep = run.PendingTimeStep;

@@ -16,6 +16,7 @@ namespace sim {
 // The run's clock, emission counter and stop flag.
 struct RunState {
     Extended AcceleratingVoltage = 0;
+    Extended RetardingVoltage = 1.5L;
     Extended PendingTimeStep = 0;
     Extended TimeStep = 0;
     int32_t SpawnPeriod = 0;
@@ -38,8 +39,9 @@ struct Simulation {
     Departures departures;
 };
 
-// Volts of an accelerating-voltage slider position (tenths of a volt).
-inline Extended VoltsOfPosition(int32_t position)
+// Volts of a voltage setting's position (tenths of a volt), the accelerating
+// and the retarding voltage alike.
+constexpr Extended VoltsOfPosition(int32_t position)
 {
     return static_cast<Extended>(position) / 10.0L;
 }

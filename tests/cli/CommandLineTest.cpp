@@ -33,13 +33,17 @@ std::string Describe(const Command& command)
         return "error: " + error->message;
     const auto& curve = std::get<CurveOptions>(command);
     return "curve " + std::to_string(curve.plan.fromPosition) + ".." + std::to_string(curve.plan.toPosition) +
-           " step " + std::to_string(curve.plan.stepPositions) + " seed " + std::to_string(curve.plan.seed) +
-           " threads " + std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
+           " step " + std::to_string(curve.plan.stepPositions) + " retarding " +
+           std::to_string(curve.plan.retardingPosition) + " seed " + std::to_string(curve.plan.seed) + " threads " +
+           std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
 }
 
-CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0, bool coarse = false)
+CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0, bool coarse = false,
+                   int32_t retarding = 15)
 {
-    return CurveOptions{from, to, step, seed, threads, coarse};
+    const measure::SweepPlan plan = {
+        .fromPosition = from, .toPosition = to, .stepPositions = step, .seed = seed, .retardingPosition = retarding};
+    return CurveOptions{plan, threads, coarse};
 }
 
 struct Accepted {
@@ -82,6 +86,10 @@ TEST(CommandLine, AcceptedFormsGiveTheirCommand)
         {{"--curve", "--from", "5", "--to", "5"}, Curve(50, 50, 5)},
         {{"--curve", "--seed", "18446744073709551615", "--threads", "1"}, Curve(0, 300, 5, 18446744073709551615u, 1)},
         {{"--curve", "--seed=0", "--threads=256", "--coarse"}, Curve(0, 300, 5, 0, 256, true)},
+        {{"--curve", "--retarding", "0.5"}, Curve(0, 300, 5, 0, 0, false, 5)},
+        {{"--curve", "--retarding=0"}, Curve(0, 300, 5, 0, 0, false, 0)},
+        {{"--curve", "--retarding", "0.3"}, Curve(0, 300, 5, 0, 0, false, 3)},
+        {{"--retarding", "3", "--curve", "--from", "4"}, Curve(40, 300, 5, 0, 0, false, 30)},
         // Asking for help or the version is answered whatever else is wrong.
         {{"--curve", "--from", "nan", "-h"}, ShowHelp{}},
         {{"--bogus", "--help"}, ShowHelp{}},
@@ -126,6 +134,14 @@ TEST(CommandLine, EachFaultGetsItsOwnOneLineMessage)
         {{"--curve", "--step", "0"}, "--step: '0' is outside 0.1 to 30 V"},
         {{"--curve", "--step", "-0.5"}, "--step: '-0.5' is outside 0.1 to 30 V"},
         {{"--curve", "--step", "0.25"}, "--step: '0.25' is not a whole tenth of a volt"},
+        {{"--retarding", "1"}, "--retarding needs --curve"},
+        {{"--curve", "--retarding"}, "--retarding needs a value"},
+        {{"--curve", "--retarding", "3.1"}, "--retarding: '3.1' is outside 0 to 3 V"},
+        {{"--curve", "--retarding", "-0.5"}, "--retarding: '-0.5' is outside 0 to 3 V"},
+        {{"--curve", "--retarding", "15"}, "--retarding: '15' is outside 0 to 3 V"},
+        {{"--curve", "--retarding", "0.05"}, "--retarding: '0.05' is not a whole tenth of a volt"},
+        {{"--curve", "--retarding", "1,5"}, "--retarding: '1,5' is not a number"},
+        {{"--curve", "--retarding", "nan"}, "--retarding: 'nan' is not a finite number"},
         {{"--curve", "--threads", "0"}, "--threads: '0' is outside 1 to 256"},
         {{"--curve", "--threads", "257"}, "--threads: '257' is outside 1 to 256"},
         {{"--curve", "--threads", "99999999999"}, "--threads: '99999999999' is outside 1 to 256"},
@@ -223,8 +239,8 @@ TEST(CommandLine, TheWindowRefusesWhatQtWouldIgnore)
 TEST(CommandLine, UsageNamesEveryOptionAndEndsTheLine)
 {
     const std::string_view usage = Usage();
-    for (const std::string_view option :
-         {"--curve", "--from", "--to", "--step", "--seed", "--threads", "--coarse", "--help", "--version"}) {
+    for (const std::string_view option : {"--curve", "--from", "--to", "--step", "--retarding", "--seed", "--threads",
+                                          "--coarse", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
     EXPECT_NE(usage.find("Qt's standard options"), std::string_view::npos);

@@ -25,21 +25,30 @@ run() {
 }
 
 $german "$kolvane" --curve "$@" >"$dir/curve.csv" 2>"$dir/err" || fail "exit status $?"
-[ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s" ] \
+[ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V" ] \
   || fail "header: $(head -n 1 "$dir/curve.csv")"
 [ "$(wc -l <"$dir/curve.csv")" -eq $((points + 1)) ] || fail "$(wc -l <"$dir/curve.csv") lines"
-# Five fields on every line: no decimal comma crept in.
-awk -F, 'NF != 5 { exit 1 }' "$dir/curve.csv" || fail "a line without five fields"
+# Six fields on every line: no decimal comma crept in. Every point was made at
+# the standard retarding voltage.
+awk -F, 'NF != 6 { exit 1 }' "$dir/curve.csv" || fail "a line without six fields"
+awk -F, 'NR > 1 && $6 != "1.5" { exit 1 }' "$dir/curve.csv" || fail "a point not at 1.5 V"
 cat "$dir/err"
 # "ΔU = 4.9 V ± 0.1 V": the spacing within 4.9 +- 0.2 V.
 awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
 grep -q '^ΔU = [0-9]*\.[0-9] V ' "$dir/err" || fail "no spacing line"
 
-run --curve --step 0
-[ "$status" -eq 2 ] || fail "bad step: exit status $status"
-[ ! -s "$dir/out" ] || fail "bad step: something on standard output"
-grep -q '^Usage: kolvane' "$dir/err" || fail "bad step: no usage"
-[ "$(head -n 1 "$dir/err" | grep -c 'step')" -eq 1 ] || fail "bad step: $(head -n 1 "$dir/err")"
+# A bad value: exit status 2, the usage, no data, and the reason first.
+while read -r option value reason; do
+  run --curve "$option" "$value" </dev/null
+  [ "$status" -eq 2 ] || fail "$option $value: exit status $status"
+  [ ! -s "$dir/out" ] || fail "$option $value: something on standard output"
+  grep -q '^Usage: kolvane' "$dir/err" || fail "$option $value: no usage"
+  head -n 1 "$dir/err" | grep -qF -- "$option: '$value' $reason" || fail "$option $value: $(head -n 1 "$dir/err")"
+done <<EOF
+--step 0 is outside 0.1 to 30 V
+--retarding 3.5 is outside 0 to 3 V
+--retarding 0.25 is not a whole tenth of a volt
+EOF
 
 # What neither we nor Qt know is refused before any window is tried, so the
 # missing display never comes up.

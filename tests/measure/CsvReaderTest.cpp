@@ -57,6 +57,7 @@ void ExpectCurve(const std::variant<Curve, CsvError>& result, const Curve& expec
         EXPECT_EQ(curve[i].uncertainty, expected[i].uncertainty);
         EXPECT_EQ(curve[i].collector, expected[i].collector);
         EXPECT_EQ(curve[i].seconds, expected[i].seconds);
+        EXPECT_EQ(curve[i].retarding, expected[i].retarding);
     }
 }
 
@@ -94,47 +95,53 @@ TEST_P(CsvReaderAccepts, ReadsTheCurve)
 // "\xB5" "A" does not become one hexadecimal escape.
 INSTANTIATE_TEST_SUITE_P(
     , CsvReaderAccepts,
-    testing::Values(
-        Accepted{"OwnExport",
-                 OwnHeader + "\n0.1,667,1e-300,12345,2.5\n4.5,-3,0,,\n",
-                 {{0.1, 667, 1e-300, 12345, 2.5}, {4.5, -3, 0, -1, 0}}},
-        Accepted{"OwnHeaderReordered",
-                 "simulated_s,collector_electrons,current_pA,uncertainty_pA,voltage_V\n"
-                 "2.5,12345,667,1e-300,0.1\n,,-3,0,4.5\n",
-                 {{0.1, 667, 1e-300, 12345, 2.5}, {4.5, -3, 0, -1, 0}}},
-        Accepted{"OwnHeaderAfterByteOrderMark", "\xEF\xBB\xBF" + OwnHeader + "\n1,2,0.5,7,3\n", {{1, 2, 0.5, 7, 3}}},
-        Accepted{"OwnHeaderResavedWithSemicolonsAndCrlf",
-                 "voltage_V;current_pA;uncertainty_pA;collector_electrons;simulated_s\r\n"
-                 "0,1;667;1e-300;12345;2,5\r\n",
-                 {{0.1, 667, 1e-300, 12345, 2.5}}},
-        Accepted{"OwnHeaderPartBelowTitleAndQuoted",
-                 "Kolvane Versuch\n\n\"current_pA\";\"voltage_V\"\n\"2,5\";\"1\"\n",
-                 {{1, 2.5}}},
-        Accepted{"ByteOrderMark",
-                 "\xEF\xBB\xBF"
-                 "1,2\n3,4\n",
-                 {{1, 2}, {3, 4}}},
-        Accepted{"Crlf", "U;I\r\n1,5;2,5\r\n3;4\r\n", {{1.5, 2.5}, {3, 4}}},
-        Accepted{"Latin1TextLines",
-                 "Spannung U / V;Strom I / \xB5"
-                 "A\nOfen 180 \xB0"
-                 "C\n1,5;0,25\n",
-                 {{1.5, 0.25}}},
-        Accepted{"Utf8TextLines",
-                 "Strom / \xC2\xB5"
-                 "A, Ofen / \xC2\xB0"
-                 "C\n1;2\n",
-                 {{1, 2}}},
-        Accepted{"SemicolonWithDecimalComma", "1,5;-2,25e-3\n", {{1.5, -0.00225}}},
-        Accepted{"TabWithDecimalCommaOrPoint", "U\tI\n1,5\t2,5\n0.5\t1\n", {{1.5, 2.5}, {0.5, 1}}},
-        Accepted{"CommaWithDecimalPoint", "U,I\n1.5,2.5\n", {{1.5, 2.5}}},
-        Accepted{"LeadingTextColumn", "Punkt;U;I\nP1;1,5;2\nP2;3;4\n", {{1.5, 2}, {3, 4}}},
-        Accepted{"QuotedFieldsAndSpaces", "\"1,5\"; \" 2 \" \n 3 ;4\n", {{1.5, 2}, {3, 4}}},
-        Accepted{"ExtraColumnsIgnored", "1,2,3,4\n", {{1, 2}}},
-        Accepted{"PlusSignAndExponent", "+1.5E+01;+2,5e-1\n", {{15, 0.25}}},
-        Accepted{"TextLineWithOneNumber", "Ofen;180;C\n1;2\n", {{1, 2}}},
-        Accepted{"BlankLinesAndEmptyRowsAnywhere", "\n  \n1;2\n;;;\n\n\"\";\n3;4\n\n", {{1, 2}, {3, 4}}},
-        Accepted{"NoFinalLineEnd", "1,2\r\n3,4", {{1, 2}, {3, 4}}}),
+    testing::Values(Accepted{"OwnExport",
+                             OwnHeader + "\n0.1,667,1e-300,12345,2.5,1.5\n4.5,-3,0,,,0\n",
+                             {{0.1, 667, 1e-300, 12345, 2.5, 1.5}, {4.5, -3, 0, -1, 0, 0}}},
+                    // Written before the retarding voltage could be set: all at 1.5 V.
+                    Accepted{"OwnExportWithoutRetardingVoltage",
+                             "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s\n"
+                             "0.1,667,1e-300,12345,2.5\n4.5,-3,0,,\n",
+                             {{0.1, 667, 1e-300, 12345, 2.5, 1.5}, {4.5, -3, 0, -1, 0, 1.5}}},
+                    Accepted{"OwnHeaderReordered",
+                             "simulated_s,collector_electrons,retarding_V,current_pA,uncertainty_pA,voltage_V\n"
+                             "2.5,12345,3,667,1e-300,0.1\n,,0.5,-3,0,4.5\n",
+                             {{0.1, 667, 1e-300, 12345, 2.5, 3}, {4.5, -3, 0, -1, 0, 0.5}}},
+                    Accepted{"OwnHeaderAfterByteOrderMark",
+                             "\xEF\xBB\xBF" + OwnHeader + "\n1,2,0.5,7,3,2\n",
+                             {{1, 2, 0.5, 7, 3, 2}}},
+                    Accepted{"OwnHeaderResavedWithSemicolonsAndCrlf",
+                             "voltage_V;current_pA;uncertainty_pA;collector_electrons;simulated_s;retarding_V\r\n"
+                             "0,1;667;1e-300;12345;2,5;0,5\r\n",
+                             {{0.1, 667, 1e-300, 12345, 2.5, 0.5}}},
+                    Accepted{"OwnHeaderPartBelowTitleAndQuoted",
+                             "Kolvane Versuch\n\n\"current_pA\";\"voltage_V\"\n\"2,5\";\"1\"\n",
+                             {{1, 2.5}}},
+                    Accepted{"ByteOrderMark",
+                             "\xEF\xBB\xBF"
+                             "1,2\n3,4\n",
+                             {{1, 2}, {3, 4}}},
+                    Accepted{"Crlf", "U;I\r\n1,5;2,5\r\n3;4\r\n", {{1.5, 2.5}, {3, 4}}},
+                    Accepted{"Latin1TextLines",
+                             "Spannung U / V;Strom I / \xB5"
+                             "A\nOfen 180 \xB0"
+                             "C\n1,5;0,25\n",
+                             {{1.5, 0.25}}},
+                    Accepted{"Utf8TextLines",
+                             "Strom / \xC2\xB5"
+                             "A, Ofen / \xC2\xB0"
+                             "C\n1;2\n",
+                             {{1, 2}}},
+                    Accepted{"SemicolonWithDecimalComma", "1,5;-2,25e-3\n", {{1.5, -0.00225}}},
+                    Accepted{"TabWithDecimalCommaOrPoint", "U\tI\n1,5\t2,5\n0.5\t1\n", {{1.5, 2.5}, {0.5, 1}}},
+                    Accepted{"CommaWithDecimalPoint", "U,I\n1.5,2.5\n", {{1.5, 2.5}}},
+                    Accepted{"LeadingTextColumn", "Punkt;U;I\nP1;1,5;2\nP2;3;4\n", {{1.5, 2}, {3, 4}}},
+                    Accepted{"QuotedFieldsAndSpaces", "\"1,5\"; \" 2 \" \n 3 ;4\n", {{1.5, 2}, {3, 4}}},
+                    Accepted{"ExtraColumnsIgnored", "1,2,3,4\n", {{1, 2}}},
+                    Accepted{"PlusSignAndExponent", "+1.5E+01;+2,5e-1\n", {{15, 0.25}}},
+                    Accepted{"TextLineWithOneNumber", "Ofen;180;C\n1;2\n", {{1, 2}}},
+                    Accepted{"BlankLinesAndEmptyRowsAnywhere", "\n  \n1;2\n;;;\n\n\"\";\n3;4\n\n", {{1, 2}, {3, 4}}},
+                    Accepted{"NoFinalLineEnd", "1,2\r\n3,4", {{1, 2}, {3, 4}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Files it refuses ----
@@ -160,28 +167,33 @@ TEST_P(CsvReaderRefuses, WithFaultAndLine)
 
 INSTANTIATE_TEST_SUITE_P(
     , CsvReaderRefuses,
-    testing::Values(Refused{"Nothing", "", CsvFault::Empty, 0},
-                    Refused{"WhiteSpaceOnly", " \r\n\t\n\n", CsvFault::Empty, 0},
-                    Refused{"ByteOrderMarkOnly", "\xEF\xBB\xBF\n", CsvFault::Empty, 0},
-                    Refused{"NulByte", "U;I\n1;2\n3\0;4\n"s, CsvFault::Binary, 3},
-                    Refused{"ControlByteInTextLine", "Titel\x01\n1;2\n", CsvFault::Binary, 1},
-                    Refused{"Utf16",
-                            "\xFF\xFE"
-                            "1\0,\0"
-                            "2\0\n\0"s,
-                            CsvFault::Binary, 1},
-                    Refused{"TextOnly", "Spannung;Strom\nkeine Messung\n", CsvFault::NoData, 0},
-                    Refused{"OneColumn", "U\n1\n2\n3\n", CsvFault::OneColumn, 0},
-                    Refused{"TextAfterData", "1;2\n3;4\n\nEnde der Messung\n", CsvFault::NotANumber, 4},
-                    Refused{"NotANumber", "U,I\n1,2\n3,4x\n", CsvFault::NotANumber, 3},
-                    Refused{"EmptyCurrent", "1;2\n3;\n", CsvFault::NotANumber, 2},
-                    Refused{"CollectorNotACount", OwnHeader + "\n1,2,0,1.5,\n", CsvFault::NotANumber, 2},
-                    Refused{"NaN", "1;2\nnan;3\n", CsvFault::NotFinite, 2},
-                    Refused{"NaNInFirstDataLine", "U;I\n1;NaN\n", CsvFault::NotFinite, 2},
-                    Refused{"Infinity", "1,-inf\n", CsvFault::NotFinite, 1},
-                    Refused{"BeyondDouble", "1,1e999\n", CsvFault::NotFinite, 1},
-                    Refused{"MissingColumn", "1;2\n3\n", CsvFault::MissingColumn, 2},
-                    Refused{"MissingColumnUnderOwnHeader", OwnHeader + "\n1,2,3,4\n", CsvFault::MissingColumn, 2}),
+    testing::Values(
+        Refused{"Nothing", "", CsvFault::Empty, 0}, Refused{"WhiteSpaceOnly", " \r\n\t\n\n", CsvFault::Empty, 0},
+        Refused{"ByteOrderMarkOnly", "\xEF\xBB\xBF\n", CsvFault::Empty, 0},
+        Refused{"NulByte", "U;I\n1;2\n3\0;4\n"s, CsvFault::Binary, 3},
+        Refused{"ControlByteInTextLine", "Titel\x01\n1;2\n", CsvFault::Binary, 1},
+        Refused{"Utf16",
+                "\xFF\xFE"
+                "1\0,\0"
+                "2\0\n\0"s,
+                CsvFault::Binary, 1},
+        Refused{"TextOnly", "Spannung;Strom\nkeine Messung\n", CsvFault::NoData, 0},
+        Refused{"OneColumn", "U\n1\n2\n3\n", CsvFault::OneColumn, 0},
+        Refused{"TextAfterData", "1;2\n3;4\n\nEnde der Messung\n", CsvFault::NotANumber, 4},
+        Refused{"NotANumber", "U,I\n1,2\n3,4x\n", CsvFault::NotANumber, 3},
+        Refused{"EmptyCurrent", "1;2\n3;\n", CsvFault::NotANumber, 2},
+        Refused{"CollectorNotACount", OwnHeader + "\n1,2,0,1.5,,1.5\n", CsvFault::NotANumber, 2},
+        // Written always, so an empty one is a damaged file.
+        Refused{"RetardingVoltageEmpty", OwnHeader + "\n1,2,0,,,1.5\n3,4,0,,,\n", CsvFault::NotANumber, 3},
+        Refused{"RetardingVoltageNotANumber", OwnHeader + "\n1,2,0,,,1.5V\n", CsvFault::NotANumber, 2},
+        Refused{"RetardingVoltageInfinite", OwnHeader + "\n1,2,0,,,1.5\n\n3,4,0,,,inf\n", CsvFault::NotFinite, 4},
+        Refused{"NaN", "1;2\nnan;3\n", CsvFault::NotFinite, 2},
+        Refused{"NaNInFirstDataLine", "U;I\n1;NaN\n", CsvFault::NotFinite, 2},
+        Refused{"Infinity", "1,-inf\n", CsvFault::NotFinite, 1},
+        Refused{"BeyondDouble", "1,1e999\n", CsvFault::NotFinite, 1},
+        Refused{"MissingColumn", "1;2\n3\n", CsvFault::MissingColumn, 2},
+        Refused{"MissingColumnUnderOwnHeader", OwnHeader + "\n1,2,3,4\n", CsvFault::MissingColumn, 2},
+        Refused{"RetardingVoltageMissingUnderItsHeader", OwnHeader + "\n1,2,3,4,5\n", CsvFault::MissingColumn, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Limits ----

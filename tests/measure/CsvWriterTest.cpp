@@ -48,17 +48,21 @@ void ExpectSameBits(const Curve& actual, const Curve& expected)
         EXPECT_EQ(std::bit_cast<uint64_t>(a.uncertainty), std::bit_cast<uint64_t>(e.uncertainty));
         EXPECT_EQ(a.collector, e.collector);
         EXPECT_EQ(std::bit_cast<uint64_t>(a.seconds), std::bit_cast<uint64_t>(e.seconds));
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.retarding), std::bit_cast<uint64_t>(e.retarding));
     }
 }
 
 const Curve Sample = {
     {.voltage = 0.1, .current = 667.0, .uncertainty = 1e-300, .collector = 12345, .seconds = 2.5},
-    {.voltage = 4.5, .current = -0.0, .uncertainty = 0, .collector = -1, .seconds = 0},
+    {.voltage = 4.5, .current = -0.0, .uncertainty = 0, .collector = -1, .seconds = 0, .retarding = 0},
+    {.voltage = 7, .current = 2, .uncertainty = 1, .collector = 3, .seconds = 3e-08, .retarding = 0.3},
 };
 
-const char* const SampleText = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s\n"
-                               "0.1,667,1e-300,12345,2.5\n"
-                               "4.5,-0,0,,\n";
+// The retarding voltage is written always, 0 V too.
+const char* const SampleText = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V\n"
+                               "0.1,667,1e-300,12345,2.5,1.5\n"
+                               "4.5,-0,0,,,0\n"
+                               "7,2,1,3,3e-08,0.3\n";
 
 TEST(CsvWriter, WritesHeaderShortestNumbersAndEmptyUnknowns)
 {
@@ -69,14 +73,30 @@ TEST(CsvWriter, WritesHeaderShortestNumbersAndEmptyUnknowns)
 TEST(CsvWriter, AwkwardValuesReadBackBitForBit)
 {
     const Curve curve = {
-        {.voltage = 0.1, .current = 0.2, .uncertainty = 0.30000000000000004, .collector = 0, .seconds = 1e-300},
-        {.voltage = 667.0, .current = 1.0 / 3.0, .uncertainty = DBL_MIN, .collector = INT64_MAX, .seconds = DBL_MAX},
-        {.voltage = -0.0, .current = DBL_TRUE_MIN, .uncertainty = -DBL_MAX, .collector = INT64_MIN, .seconds = 1e300},
+        {.voltage = 0.1,
+         .current = 0.2,
+         .uncertainty = 0.30000000000000004,
+         .collector = 0,
+         .seconds = 1e-300,
+         .retarding = -0.0},
+        {.voltage = 667.0,
+         .current = 1.0 / 3.0,
+         .uncertainty = DBL_MIN,
+         .collector = INT64_MAX,
+         .seconds = DBL_MAX,
+         .retarding = 0.1 + 0.2},
+        {.voltage = -0.0,
+         .current = DBL_TRUE_MIN,
+         .uncertainty = -DBL_MAX,
+         .collector = INT64_MIN,
+         .seconds = 1e300,
+         .retarding = DBL_TRUE_MIN},
         {.voltage = 123456789.0,
          .current = -2.2250738585072014e-308,
          .uncertainty = 5e-324,
          .collector = -1,
-         .seconds = 0},
+         .seconds = 0,
+         .retarding = -DBL_MAX},
     };
     ExpectSameBits(ReadBack(Written(curve)), curve);
 }
@@ -89,7 +109,8 @@ TEST(CsvWriter, LargestCurveWithLongestNumbersReadsBack)
                                 .current = -1.7976931348623157e+308,
                                 .uncertainty = -2.2250738585072014e-308,
                                 .collector = INT64_MIN,
-                                .seconds = -2.2250738585072014e-308};
+                                .seconds = -2.2250738585072014e-308,
+                                .retarding = -2.2250738585072014e-308};
     const Curve curve(measure::MaxCsvDataLines, longest);
     ExpectSameBits(ReadBack(Written(curve)), curve);
 }

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 using namespace measure;
 
@@ -110,6 +112,67 @@ TEST(Sweep, DifferentSeedsAgreeWithinTheirCountingUncertainty)
     const double c = 2 / (9 * k);
     const double bound = k * std::pow(1 - c + 4.753 * std::sqrt(c), 3);
     EXPECT_LE(sum, bound) << "over " << a.size() << " points";
+}
+
+// Behind the first fall the electrons that excited an atom have too little
+// energy left to climb the retarding field: the collector current stays zero
+// over a band of voltages, none at 0 V, wider as the retarding voltage grows.
+// At 0 V and 5.0 V the slowest electrons take long to reach the collector, so
+// the coarse pass counts only a few of them; the refined pass, many.
+TEST(Sweep, ZeroBandAfterTheFirstFallWidensWithTheRetardingVoltage)
+{
+    const struct {
+        int32_t retarding;
+        std::vector<double> zeros; // voltages without a collector electron
+    } rows[] = {
+        {0, {}},
+        {5, {5.0}},
+        {10, {5.0, 5.5}},
+        {15, {5.0, 5.5, 6.0}},
+        {20, {5.0, 5.5, 6.0, 6.5}},
+        {25, {5.0, 5.5, 6.0, 6.5, 7.0}},
+        {30, {5.0, 5.5, 6.0, 6.5, 7.0, 7.5}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("retarding " + std::to_string(row.retarding) + " tenths");
+        Sweep sweep(
+            {.fromPosition = 40, .toPosition = 75, .stepPositions = 5, .seed = 3, .retardingPosition = row.retarding});
+        const SweepResult result = RunWhole(sweep);
+        ASSERT_TRUE(result.complete);
+        std::vector<double> zeros;
+        for (const CurvePoint& p : result.points) {
+            EXPECT_EQ(p.retarding, row.retarding / 10.0) << "at " << p.voltage << " V";
+            if (p.collector == 0)
+                zeros.push_back(p.voltage);
+        }
+        EXPECT_EQ(zeros, row.zeros);
+    }
+}
+
+// At 1.5 V a sweep's seed gives each point the seed it had before the
+// retarding voltage could be set, so its curve stays the same; apart from
+// that, every pair of voltages gets a seed of its own.
+TEST(Sweep, PointSeedsKeptAtOnePointFiveVoltsAndApartForEveryPair)
+{
+    const struct {
+        uint64_t sweepSeed;
+        int32_t position;
+        uint64_t seed;
+    } before[] = {
+        {0u, 0, 0xE220A8397B1DCDAFu},
+        {0u, 49, 0x22B353F04F4F52DAu},
+        {42u, 45, 0x5246B314ECD58FCAu},
+        {20261215u, 300, 0xE7E2FA5FE1F42595u},
+        {18446744073709551615u, 150, 0xF582A8B060F13891u},
+    };
+    for (const auto& b : before)
+        EXPECT_EQ(PointSeed(b.sweepSeed, b.position, 15), b.seed) << b.sweepSeed << " at " << b.position;
+
+    std::set<uint64_t> seeds;
+    for (int32_t retarding = 0; retarding <= 30; ++retarding)
+        for (int32_t position = 0; position <= 300; ++position)
+            seeds.insert(PointSeed(7, position, retarding));
+    EXPECT_EQ(seeds.size(), 31u * 301u);
 }
 
 TEST(Sweep, SameSeedGivesTheSameCurveOnAnyNumberOfThreads)

@@ -24,9 +24,13 @@ struct Frame {
     Departures departures;
     RecordingMarks marks;
     FakeRandom random;
+    Extended retarding = 1.5L;
 
     void Add(const TElectron& e) { table.Electrons[++table.ElectronCount] = e; }
-    int32_t Step(Extended U, Extended dt) { return StepFrame(table, work, departures, U, dt, marks, random); }
+    int32_t Step(Extended U, Extended dt)
+    {
+        return StepFrame(table, work, departures, U, retarding, dt, marks, random);
+    }
 };
 
 } // namespace
@@ -99,6 +103,22 @@ TEST(FrameStep, RegionsByPositionAtTheStartOfTheStep)
         const Extended vx = f.table.Electrons[1].VX;
         EXPECT_EQ(vx > 0 ? 1 : vx < 0 ? -1 : 0, r.sign);
         EXPECT_EQ(f.work.FieldLength, r.fieldLength);
+    }
+}
+
+// Behind the grid the field pushes back by the retarding voltage given to the
+// step, none at all at 0 V; 1.5 V is the field the tube always had.
+TEST(FrameStep, RetardingFieldFollowsTheRetardingVoltage)
+{
+    for (const Extended retarding : {0.0L, 0.3L, 0.5L, 1.5L, 3.0L}) {
+        SCOPED_TRACE(static_cast<double>(retarding));
+        Frame f;
+        f.retarding = retarding;
+        f.Add(At(0.055L, 0.008L, 1000.0L));
+        f.Step(20.0L, 4e-12L);
+        EXPECT_EQ(f.work.Voltage, -retarding);
+        const Extended force = -retarding * 1.6e-19L / static_cast<Extended>(0.01);
+        EXPECT_EQ(f.table.Electrons[1].VX, force / 9.1e-31L * 4e-12L + 1000.0L);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace sim;
 
@@ -177,6 +178,25 @@ TEST(RunSimulation, VoltageSliderActsOnTheNextFrame)
     };
     r.Start();
     EXPECT_EQ(r.host.shown.size(), 1u) << "the run itself writes the readout only at Start";
+}
+
+// The step takes the retarding voltage the host gives at Start, and a new one
+// from the frame after the change on; each frame reads it once.
+TEST(RunSimulation, RetardingVoltageActsOnTheNextFrame)
+{
+    RunFixture r;
+    r.host.retarding = 5;
+    std::vector<Extended> used; // by the frame before each pump
+    r.host.betweenFrames = [&](int64_t frame) {
+        used.push_back(r.sim->run.RetardingVoltage);
+        if (frame == 3)
+            r.host.retarding = 30;
+        if (frame == 5)
+            r.sim->run.StopRequested = true;
+    };
+    r.Start();
+    used.push_back(r.sim->run.RetardingVoltage);
+    EXPECT_EQ(used, (std::vector<Extended>{0.5L, 0.5L, 0.5L, 3.0L, 3.0L, 3.0L}));
 }
 
 // Start pressed during a run restarts the simulation; one stop then ends
