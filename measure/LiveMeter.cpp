@@ -14,9 +14,9 @@ std::optional<Current> LiveMeter::Reading() const
 
 void LiveMeter::HandOver()
 {
-    if (position_ == NoPosition)
+    if (!setting_)
         return;
-    points_.Add(position_, {counted_.electrons - handedOver_.electrons, counted_.seconds - handedOver_.seconds});
+    points_.Add(*setting_, {counted_.electrons - handedOver_.electrons, counted_.seconds - handedOver_.seconds});
     handedOver_ = counted_;
 }
 
@@ -26,11 +26,11 @@ const RunPoints& LiveMeter::Points()
     return points_;
 }
 
-void RunPoints::Add(int32_t position, const Tally& tally)
+void RunPoints::Add(const Setting& setting, const Tally& tally)
 {
     if (tally.seconds <= 0)
         return;
-    Tally& sum = tallies_[position];
+    Tally& sum = tallies_[{setting.retarding, setting.accelerating}];
     sum.electrons += tally.electrons;
     sum.seconds += tally.seconds;
 }
@@ -38,10 +38,11 @@ void RunPoints::Add(int32_t position, const Tally& tally)
 Curve RunPoints::ToCurve() const
 {
     Curve curve;
-    for (const auto& [position, tally] : tallies_) {
+    for (const auto& [pair, tally] : tallies_) {
         const Current current = CollectorCurrent(tally.electrons, tally.seconds);
-        curve.push_back({static_cast<double>(sim::VoltsOfPosition(position)), current.picoamperes, current.uncertainty,
-                         tally.electrons, tally.seconds});
+        curve.push_back({static_cast<double>(sim::VoltsOfPosition(pair.second)), current.picoamperes,
+                         current.uncertainty, tally.electrons, tally.seconds,
+                         static_cast<double>(sim::VoltsOfPosition(pair.first))});
     }
     return curve;
 }

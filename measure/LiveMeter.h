@@ -6,8 +6,16 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace measure {
+
+// The two voltages a run is set to, as slider positions in tenths of a volt.
+struct Setting {
+    int32_t accelerating = 0;
+    int32_t retarding = 15;
+    auto operator<=>(const Setting&) const = default;
+};
 
 // Collector electrons counted over a simulated time.
 struct Tally {
@@ -16,22 +24,23 @@ struct Tally {
 };
 
 // The points that runs in the window add to the curve: every counted moment
-// at a voltage adds to that voltage's point until the curve is cleared.
+// at a pair of voltages adds to that pair's point until the curve is cleared.
 class RunPoints {
 public:
-    void Add(int32_t position, const Tally& tally);
+    void Add(const Setting& setting, const Tally& tally);
     void Clear() { tallies_.clear(); }
-    // One point per voltage with counted time, by voltage.
+    // One point per pair with counted time, by retarding voltage, then by
+    // accelerating voltage.
     Curve ToCurve() const;
 
 private:
-    std::map<int32_t, Tally> tallies_;
+    std::map<std::pair<int32_t, int32_t>, Tally> tallies_; // by retarding, then accelerating
 };
 
-// The collector current of a run in the window at the voltage it is at.
-// After a voltage change or a Start the electrons still in flight came from
-// before, so counting starts only after SettleSeconds of simulated time.
-// What it counts also goes to the point of that voltage in Points(). Fed
+// The collector current of a run in the window at the voltages it is at.
+// After a change of either voltage or a Start the electrons still in flight
+// came from before, so counting starts only after SettleSeconds of simulated
+// time. What it counts also goes to the point of that pair in Points(). Fed
 // once per frame; read a few times a second.
 class LiveMeter {
 public:
@@ -44,16 +53,16 @@ public:
     void Restart()
     {
         HandOver();
-        position_ = NoPosition;
+        setting_.reset();
     }
 
-    // After a frame of `timeStep` seconds at slider position `position`, with
-    // `collectorTotal` collector arrivals counted by the run so far.
-    void Frame(int32_t position, double timeStep, int64_t collectorTotal)
+    // After a frame of `timeStep` seconds at `setting`, with `collectorTotal`
+    // collector arrivals counted by the run so far.
+    void Frame(const Setting& setting, double timeStep, int64_t collectorTotal)
     {
-        if (position != position_) {
+        if (setting != setting_) {
             HandOver();
-            position_ = position;
+            setting_ = setting;
             settleLeft_ = SettleSeconds;
             counted_ = {};
             handedOver_ = {};
@@ -69,9 +78,7 @@ public:
         counted_.electrons = collectorTotal - base_;
     }
 
-    // The position being counted at; -1 before the first frame.
-    int32_t Position() const { return position_; }
-    // The current at the present voltage, once ReadingSeconds were counted
+    // The current at the present voltages, once ReadingSeconds were counted
     // there; a true zero is a reading too.
     std::optional<Current> Reading() const;
 
@@ -83,8 +90,7 @@ private:
     // Adds what was counted since the last hand-over to this voltage's point.
     void HandOver();
 
-    static constexpr int32_t NoPosition = -1;
-    int32_t position_ = NoPosition;
+    std::optional<Setting> setting_; // none before the first frame
     double settleLeft_ = 0;
     int64_t base_ = 0;
     Tally counted_;

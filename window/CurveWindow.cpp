@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -22,12 +23,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <sstream>
 #include <variant>
 
 namespace {
 
-constexpr QRgb SweptColour = qRgb(31, 90, 180);
+// One colour for each retarding voltage of the family, 0.0, 0.5 .. 3.0 V;
+// between them a curve takes the colour of the step below. 1.5 V keeps the
+// blue a sweep always had.
+constexpr QRgb FamilyColours[] = {qRgb(120, 40, 160), qRgb(0, 150, 170), qRgb(110, 150, 20), qRgb(31, 90, 180),
+                                  qRgb(220, 130, 0),  qRgb(180, 30, 90), qRgb(90, 90, 90)};
 constexpr QRgb RunsColour = qRgb(200, 70, 20);
 constexpr QRgb MeasuredColour = qRgb(30, 140, 60);
 constexpr QRgb LiveColour = qRgb(230, 20, 20);
@@ -42,6 +49,11 @@ QString StartFolder()
 QString FileName(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+int TenthsOf(double volts)
+{
+    return static_cast<int>(std::lround(volts * 10));
 }
 
 } // namespace
@@ -63,15 +75,12 @@ CurveWindow::CurveWindow(QWidget* parent)
     body->addWidget(spacing_);
     layout->addLayout(body, 1);
 
-    const QString swept = tr("Durchlauf");
     const QString runs = tr("Einzelmessungen");
-    sweptCurve_ = chart_->AddCurve({swept, SweptColour, CurveChart::Shape::LineAndMarks});
     runsCurve_ = chart_->AddCurve({runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
     measuredCurve_ = chart_->AddCurve({tr("Messung (Datei)"), MeasuredColour, CurveChart::Shape::Line,
                                        QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
     liveCurve_ = chart_->AddCurve(
         {tr("bei der eingestellten Spannung"), LiveColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeStar});
-    sweptEntry_ = spacing_->AddEntry(swept, SweptColour);
     runsEntry_ = spacing_->AddEntry(runs, RunsColour);
 
     auto* controls = new QHBoxLayout;
@@ -136,7 +145,11 @@ void CurveWindow::MakeActions()
     });
     actions_.close->setShortcut(QKeySequence::Close);
     actions_.sweep =
-        make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V"), [this] { StartSweep(); });
+        make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V bei der eingestellten Bremsspannung"),
+             [this] { StartSweep(); });
+    actions_.family = make(tr("Kennlinien&schar aufnehmen"),
+                           tr("Misst die Kennlinie bei Bremsspannungen von 0 bis 3 V in Schritten von 0,5 V"),
+                           [this] { StartFamily(); });
     actions_.cancel =
         make(tr("Aufnahme a&bbrechen"), tr("Bricht die Aufnahme der Kennlinie ab"), &CurveWindow::CancelSweep);
     actions_.cancel->setEnabled(false);
@@ -153,17 +166,16 @@ QMenuBar* CurveWindow::MakeMenus()
     file->addSeparator();
     file->addAction(actions_.close);
     QMenu* measure = bar->addMenu(tr("&Messung"));
-    measure->addActions({actions_.sweep, actions_.cancel, actions_.clear});
+    measure->addActions({actions_.sweep, actions_.family, actions_.cancel, actions_.clear});
     return bar;
 }
 
 void CurveWindow::SetRunPoints(const measure::Curve& points)
 {
     runs_ = points;
-    chart_->SetPoints(runsCurve_, runs_);
+    chart_->SetPoints(runsCurve_, RunsAtPresentRetarding());
     UpdateLivePoint();
-    if (swept_.empty())
-        UpdateFalls();
+    UpdateFalls();
 }
 
 void CurveWindow::SetPresentVoltage(double volts)
@@ -173,10 +185,27 @@ void CurveWindow::SetPresentVoltage(double volts)
     UpdateLivePoint();
 }
 
+void CurveWindow::SetPresentRetarding(int tenths)
+{
+    presentTenths_ = tenths;
+    chart_->SetPoints(runsCurve_, RunsAtPresentRetarding());
+    UpdateLivePoint();
+    UpdateFalls();
+}
+
+measure::Curve CurveWindow::RunsAtPresentRetarding() const
+{
+    measure::Curve at;
+    std::copy_if(runs_.begin(), runs_.end(), std::back_inserter(at),
+                 [this](const measure::CurvePoint& point) { return TenthsOf(point.retarding) == presentTenths_; });
+    return at;
+}
+
 void CurveWindow::UpdateLivePoint()
 {
-    const auto at = std::find_if(runs_.begin(), runs_.end(),
-                                 [this](const measure::CurvePoint& point) { return point.voltage == presentVolts_; });
+    const auto at = std::find_if(runs_.begin(), runs_.end(), [this](const measure::CurvePoint& point) {
+        return point.voltage == presentVolts_ && TenthsOf(point.retarding) == presentTenths_;
+    });
     chart_->SetPoints(liveCurve_, at == runs_.end() ? measure::Curve{} : measure::Curve{*at});
 }
 
@@ -185,12 +214,18 @@ void CurveWindow::SetAnimating(bool animating)
     runner_.SetAnimating(animating);
 }
 
-void CurveWindow::StartSweep(const measure::SweepPlan& plan)
+void CurveWindow::StartSweep(std::optional<measure::SweepPlan> plan)
 {
     if (runner_.Running())
         return;
-    runner_.Start(plan);
+    if (!plan) {
+        plan = measure::SweepPlan{};
+        plan->retardingPosition = presentTenths_;
+    }
+    sweepTenths_ = plan->retardingPosition;
+    runner_.Start(*plan);
     actions_.sweep->setEnabled(false);
+    actions_.family->setEnabled(false);
     actions_.cancel->setEnabled(true);
     progress_->setValue(0);
     progress_->show();
@@ -198,8 +233,20 @@ void CurveWindow::StartSweep(const measure::SweepPlan& plan)
     progressTimer_.start();
 }
 
+void CurveWindow::StartFamily()
+{
+    if (runner_.Running())
+        return;
+    familyToSweep_.assign(std::rbegin(FamilyTenths), std::rend(FamilyTenths));
+    measure::SweepPlan plan;
+    plan.retardingPosition = familyToSweep_.back();
+    familyToSweep_.pop_back();
+    StartSweep(plan);
+}
+
 void CurveWindow::CancelSweep()
 {
+    familyToSweep_.clear();
     runner_.Cancel();
 }
 
@@ -213,17 +260,32 @@ void CurveWindow::ShowProgress()
     progress_->setValue(static_cast<int>(runner_.Progress() * progress_->maximum()));
 }
 
+// The family's curve at `tenths`, made on its first sweep.
+CurveWindow::SweptCurve& CurveWindow::FamilyCurve(int tenths)
+{
+    const auto at =
+        std::find_if(family_.begin(), family_.end(), [tenths](const SweptCurve& c) { return c.tenths == tenths; });
+    if (at != family_.end())
+        return *at;
+    const QString name = tr("U_G = %1 V").arg(QLocale().toString(tenths / 10.0, 'f', 1));
+    const QRgb colour = FamilyColours[std::clamp(tenths / 5, 0, int(std::size(FamilyColours)) - 1)];
+    const CurveChart::CurveId curve = chart_->AddCurve({name, colour, CurveChart::Shape::LineAndMarks});
+    family_.push_back({tenths, curve, spacing_->AddEntry(name, colour), {}});
+    return family_.back();
+}
+
 // The curve grows point by point during the coarse pass; the refined pass
 // then replaces its points one by one.
 void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
 {
-    const auto at = std::lower_bound(swept_.begin(), swept_.end(), point.voltage,
+    measure::Curve& swept = FamilyCurve(sweepTenths_).points;
+    const auto at = std::lower_bound(swept.begin(), swept.end(), point.voltage,
                                      [](const measure::CurvePoint& p, double volts) { return p.voltage < volts; });
-    if (at != swept_.end() && at->voltage == point.voltage)
+    if (at != swept.end() && at->voltage == point.voltage)
         *at = point;
     else
-        swept_.insert(at, point);
-    chart_->SetPoints(sweptCurve_, swept_);
+        swept.insert(at, point);
+    chart_->SetPoints(FamilyCurve(sweepTenths_).curve, swept);
     UpdateFalls();
 }
 
@@ -232,12 +294,23 @@ void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
     // A complete pass is the curve; a cancelled one leaves what its points
     // have already put in.
     if (result.complete) {
-        swept_ = result.points;
-        chart_->SetPoints(sweptCurve_, swept_);
+        SweptCurve& swept = FamilyCurve(sweepTenths_);
+        swept.points = result.points;
+        chart_->SetPoints(swept.curve, swept.points);
         UpdateFalls();
     }
-    if (last)
-        SweepEnded();
+    if (!last)
+        return;
+    if (result.complete && !familyToSweep_.empty()) {
+        measure::SweepPlan plan;
+        plan.retardingPosition = familyToSweep_.back();
+        familyToSweep_.pop_back();
+        runner_.Start(plan);
+        sweepTenths_ = plan.retardingPosition;
+        return;
+    }
+    familyToSweep_.clear();
+    SweepEnded();
 }
 
 void CurveWindow::SweepEnded()
@@ -246,39 +319,70 @@ void CurveWindow::SweepEnded()
     progress_->hide();
     cancelButton_->hide();
     actions_.sweep->setEnabled(true);
+    actions_.family->setEnabled(true);
     actions_.cancel->setEnabled(false);
 }
 
 void CurveWindow::Clear()
 {
-    swept_.clear();
+    for (const SweptCurve& swept : family_) {
+        chart_->SetPoints(swept.curve, {});
+        chart_->SetFalls(swept.curve, {});
+        spacing_->Hide(swept.entry);
+    }
+    for (SweptCurve& swept : family_)
+        swept.points.clear();
     runs_.clear();
     measured_.clear();
-    for (const CurveChart::CurveId curve : {sweptCurve_, runsCurve_, measuredCurve_, liveCurve_})
+    for (const CurveChart::CurveId curve : {runsCurve_, measuredCurve_, liveCurve_})
         chart_->SetPoints(curve, {});
     UpdateFalls();
     if (onCleared)
         onCleared();
 }
 
-const measure::Curve& CurveWindow::Simulated() const
+measure::Curve CurveWindow::Simulated() const
 {
-    return swept_.empty() ? runs_ : swept_;
+    measure::Curve all;
+    std::vector<const SweptCurve*> byRetarding;
+    for (const SweptCurve& swept : family_)
+        byRetarding.push_back(&swept);
+    std::sort(byRetarding.begin(), byRetarding.end(),
+              [](const SweptCurve* a, const SweptCurve* b) { return a->tenths < b->tenths; });
+    for (const SweptCurve* swept : byRetarding)
+        all.insert(all.end(), swept->points.begin(), swept->points.end());
+    return all.empty() ? runs_ : all;
 }
 
+// Each curve of the family has its falls and ΔU; the runs' points get theirs
+// while no sweep has a curve. The plot's title gives the ΔU of the curve at
+// the present retarding voltage, or of the runs.
 void CurveWindow::UpdateFalls()
 {
-    const bool fromSweep = !swept_.empty();
-    const measure::Curve& simulated = Simulated();
-    const std::vector<double> falls = measure::FindFalls(simulated);
-    chart_->SetFalls(sweptCurve_, fromSweep ? falls : std::vector<double>{});
-    chart_->SetFalls(runsCurve_, fromSweep ? std::vector<double>{} : falls);
-    chart_->SetTitleNote(SpacingPanel::SpacingText(measure::FitSpacing(falls)));
-    spacing_->Hide(fromSweep ? runsEntry_ : sweptEntry_);
-    if (simulated.empty())
-        spacing_->Hide(fromSweep ? sweptEntry_ : runsEntry_);
+    bool anySwept = false;
+    std::optional<measure::Spacing> titleSpacing;
+    for (const SweptCurve& swept : family_) {
+        const std::vector<double> falls = measure::FindFalls(swept.points);
+        chart_->SetFalls(swept.curve, falls);
+        if (swept.points.empty()) {
+            spacing_->Hide(swept.entry);
+            continue;
+        }
+        anySwept = true;
+        spacing_->SetFalls(swept.entry, falls);
+        if (swept.tenths == presentTenths_ || !titleSpacing)
+            titleSpacing = measure::FitSpacing(falls);
+    }
+    const measure::Curve runs = RunsAtPresentRetarding();
+    const std::vector<double> runFalls = anySwept ? std::vector<double>{} : measure::FindFalls(runs);
+    chart_->SetFalls(runsCurve_, runFalls);
+    if (anySwept || runs.empty())
+        spacing_->Hide(runsEntry_);
     else
-        spacing_->SetFalls(fromSweep ? sweptEntry_ : runsEntry_, falls);
+        spacing_->SetFalls(runsEntry_, runFalls);
+    if (!anySwept)
+        titleSpacing = measure::FitSpacing(runFalls);
+    chart_->SetTitleNote(SpacingPanel::SpacingText(titleSpacing));
 }
 
 void CurveWindow::SaveDialog(const QString& caption, const QString& filter, const QString& suffix,

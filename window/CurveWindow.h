@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -34,6 +36,9 @@ public:
     // The present accelerating voltage: marked on the plot, and the point
     // the runs gather there drawn as the live one.
     void SetPresentVoltage(double volts);
+    // The present retarding voltage in tenths of a volt: the runs' points at
+    // it are shown, and the next sweep is made at it.
+    void SetPresentRetarding(int tenths);
     // Whether the main window's animation runs: a sweep pass then starts one
     // worker fewer.
     void SetAnimating(bool animating);
@@ -44,8 +49,13 @@ public:
     // Asked to close: the main window puts the curve away.
     std::function<void()> onClose;
 
-    // "Kennlinie aufnehmen", over the given voltages.
-    void StartSweep(const measure::SweepPlan& plan = {});
+    // "Kennlinie aufnehmen", over the given voltages; at the present
+    // retarding voltage unless the plan names another.
+    void StartSweep(std::optional<measure::SweepPlan> plan = std::nullopt);
+    // "Kennlinienschar aufnehmen": a sweep at each of FamilyTenths, one after
+    // another, each its own curve.
+    void StartFamily();
+    static constexpr int FamilyTenths[] = {0, 5, 10, 15, 20, 25, 30};
     void CancelSweep();
     bool Sweeping() const;
 
@@ -67,9 +77,12 @@ private:
     void Clear();
     void UpdateFalls();
     void UpdateLivePoint();
-    // The curve the falls are read from and the CSV holds: the sweep's where
-    // there is one, else the points of the runs.
-    const measure::Curve& Simulated() const;
+    // The curves the CSV holds: the family's where there is one, else the
+    // points of the runs.
+    measure::Curve Simulated() const;
+    struct SweptCurve;
+    SweptCurve& FamilyCurve(int tenths);
+    measure::Curve RunsAtPresentRetarding() const;
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
     void OpenDialog();
@@ -84,6 +97,7 @@ private:
         QAction* import;
         QAction* close;
         QAction* sweep;
+        QAction* family;
         QAction* cancel;
         QAction* clear;
     };
@@ -94,16 +108,24 @@ private:
     QProgressBar* progress_;
     QPushButton* cancelButton_;
     QTimer progressTimer_;
+    // A sweep's curve at one retarding voltage, one of the family.
+    struct SweptCurve {
+        int tenths;
+        CurveChart::CurveId curve;
+        int entry;
+        measure::Curve points;
+    };
+    std::vector<SweptCurve> family_; // in the order they were first swept
+    std::vector<int> familyToSweep_; // retarding voltages "Kennlinienschar aufnehmen" has still to do
+    int presentTenths_ = 15;
+    int sweepTenths_ = 15; // the retarding voltage of the sweep going on
     // The curves as the chart knows them.
-    CurveChart::CurveId sweptCurve_;
     CurveChart::CurveId runsCurve_;
     CurveChart::CurveId measuredCurve_;
     CurveChart::CurveId liveCurve_;
     double presentVolts_ = 0;
-    int sweptEntry_;
     int runsEntry_;
-    measure::Curve swept_;
-    measure::Curve runs_;
+    measure::Curve runs_; // at every pair of voltages
     measure::Curve measured_;
     SweepRunner runner_;
 };

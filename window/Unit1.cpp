@@ -4,6 +4,8 @@
 #include "FormZoom.h"
 #include "InstrumentBar.h"
 #include "RasterPresenter.h"
+#include "RetardingBox.h"
+#include "RetardingSlider.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
 #include "ZoomControl.h"
@@ -32,6 +34,12 @@
 #include <span>
 #include <utility>
 
+namespace {
+
+const QString RetardingKey = QStringLiteral("tube/retardingTenths");
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
 {
     // The pictures live in this static library; make sure they are linked in.
@@ -50,6 +58,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     setPalette(client_->palette());
     client_->installEventFilter(this);
     instruments_ = new InstrumentBar(client_);
+    retardingSlider_ = new RetardingSlider(instruments_);
+    instruments_->Add(retardingSlider_);
     zoomControl_ = new ZoomControl(instruments_);
     instruments_->Add(zoomControl_);
     // The window answers to the zoom's keys also where the bar is hidden.
@@ -68,6 +78,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ApplyFonts();
     ui_->PaintBox1->SetPicture(ui_->Image4->pixmap());
     ShowInformationPicture();
+    ui_->RetardingBox1->SetDecimalSeparator(decimalSeparator_);
+    bool remembered = false;
+    const int tenths = QSettings().value(RetardingKey).toInt(&remembered);
+    ui_->RetardingBox1->SetTenths(remembered ? tenths : RetardingBox::DefaultTenths);
+    retardingSlider_->ShowTenths(ui_->RetardingBox1->Tenths());
+    curveWindow_->SetPresentRetarding(ui_->RetardingBox1->Tenths());
     formZoom_ = std::make_unique<FormZoom>(*ui_->FormClient);
     FitClientToControls();
     ui_->Panel2->installEventFilter(this);
@@ -92,6 +108,8 @@ void TForm1::BindEvents()
     ui_->PaintBox1->OnPaint = [this] { return PaintBox1Paint(); };
     connect(ui_->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ui_->RetardingBox1, &RetardingBox::TenthsChanged, this, &TForm1::RetardingBox1Change);
+    connect(retardingSlider_, &RetardingSlider::TenthsChosen, ui_->RetardingBox1, &RetardingBox::SetTenths);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -183,6 +201,16 @@ void TForm1::ScrollBar1Change()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
     curveWindow_->SetPresentVoltage(static_cast<double>(AcceleratingVoltage()));
+}
+
+// Acts on a run from its next frame; the meter settles again, as after a
+// change of the accelerating voltage.
+void TForm1::RetardingBox1Change()
+{
+    const int tenths = ui_->RetardingBox1->Tenths();
+    QSettings().setValue(RetardingKey, tenths);
+    retardingSlider_->ShowTenths(tenths);
+    curveWindow_->SetPresentRetarding(tenths);
 }
 
 void TForm1::ScrollBar2Change()
@@ -298,7 +326,8 @@ void TForm1::ResetTubeRaster()
 void TForm1::PresentTubeRaster()
 {
     ++framesRun_;
-    meter_.Frame(VoltagePosition(), static_cast<double>(simulation_->run.TimeStep), simulation_->departures.collector);
+    meter_.Frame({VoltagePosition(), RetardingPosition()}, static_cast<double>(simulation_->run.TimeStep),
+                 simulation_->departures.collector);
     presenter_->FrameDrawn();
 }
 
@@ -327,6 +356,11 @@ void TForm1::ShowVoltage(sim::Extended volts)
 int32_t TForm1::VoltagePosition() const
 {
     return ui_->ScrollBar1->value();
+}
+
+int32_t TForm1::RetardingPosition() const
+{
+    return ui_->RetardingBox1->Tenths();
 }
 
 int32_t TForm1::SpeedPosition() const
@@ -364,6 +398,7 @@ bool TForm1::event(QEvent* event)
     case QEvent::LocaleChange:
         QLocale::setDefault(QLocale::system());
         ReadNumberFormat();
+        ui_->RetardingBox1->SetDecimalSeparator(decimalSeparator_);
         break;
     default: break;
     }

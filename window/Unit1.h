@@ -40,6 +40,7 @@ class FormZoom;
 class QDockWidget;
 class InstrumentBar;
 class RasterPresenter;
+class RetardingSlider;
 class ZoomControl;
 class ZoomedFonts;
 
@@ -59,6 +60,7 @@ public:
     bool PaintBox1Paint();
     void ScrollBar1Change();
     void ScrollBar2Change();
+    void RetardingBox1Change();
     void Button1Click();
     void Button4Click();
     void Button3Click();
@@ -79,6 +81,7 @@ private:
     void PresentTubeRaster() override;
     void ShowVoltage(sim::Extended volts) override;
     int32_t VoltagePosition() const override;
+    int32_t RetardingPosition() const override;
     int32_t SpeedPosition() const override;
     // How a run waits for its next frame.
     int64_t NowNs() override;
@@ -126,6 +129,7 @@ private:
     measure::LiveMeter meter_;
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
+    RetardingSlider* retardingSlider_ = nullptr;
     std::unique_ptr<FormZoom> formZoom_;
     std::unique_ptr<ZoomedFonts> zoomedFonts_;
     int meterHeight_ = 0; // the meter's bar at 100 %

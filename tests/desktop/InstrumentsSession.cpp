@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -277,11 +278,12 @@ int main(int argc, char* argv[])
         {"the run has ended", [&] { return FormProbe(form).Simulation().run.RunLevels == 0; },
          [&] {
              Check(!ReadBack(scratch.filePath("during-run.csv")).empty(), "the CSV chosen during the run is written");
-             curve.StartSweep({0, 150, 5, 3});
+             curve.StartSweep(measure::SweepPlan{0, 150, 5, 3});
          }},
         {"the sweep runs to its end", [&] { return !curve.Sweeping(); },
          [&] {
-             Check(Plotted(curve, QStringLiteral("Durchlauf")).size() == 31, "the sweep gives every point");
+             Check(Plotted(curve, QStringLiteral("U_G = %1 V").arg(QLocale().toString(1.5, 'f', 1))).size() == 31,
+                   "the sweep gives every point");
              Check(SpacingShown(curve).contains(QStringLiteral("\u0394U = ")), "\u0394U appears");
              Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
          }},
@@ -291,7 +293,8 @@ int main(int argc, char* argv[])
          [&] { static_cast<QDialog*>(OpenDialog(curve))->accept(); }},
         {"the CSV is written", [&] { return QFile::exists(scratch.filePath("curve.csv")); },
          [&] {
-             Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")), Plotted(curve, QStringLiteral("Durchlauf"))),
+             Check(SameNumbers(ReadBack(scratch.filePath("curve.csv")),
+                               Plotted(curve, QStringLiteral("U_G = %1 V").arg(QLocale().toString(1.5, 'f', 1)))),
                    "the CSV export reads back to the same numbers");
          }},
         {"the plot on the screen has settled", [&] { return Settled(Chart(curve), plotShown); },

@@ -32,6 +32,12 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
+// The sweep's curve at the standard retarding voltage, as its legend names it.
+QString SweptAtStandard()
+{
+    return QStringLiteral("U_G = %1 V").arg(QLocale().toString(1.5, 'f', 1));
+}
+
 using Write = bool (CurveWindow::*)(const QString&);
 
 class CurveWindowTest : public testing::Test {
@@ -137,7 +143,7 @@ TEST_F(CurveWindowTest, MenuItemsAndButtonsAreOneCommand)
     EXPECT_FALSE(cancel->isEnabled());
 
     // Three points, so the sweep is over soon.
-    window.StartSweep({0, 10, 5, 1});
+    window.StartSweep(measure::SweepPlan{0, 10, 5, 1});
     EXPECT_FALSE(sweep->isEnabled());
     EXPECT_FALSE(sweepButton->isEnabled());
     EXPECT_TRUE(cancel->isEnabled());
@@ -176,12 +182,12 @@ TEST_F(CurveWindowTest, ThePresentVoltageIsMarkedAndItsPointDrawnApart)
 TEST_F(CurveWindowTest, SweptPointsShowAsTheyCome)
 {
     window.StartSweep(); // the whole curve: its coarse pass takes seconds
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Drawn("Durchlauf").isEmpty(); }, 120000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Drawn(SweptAtStandard()).isEmpty(); }, 120000));
     EXPECT_TRUE(window.Sweeping()) << "the first points show while the sweep goes on";
-    EXPECT_LT(Drawn("Durchlauf").size(), 61);
+    EXPECT_LT(Drawn(SweptAtStandard()).size(), 61);
     window.CancelSweep();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
-    EXPECT_FALSE(Drawn("Durchlauf").isEmpty()) << "a cancelled sweep keeps what it has shown";
+    EXPECT_FALSE(Drawn(SweptAtStandard()).isEmpty()) << "a cancelled sweep keeps what it has shown";
 }
 
 TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
