@@ -3,6 +3,7 @@
 
 #include "FileSizeLimit.h"
 #include "ScratchFiles.h"
+#include "measure/CurveCsv.h"
 
 #include <QAction>
 #include <QChart>
@@ -22,6 +23,12 @@
 #include <QXYSeries>
 
 #include <gtest/gtest.h>
+
+#include <variant>
+
+#include <set>
+
+#include <sstream>
 
 #include <ostream>
 
@@ -188,6 +195,46 @@ TEST_F(CurveWindowTest, SweptPointsShowAsTheyCome)
     window.CancelSweep();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
     EXPECT_FALSE(Drawn(SweptAtStandard()).isEmpty()) << "a cancelled sweep keeps what it has shown";
+}
+
+// Each sweep at another retarding voltage is a curve of its own; the runs'
+// points show at the retarding voltage they were gathered at; the CSV holds
+// the whole family and "Kurve leeren" clears it all.
+TEST_F(CurveWindowTest, SweepsAtRetardingVoltagesMakeAFamily)
+{
+    const auto name = [](double volts) { return QStringLiteral("U_G = %1 V").arg(QLocale().toString(volts, 'f', 1)); };
+    const auto sweepAt = [&](int tenths) {
+        window.SetPresentRetarding(tenths);
+        window.StartSweep(measure::SweepPlan{40, 60, 5, 3, tenths}); // 4 .. 6 V, as "aufnehmen" would at that setting
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+    };
+    sweepAt(0);
+    EXPECT_TRUE(Drawn("Einzelmessungen").isEmpty()) << "the runs' points were gathered at 1.5 V";
+    sweepAt(30);
+    const QList<QPointF> open = Drawn(name(0.0));
+    const QList<QPointF> closed = Drawn(name(3.0));
+    ASSERT_EQ(open.size(), 5);
+    ASSERT_EQ(closed.size(), 5);
+    EXPECT_GT(open[2].y(), 0) << "at 5 V no retarding voltage lets the slow electrons through";
+    EXPECT_EQ(closed[2].y(), 0) << "3.0 V holds them back";
+    window.SetPresentRetarding(15);
+    EXPECT_EQ(Drawn("Einzelmessungen").size(), 61);
+
+    const QString path = dir.filePath("schar.csv");
+    ASSERT_TRUE(window.WriteCsv(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::istringstream in(file.readAll().toStdString());
+    const auto read = measure::ReadCurveCsv(in);
+    ASSERT_TRUE(std::holds_alternative<measure::Curve>(read));
+    std::set<double> retarding;
+    for (const measure::CurvePoint& point : std::get<measure::Curve>(read))
+        retarding.insert(point.retarding);
+    EXPECT_EQ(retarding, (std::set<double>{0.0, 3.0}));
+
+    MenuAction("Kurve &leeren")->trigger();
+    EXPECT_TRUE(Drawn(name(0.0)).isEmpty());
+    EXPECT_TRUE(Drawn(name(3.0)).isEmpty());
 }
 
 TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)

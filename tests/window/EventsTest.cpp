@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QSlider>
 #include <QTimer>
 
 TEST(VoltageText, PositionsAndSeparators)
@@ -129,6 +130,42 @@ TEST_F(WindowEvents, MovingTheCurveAboutDoesNotEndARun)
     }
     AtFrame(40, [&] { Click(ui().Button4); });
     EXPECT_EQ(RunFromStart(), 40);
+}
+
+// The retarding voltage's box is a tab stop after the readout; its keys act
+// on a run from the next frame, the slider beside the meter follows, and
+// the next window starts where this one was left.
+TEST_F(WindowEvents, RetardingVoltageByKeyActsFromTheNextFrameAndIsRemembered)
+{
+    RetardingBox& box = *ui().RetardingBox1;
+    auto& slider = *form->findChild<QSlider*>(QStringLiteral("retardingSlider"));
+    EXPECT_EQ(box.Tenths(), 15);
+    EXPECT_EQ(run().RetardingVoltage, 1.5L);
+    AtFrame(5, [&] {
+        ui().Edit2->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &box);
+        for (int k = 0; k < 5; ++k)
+            QTest::keyClick(&box, Qt::Key_Down);
+        EXPECT_EQ(run().RetardingVoltage, 1.5L) << "not in the middle of a frame";
+    });
+    AtFrame(6, [&] {
+        EXPECT_EQ(run().RetardingVoltage, sim::VoltsOfPosition(10));
+        EXPECT_EQ(slider.value(), 10);
+        slider.setValue(30); // the mouse's way
+    });
+    AtFrame(7, [&] {
+        EXPECT_EQ(box.Tenths(), 30);
+        EXPECT_EQ(run().RetardingVoltage, 3.0L);
+        Click(ui().Button4);
+    });
+    EXPECT_EQ(RunFromStart(), 7);
+
+    form.reset();
+    SetUp();
+    EXPECT_EQ(ui().RetardingBox1->Tenths(), 30);
+    EXPECT_EQ(form->findChild<QSlider*>(QStringLiteral("retardingSlider"))->value(), 30);
+    ui().RetardingBox1->SetTenths(15); // as the other tests expect it
 }
 
 TEST_F(WindowEvents, PresentingDoesNotStopARun)
