@@ -16,6 +16,7 @@
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QDir>
@@ -256,6 +257,25 @@ int main(int argc, char* argv[])
         {"the meter shows a current", [&] { return FormProbe(form).MeterText().endsWith(QStringLiteral(" pA")); },
          [&] {
              Check(FormProbe(form).MeterText().endsWith(QStringLiteral(" pA")), "the meter reads in pA");
+             // The retarding voltage up to 3.0 V by keyboard, the run going on:
+             // Tab from the readout, then the arrow key.
+             ui.Edit2->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             for (int k = 0; k < 15; ++k)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+             Check(QApplication::focusWidget() == ui.RetardingBox1, "Tab from the readout reaches the retarding box");
+             const QChar separator = ui.Edit2->text().at(ui.Edit2->text().size() - 4);
+             const QString expected = QStringLiteral("3") + separator + QStringLiteral("0 V");
+             Check(ui.RetardingBox1->Text() == expected, "the box reads 3.0 V with the readout's separator");
+             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ui.RetardingBox1);
+             Check(reader && reader->text(QAccessible::Value) == expected, "a screen reader reads it in volts");
+         }},
+        {"the meter settles again after the change",
+         [&] { return FormProbe(form).MeterText().startsWith(QStringLiteral("misst")); }, [] {}},
+        {"the meter reads at the new retarding voltage",
+         [&] { return FormProbe(form).MeterText().endsWith(QStringLiteral(" pA")); },
+         [&] {
+             Check(FormProbe(form).Simulation().run.RetardingVoltage == 3.0L, "the run goes on at 3.0 V");
              FormProbe(form).ShowCurve();
          }},
         {"a point appears on the curve", [&] { return !Plotted(curve, QStringLiteral("Einzelmessungen")).empty(); },
