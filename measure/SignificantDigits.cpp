@@ -28,21 +28,14 @@ std::string AtPlace(double value, int place)
     return std::string(buffer, end);
 }
 
-// The place of the last digit kept of the uncertainty.
+// The place of the last digit kept of the uncertainty: the uncertainty's
+// first two digits, rounded, tell whether it starts with 1 or 2. A carry
+// (0.96 to 1.0) lands on the same place as one digit would.
 int LastPlace(double uncertainty)
 {
-    int exponent = static_cast<int>(std::floor(std::log10(uncertainty)));
-    int digits = uncertainty / std::pow(10.0, exponent) < 3 ? 2 : 1;
-    // Rounding may carry into the next digit: 0.96 is 1.0, 2.96 is 3.
-    const double rounded =
-        std::round(uncertainty / std::pow(10.0, exponent - digits + 1)) * std::pow(10.0, exponent - digits + 1);
-    if (rounded >= std::pow(10.0, exponent + 1)) {
-        ++exponent;
-        digits = 2;
-    } else if (digits == 2 && rounded >= 3 * std::pow(10.0, exponent)) {
-        digits = 1;
-    }
-    return exponent - digits + 1;
+    const int exponent = static_cast<int>(std::floor(std::log10(uncertainty)));
+    const double twoDigits = std::round(uncertainty / std::pow(10.0, exponent - 1));
+    return twoDigits < 30 ? exponent - 1 : exponent;
 }
 
 } // namespace

@@ -116,23 +116,26 @@ ImportError NoTableError(const std::vector<SampleLine>& sample)
 }
 
 // The first of DataRunToStart data lines in a row (comments between them
-// aside); fewer will do at the end of the sample.
+// aside), or of fewer at the end of the sample; a short file with a bad line
+// may have no such run, and then the first of two in a row, or of one.
 std::optional<size_t> FirstDataLine(const std::vector<SampleLine>& sample, const std::vector<Shape>& shapes)
 {
-    for (size_t i = 0; i < sample.size(); ++i) {
-        if (sample[i].comment || !shapes[i].Data())
-            continue;
-        size_t run = 0;
-        size_t k = i;
-        for (; k < sample.size() && run < DataRunToStart; ++k) {
-            if (sample[k].comment)
+    for (size_t need = DataRunToStart; need > 0; --need) {
+        for (size_t i = 0; i < sample.size(); ++i) {
+            if (sample[i].comment || !shapes[i].Data())
                 continue;
-            if (!shapes[k].Data())
-                break;
-            ++run;
+            size_t run = 0;
+            size_t k = i;
+            for (; k < sample.size() && run < need; ++k) {
+                if (sample[k].comment)
+                    continue;
+                if (!shapes[k].Data())
+                    break;
+                ++run;
+            }
+            if (run == need || k == sample.size())
+                return i;
         }
-        if (run == DataRunToStart || k == sample.size())
-            return i;
     }
     return std::nullopt;
 }

@@ -144,7 +144,7 @@ std::string HandSideBySide()
 
 std::string HandSpaces()
 {
-    return Lines(HandSteps([](double u, double i) { return " " + Number(u, 2) + "   " + Number(i, 4); }));
+    return Lines(HandSteps([](double u, double i) { return std::string(" ") + Number(u, 2) + "   " + Number(i, 4); }));
 }
 
 std::string HandHashHeader()
@@ -170,13 +170,13 @@ std::string WideRuns()
     std::string heater = "U_H/V";
     for (int run = 0; run < 12; ++run) {
         names += ";I/nA";
-        heater += ";" + Comma(5 + 0.2 * run, 1);
+        heater += ';' + Comma(5 + 0.2 * run, 1);
     }
     std::vector<std::string> lines{names, heater};
     for (const auto& row : HandSteps([](double u, double i) {
              std::string line = Comma(u, 1);
              for (int run = 0; run < 12; ++run)
-                 line += ";" + Comma(i * (1 + 0.05 * run), 4);
+                 line += ';' + Comma(i * (1 + 0.05 * run), 4);
              return line;
          }))
         lines.push_back(row);
