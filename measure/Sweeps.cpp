@@ -9,7 +9,6 @@ namespace {
 
 constexpr double TurnShare = 0.2;   // a turn goes back a fifth of the range at least
 constexpr double StillShare = 0.01; // the voltage stands still within a hundredth of the range
-constexpr double IdleShare = 0.03;  // of a run's points standing still: more is an idle stretch
 constexpr size_t FewestPoints = 5;
 constexpr double ShortestShare = 0.2; // of the longest run: shorter ones are the jumps back
 
@@ -43,21 +42,21 @@ std::vector<size_t> TurningPoints(const std::vector<double>& v, double turn)
 }
 
 // The stretch of a run [begin, end] without the points standing still at its
-// start and at its end, but for the last and the first of them. A steady
-// ramp has a few points that close to its ends; only more than that is idle.
+// start and at its end. A steady ramp has about StillShare of its points
+// that close to either end; those are kept, any more are idle or hold.
 std::pair<size_t, size_t> WithoutStill(const std::vector<double>& v, size_t begin, size_t end)
 {
     const double first = v[begin];
     const double last = v[end];
     const double still = StillShare * std::abs(last - first);
-    const auto steady = static_cast<size_t>(IdleShare * static_cast<double>(end - begin + 1));
+    const auto steady = static_cast<size_t>(std::ceil(StillShare * static_cast<double>(end - begin + 1)));
     size_t start = begin;
     while (start + 1 < end && std::abs(v[start + 1] - first) <= still)
         ++start;
     size_t stop = end;
     while (stop > start + 1 && std::abs(v[stop - 1] - last) <= still)
         --stop;
-    return {start - begin > steady ? start : begin, end - stop > steady ? stop : end};
+    return {std::max(begin, start - std::min(start, steady)), std::min(end, stop + steady)};
 }
 
 bool Present(const Table& table, int column, size_t row)

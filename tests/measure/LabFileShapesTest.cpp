@@ -41,12 +41,15 @@ std::string LoggerWithIndex()
     return Lines(lines, "\r\n");
 }
 
-// The amplifier's output first, the ramp at a tenth and written twice.
+// The time first, then the amplifier's output, then the ramp at a tenth
+// written twice.
 std::string LoggerTwoVoltages()
 {
-    std::vector<std::string> lines{"U2/V\tU1/V\tU1/V"};
-    for (const auto& row :
-         HandSteps([](double u, double i) { return Comma(i, 4) + "\t" + Comma(u / 10, 3) + "\t" + Comma(u / 10, 3); }))
+    std::vector<std::string> lines{"t/s\tU2/V\tU1/V\tU1/V"};
+    int n = 0;
+    for (const auto& row : HandSteps([&](double u, double i) {
+             return Comma(0.1 * n++, 1) + "\t" + Comma(i, 4) + "\t" + Comma(u / 10, 3) + "\t" + Comma(u / 10, 3);
+         }))
         lines.push_back(row);
     return Lines(lines);
 }
@@ -291,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"LoggerTabDecimalCommaLatin1Crlf", Logger(), Delimiter::Tab, 4, 1, 2, 1, CurrentUnit::Nanoampere, false,
               1, 1},
         Shape{"LoggerIndexColumn", LoggerWithIndex(), Delimiter::Tab, 2, 2, 3, 1, CurrentUnit::Nanoampere, false, 1, 1},
-        Shape{"LoggerTwoVoltagesOneTwice", LoggerTwoVoltages(), Delimiter::Tab, 2, 2, 1, 1, CurrentUnit::Volt, false, 1,
+        Shape{"LoggerTimeAndTwoVoltages", LoggerTwoVoltages(), Delimiter::Tab, 2, 3, 2, 1, CurrentUnit::Volt, false, 1,
               1, 10},
         Shape{"LoggerOwnFormat", LoggerOwnFormat(), Delimiter::Tab, 6, 1, 2, 1, CurrentUnit::Nanoampere, false, 1, 1},
         Shape{"SensorInterface", SensorInterface(), Delimiter::Comma, 2, 3, 2, 1, CurrentUnit::Ampere, true, 1, 1},
@@ -321,5 +324,40 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"RowIdAndStrayPoint", RowIdAndStrayPoint(), Delimiter::Tab, 2, 2, 3, 1, CurrentUnit::Nanoampere, false, 1,
               1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+TEST(LabFileSweeps, LeaveOutTheIdleStartAndTheHoldAndPartAtTheJumpBack)
+{
+    // The sensor's file: idle on lines 2 to 301, the ramp on 302 to 1801,
+    // the hold after it; a few points of either may stay. The scope's: ramps
+    // on lines 17 to 1216 and 1217 to 2416, each starting within noise of 0 V.
+    const struct {
+        const char* name;
+        std::string text;
+        size_t sweep;
+        int32_t firstFrom, firstTo, lastFrom, lastTo;
+    } rows[] = {
+        {"sensor", SensorInterface(), 0, 295, 320, 1795, 1810},
+        {"scope, first ramp", OscilloscopeSawtooth(), 0, 17, 30, 1205, 1216},
+        {"scope, second ramp", OscilloscopeSawtooth(), 1, 1217, 1230, 2405, 2416},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::istringstream in(row.text);
+        const auto read = measure::ReadTable(in);
+        ASSERT_TRUE(std::holds_alternative<measure::Table>(read));
+        const auto& table = std::get<measure::Table>(read);
+        const auto sweeps = measure::FindSweeps(table, measure::GuessColumns(table));
+        ASSERT_GT(sweeps.size(), row.sweep);
+        const auto& rowsOf = sweeps[row.sweep].rows;
+        EXPECT_GE(table.lines[rowsOf.front()], row.firstFrom);
+        EXPECT_LE(table.lines[rowsOf.front()], row.firstTo);
+        EXPECT_GE(table.lines[rowsOf.back()], row.lastFrom);
+        EXPECT_LE(table.lines[rowsOf.back()], row.lastTo);
+    }
+}
 
 } // namespace
