@@ -396,8 +396,12 @@ ColumnChoice GuessColumns(const Table& table, const ColumnOverrides& overrides)
     if (choice.parameter == voltage || choice.parameter == currents.front())
         choice.parameter = -1;
     if (sideBySide) {
-        for (const auto& block : blocks)
-            choice.pairs.push_back({voltage - begin + block.first, currents.front() - begin + block.first});
+        // A block whose columns there hold no numbers holds no curve.
+        for (const auto& block : blocks) {
+            const ColumnPair pair{voltage - begin + block.first, currents.front() - begin + block.first};
+            if (Filled(table.columns[pair.voltage]) && Filled(table.columns[pair.current]))
+                choice.pairs.push_back(pair);
+        }
     } else {
         for (const int current : currents)
             choice.pairs.push_back({voltage, current});

@@ -360,4 +360,19 @@ TEST(LabFileSweeps, LeaveOutTheIdleStartAndTheHoldAndPartAtTheJumpBack)
     }
 }
 
+TEST(LabFileSweeps, ABlockSideBySideWithTextWhereTheCurrentWouldBeHoldsNoCurve)
+{
+    std::string text = "U;I;;U;I\n";
+    for (int k = 0; k <= 20; ++k)
+        text += std::to_string(k) + ";" + std::to_string(k % 5) + ";;" + std::to_string(k) + ";n/a\n";
+    std::istringstream in(text);
+    const auto read = measure::ReadTable(in);
+    ASSERT_TRUE(std::holds_alternative<measure::Table>(read));
+    const auto& table = std::get<measure::Table>(read);
+    const auto choice = measure::GuessColumns(table);
+    ASSERT_EQ(choice.pairs.size(), 1u);
+    EXPECT_EQ(choice.pairs[0].current, 1);
+    EXPECT_EQ(measure::FindSweeps(table, choice).size(), 1u);
+}
+
 } // namespace
