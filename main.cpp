@@ -1,9 +1,11 @@
 #include "Unit1.h"
+#include "cli/AnalyzeCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/CurveCommand.h"
 
 #include <QApplication>
 
+#include <fstream>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,10 @@ int main(int argc, char* argv[])
     const cli::Command command = cli::ParseCommandLine(args);
     if (const auto* options = std::get_if<cli::CurveOptions>(&command))
         return cli::RunCurveCommand(*options, std::cout, std::cerr);
+    if (const auto* options = std::get_if<cli::AnalyzeOptions>(&command)) {
+        std::ifstream file(options->file, std::ios::binary);
+        return cli::RunAnalyzeCommand(*options, file, std::cout, std::cerr);
+    }
     if (const auto* error = std::get_if<cli::UsageError>(&command)) {
         std::cerr << "kolvane: " << error->message << '\n' << cli::Usage();
         return 2;

@@ -350,6 +350,12 @@ Command ParseCommandLine(std::span<const std::string_view> args)
         return ShowHelp{};
     if (std::ranges::any_of(args, IsVersion))
         return ShowVersion{};
+    if (AsksToAnalyze(args)) {
+        auto parsed = ParseAnalyze(args);
+        if (auto* fault = std::get_if<std::string>(&parsed))
+            return UsageError{std::move(*fault)};
+        return std::get<AnalyzeOptions>(std::move(parsed));
+    }
     // Any of our options asks for the sweep, where Qt's options have no place.
     if (AnyOfOurs(args))
         return ParseCurve(args);
@@ -361,7 +367,7 @@ Command ParseCommandLine(std::span<const std::string_view> args)
 
 std::string_view Usage()
 {
-    return "Usage: kolvane [--curve [options] | --help | --version]\n"
+    return "Usage: kolvane [--curve [options] | --analyze FILE [options] | --help | --version]\n"
            "Without arguments kolvane opens its window.\n"
            "The window accepts Qt's standard options, e.g. -platform, -style, -session.\n"
            "\n"
@@ -374,6 +380,15 @@ std::string_view Usage()
            "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
            "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
            "  --coarse       stop after the quick first pass\n"
+           "\n"
+           "  --analyze FILE read a measured curve (CSV or text table), write it as\n"
+           "                 CSV to standard output, and its minima and their\n"
+           "                 spacing to standard error\n"
+           "  --voltage-column N   the column of the voltage (from 1, as in a data line)\n"
+           "  --current-column N   the column of the current\n"
+           "  --voltage-factor F   volts per unit of the voltage column, e.g. 10 for U/10\n"
+           "  --sweep K      the K-th sweep of the file (default 1)\n"
+           "\n"
            "  -h, --help     show this text\n"
            "  -v, --version  show the version\n"
            "Values may also follow an equals sign: --from=4.5\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnalyzeOptions.h"
 #include "measure/Sweep.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct UsageError {
     std::string message; // one line, without the program's name
 };
 
-using Command = std::variant<StartWindow, ShowHelp, ShowVersion, CurveOptions, UsageError>;
+using Command = std::variant<StartWindow, ShowHelp, ShowVersion, CurveOptions, AnalyzeOptions, UsageError>;
 
 // Decides what the program does from its arguments (without the program's
 // name). Never touches Qt, the locale or the streams.

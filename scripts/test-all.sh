@@ -41,9 +41,14 @@ bench/soak.sh build/release/bench/bench_soak 60
 
 # A minute of fuzzing each outside input, seeded with the small files in
 # fuzz/corpus/<target>; what it learns is kept in build/fuzz/corpus for the
-# next run. The CSV reader's minute, in scripts/fuzz-csv.sh, also reaches its limits.
+# next run. The CSV reader's minute, in scripts/fuzz-csv.sh, also reaches its
+# limits. The lab files' reader (table) takes inputs up to 64 KiB, so that a
+# line at its length limit can be made.
 cmake --preset fuzz
 cmake --build --preset fuzz
+mkdir -p build/fuzz/corpus/table
+build/fuzz/fuzz/table_fuzzer -max_total_time=60 -max_len=70000 -artifact_prefix=build/fuzz/table- \
+  build/fuzz/corpus/table fuzz/corpus/table
 for target in jpeg options; do
   mkdir -p build/fuzz/corpus/$target
   build/fuzz/fuzz/${target}_fuzzer -max_total_time=60 -artifact_prefix=build/fuzz/$target- \

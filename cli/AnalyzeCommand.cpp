@@ -1,0 +1,137 @@
+#include "AnalyzeCommand.h"
+
+#include "measure/ColumnGuess.h"
+#include "measure/MeasuredFalls.h"
+#include "measure/SignificantDigits.h"
+#include "measure/Sweeps.h"
+#include "measure/TableReader.h"
+
+#include <charconv>
+#include <ostream>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+constexpr int BadFile = 1;
+constexpr int BadOptions = 2;
+
+std::string Shortest(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// A 1-based column the user named must be a column of numbers in the file.
+bool CheckColumn(const char* option, const std::optional<int>& column, const measure::Table& table, std::ostream& err)
+{
+    if (!column)
+        return true;
+    const int count = static_cast<int>(table.columns.size());
+    if (*column > count) {
+        err << "kolvane: " << option << ' ' << *column << ": the file has " << count << " columns\n";
+        return false;
+    }
+    if (!table.columns[*column - 1].numeric) {
+        err << "kolvane: " << option << ' ' << *column << ": that column holds text, not numbers\n";
+        return false;
+    }
+    return true;
+}
+
+std::string Describe(const measure::Table& table, int column)
+{
+    const std::string& label = table.columns[column].label;
+    std::string text = std::to_string(column + 1);
+    if (!label.empty())
+        text += " (" + label + ")";
+    return text;
+}
+
+void WriteChoice(const measure::Table& table, const measure::ColumnChoice& choice, std::ostream& err)
+{
+    const measure::ColumnPair& pair = choice.pairs.front();
+    err << "voltage: column " << Describe(table, pair.voltage) << ", times " << Shortest(choice.voltageFactor)
+        << "\ncurrent: column " << Describe(table, pair.current) << ", in "
+        << measure::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
+}
+
+void WriteMinima(const measure::SweepCurve& curve, std::ostream& err)
+{
+    const auto minima = measure::FindMinima(curve.volts, curve.current);
+    for (const measure::Minimum& m : minima)
+        err << "minimum " << m.order << ": " << measure::RoundToUncertainty(m.volts, m.uncertainty).value << " V\n";
+    const auto spacing = measure::SpacingOfMinima(minima);
+    if (!spacing) {
+        err << (minima.empty() ? "\u0394U: no minimum stands out of the noise in this sweep\n"
+                               : "\u0394U: one minimum only; a spacing needs two\n");
+        return;
+    }
+    const auto rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
+    err << "\u0394U = " << rounded.value << " V \u00B1 " << rounded.uncertainty << " V\n";
+}
+
+} // namespace
+
+int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::ostream& out, std::ostream& err)
+{
+    const std::string name = "kolvane: " + options.file + ": ";
+    auto read = measure::ReadTable(file);
+    if (const auto* error = std::get_if<measure::ImportError>(&read)) {
+        err << name << measure::ImportErrorMessage(*error) << '\n';
+        return BadFile;
+    }
+    const measure::Table& table = std::get<measure::Table>(read);
+    if (!CheckColumn("--voltage-column", options.voltageColumn, table, err) ||
+        !CheckColumn("--current-column", options.currentColumn, table, err))
+        return BadOptions;
+
+    measure::ColumnOverrides overrides;
+    if (options.voltageColumn)
+        overrides.voltage = *options.voltageColumn - 1;
+    if (options.currentColumn)
+        overrides.current = *options.currentColumn - 1;
+    overrides.voltageFactor = options.voltageFactor;
+    const measure::ColumnChoice choice = measure::GuessColumns(table, overrides);
+    if (choice.pairs.empty()) {
+        err << name << "no column of voltages with a column of currents beside it\n";
+        return BadFile;
+    }
+    WriteChoice(table, choice, err);
+
+    const std::vector<measure::Sweep> sweeps = measure::FindSweeps(table, choice);
+    if (sweeps.empty()) {
+        err << name << "the voltage never sweeps: it stands still or has too few points\n";
+        return BadFile;
+    }
+    const int count = static_cast<int>(sweeps.size());
+    const int index = options.sweep.value_or(1);
+    if (index > count) {
+        err << "kolvane: --sweep " << index << ": the file has " << count << (count == 1 ? " sweep\n" : " sweeps\n");
+        return BadOptions;
+    }
+    const measure::Sweep& sweep = sweeps[static_cast<size_t>(index - 1)];
+    err << "sweep " << index << " of " << count << ": lines " << table.lines[sweep.rows.front()] << " to "
+        << table.lines[sweep.rows.back()];
+    if (choice.parameter >= 0)
+        err << ", retarding voltage " << Shortest(sweep.parameter);
+    if (choice.pairs.size() > 1)
+        err << ", current column " << sweep.columns.current + 1;
+    err << '\n';
+
+    const measure::SweepCurve curve = measure::CurveOf(table, choice, sweep);
+    out << "voltage_V,current_" << measure::CurrentUnitName(choice.currentUnit) << '\n';
+    for (size_t i = 0; i < curve.volts.size(); ++i)
+        out << Shortest(curve.volts[i]) << ',' << Shortest(curve.current[i]) << '\n';
+    out.flush();
+    if (!out) {
+        err << "kolvane: the curve could not be written to standard output\n";
+        return BadFile;
+    }
+    WriteMinima(curve, err);
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,51 @@
+#include "SignificantDigits.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace measure {
+
+namespace {
+
+std::string General(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    return std::string(buffer, end);
+}
+
+// The number rounded to a multiple of 10^place, without an exponent where
+// that stays short.
+std::string AtPlace(double value, int place)
+{
+    char buffer[128];
+    const double rounded = std::round(value / std::pow(10.0, place)) * std::pow(10.0, place);
+    const int decimals = place < 0 ? -place : 0;
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, decimals);
+    if (error != std::errc{} || !std::isfinite(rounded))
+        return General(value);
+    return std::string(buffer, end);
+}
+
+// The place of the last digit kept of the uncertainty: the uncertainty's
+// first two digits, rounded, tell whether it starts with 1 or 2. A carry
+// (0.96 to 1.0) lands on the same place as one digit would.
+int LastPlace(double uncertainty)
+{
+    const int exponent = static_cast<int>(std::floor(std::log10(uncertainty)));
+    const double twoDigits = std::round(uncertainty / std::pow(10.0, exponent - 1));
+    return twoDigits < 30 ? exponent - 1 : exponent;
+}
+
+} // namespace
+
+Rounded RoundToUncertainty(double value, double uncertainty)
+{
+    if (!(uncertainty > 0) || !std::isfinite(uncertainty))
+        return {General(value), General(uncertainty)};
+    const int place = LastPlace(uncertainty);
+    return {AtPlace(value, place), AtPlace(uncertainty, place)};
+}
+
+} // namespace measure

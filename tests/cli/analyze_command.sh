@@ -1,0 +1,113 @@
+#!/bin/sh
+# kolvane --analyze as a user runs it, with no display and a German locale:
+# the curve as read on standard output with decimal points, the minima and
+# the spacing on standard error; a file that cannot be read exits 1 naming
+# its line, options that do not fit the file exit 2, and 200 MB of random
+# bytes are refused after the first piece.
+#   analyze_command.sh <kolvane>
+set -eu
+kolvane=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+german="env LC_ALL=de_DE.UTF-8"
+export LC_ALL=C
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+run() {
+  status=0
+  $german "$kolvane" "$@" >"$dir/out" 2>"$dir/err" || status=$?
+}
+
+# A curve with dips every 4.9 V, its minima a little below 7.2, 12.1, 17.0,
+# 21.9 and 26.8 V; their least-squares spacing is 4.904 V.
+curve='function current(u) { return u <= 0 ? 0 : (u / 30) ^ 1.6 * (1.15 - cos(2 * 3.14159265358979 * (u - 2.3) / 4.9)) }'
+# Noise from a generator of our own, the same with any awk.
+noise='function noise() { seed = (seed * 1103515245 + 12345) % 2147483648; return seed / 2147483648 - 0.5 }'
+
+# An oscilloscope's export: a preamble, the ramp as U/10 on CH2 in a
+# sawtooth of two ramps, the current as amplifier volts with noise, a spike
+# now and then, clipped at 5.5 V.
+awk "$curve $noise"'BEGIN {
+  seed = 1
+  print "Model,DSO-X 1102"; print "Record Length,2400"; print "Sample Interval,1e-4"
+  print "TIME,CH1,CH2"
+  for (k = 0; k < 2400; k++) {
+    u = 30 * (k % 1200) / 1199
+    i = 3 * current(u) + 0.04 * noise()
+    if (k % 97 == 50) i += 2
+    if (i > 5.5) i = 5.5
+    printf "%.4e,%.2f,%.4f\n", k * 1e-4, i, u / 10 + 0.004 * noise()
+  }
+}' >"$dir/scope.csv"
+
+run --analyze "$dir/scope.csv" --voltage-factor 10 --sweep 2
+cat "$dir/err"
+[ "$status" -eq 0 ] || fail "scope: exit status $status"
+[ "$(head -n 1 "$dir/out")" = "voltage_V,current_au" ] || fail "scope: header $(head -n 1 "$dir/out")"
+# Two fields on every line, numbers with points only.
+awk -F, 'NR > 1 && (NF != 2 || $1 !~ /^-?[0-9.e+-]+$/) { exit 1 }' "$dir/out" || fail "scope: a bad line"
+grep -q '^voltage: column 3 (CH2), times 10$' "$dir/err" || fail "scope: voltage column"
+grep -q '^current: column 2 (CH1), in au$' "$dir/err" || fail "scope: current column"
+grep -q '^sweep 2 of 2: lines 1[23][0-9][0-9] to 2[34][0-9][0-9]$' "$dir/err" || fail "scope: the second ramp"
+[ "$(grep -c '^minimum [1-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 5 ] || fail "scope: five minima"
+grep '^ΔU = ' "$dir/err" | awk '{ if ($3 < 4.86 || $3 > 4.95 || $6 > 0.05) exit 1 }' || fail "scope: spacing"
+grep -q '^ΔU = [0-9]\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err" || fail "scope: no spacing line"
+
+# A logger's export: Latin-1 names, units, a blank line, TAB, decimal
+# commas, CRLF; a hand-typed 0.5 V step.
+awk "$curve"'BEGIN {
+  printf "Anal\363gico 1\tAnal\363gico 2\r\nU1/V\tIA/nA\r\n\r\n"
+  for (k = 0; k <= 60; k++) { line = sprintf("%.2f\t%.4f", k / 2, 10 * current(k / 2)); gsub(/\./, ",", line); printf "%s\r\n", line }
+}' >"$dir/logger.txt"
+run --analyze "$dir/logger.txt"
+[ "$status" -eq 0 ] || fail "logger: exit status $status"
+[ "$(head -n 1 "$dir/out")" = "voltage_V,current_nA" ] || fail "logger: header $(head -n 1 "$dir/out")"
+grep -q '^voltage: column 1 (Analógico 1 U1/V), times 1$' "$dir/err" || fail "logger: $(head -n 1 "$dir/err")"
+grep '^ΔU = ' "$dir/err" | awk '{ if ($3 < 4.86 || $3 > 4.95) exit 1 }' || fail "logger: $(grep ΔU "$dir/err")"
+# The columns given: the current taken as the voltage makes no sweep of
+# minima, but is what was asked for.
+run --analyze "$dir/logger.txt" --voltage-column 2 --current-column 1
+[ "$status" -eq 0 ] || fail "logger swapped: exit status $status"
+grep -q '^voltage: column 2 (Analógico 2 IA/nA), times 1$' "$dir/err" || fail "logger swapped: $(head -n 1 "$dir/err")"
+
+# A straight line: read, but no minimum, and it says so.
+awk 'BEGIN { print "U;I"; for (k = 0; k <= 30; k++) print k ";" 2 * k }' >"$dir/line.csv"
+run --analyze "$dir/line.csv"
+[ "$status" -eq 0 ] || fail "line: exit status $status"
+grep -q '^ΔU: no minimum' "$dir/err" || fail "line: $(tail -n 1 "$dir/err")"
+
+# Files that cannot be read: exit 1, the line named, nothing on standard output.
+printf 'U;I\n1;2\n2;3\n3;x\n' >"$dir/text.csv"
+run --analyze "$dir/text.csv"
+[ "$status" -eq 1 ] || fail "text in the data: exit status $status"
+[ ! -s "$dir/out" ] || fail "text in the data: something on standard output"
+grep -qF "text.csv: line 4: 'x' in column 2 is not a number" "$dir/err" || fail "text in the data: $(cat "$dir/err")"
+run --analyze "$dir/no such file"
+[ "$status" -eq 1 ] || fail "missing file: exit status $status"
+grep -q 'could not be read' "$dir/err" || fail "missing file: $(cat "$dir/err")"
+
+# 200 MB of random bytes: refused within seconds and without taking the
+# file into memory.
+head -c 200000000 /dev/urandom >"$dir/random.bin"
+status=0
+(ulimit -v 1000000; timeout 20 "$kolvane" --analyze "$dir/random.bin") >"$dir/out" 2>"$dir/err" || status=$?
+[ "$status" -eq 1 ] || fail "random bytes: exit status $status, $(cat "$dir/err")"
+grep -q 'not a text file' "$dir/err" || fail "random bytes: $(cat "$dir/err")"
+rm "$dir/random.bin"
+
+# Options that do not fit the file: exit 2.
+run --analyze "$dir/logger.txt" --sweep 2
+[ "$status" -eq 2 ] || fail "--sweep 2: exit status $status"
+grep -q '^kolvane: --sweep 2: the file has 1 sweep$' "$dir/err" || fail "--sweep 2: $(cat "$dir/err")"
+run --analyze "$dir/logger.txt" --voltage-column 7
+[ "$status" -eq 2 ] || fail "--voltage-column 7: exit status $status"
+grep -q 'the file has 2 columns' "$dir/err" || fail "--voltage-column 7: $(cat "$dir/err")"
+run --analyze "$dir/logger.txt" --voltage-factor x
+[ "$status" -eq 2 ] || fail "--voltage-factor x: exit status $status"
+grep -q '^Usage: kolvane' "$dir/err" || fail "--voltage-factor x: no usage"
+
+run --help
+grep -q -- '--analyze FILE' "$dir/out" || fail "--help: no --analyze"
+echo "analyze command: OK"
