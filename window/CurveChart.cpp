@@ -219,8 +219,21 @@ void CurveChart::SetPoints(CurveId id, const measure::Curve& points)
     if (curve.marks)
         curve.marks->replace(xy);
     curve.named->setVisible(!points.empty());
+    PlaceLegend();
     FitAxes();
     PlaceDrawings();
+}
+
+// A few names fit in a row below the plot; a family of curves would have
+// each cut short there, so it is listed beside the plot instead.
+void CurveChart::PlaceLegend()
+{
+    constexpr int MostInARow = 4;
+    const auto named =
+        std::count_if(curves_.begin(), curves_.end(), [](const Plotted& curve) { return curve.named->isVisible(); });
+    const Qt::Alignment side = named > MostInARow ? Qt::AlignRight : Qt::AlignBottom;
+    if (chart_->legend()->alignment() != side)
+        chart_->legend()->setAlignment(side);
 }
 
 void CurveChart::SetZoom(double factor)

@@ -65,6 +65,7 @@ private:
     struct Plotted;
 
     void FitAxes();
+    void PlaceLegend();
     void PlaceDrawings();
     void PlaceDrawings(const Plotted& curve);
     void LayOutNow();

@@ -43,6 +43,8 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
 
 void InstrumentBar::Add(QWidget* control)
 {
+    // White captions on the form colour, like the meter's.
+    control->setPalette(palette());
     layout_->insertWidget(layout_->indexOf(curveButton_), control);
 }
 

@@ -272,6 +272,24 @@ TEST_F(CurveChartTest, TitleCarriesTheNote)
     EXPECT_EQ(view.chart()->title(), "Kennlinie");
 }
 
+// A family's names would be cut short in a row below the plot: from five
+// curves on they are listed beside it, and below again once they are fewer.
+TEST_F(CurveChartTest, AFamilyIsNamedBesideThePlot)
+{
+    view.SetPoints(swept, Three);
+    view.SetPoints(runs, Three);
+    EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignBottom);
+    std::vector<CurveChart::CurveId> family;
+    for (const char* name : {"U_G = 0,0 V", "U_G = 0,5 V", "U_G = 1,0 V"}) {
+        family.push_back(view.AddCurve({name, qRgb(120, 40, 160), Shape::LineAndMarks}));
+        view.SetPoints(family.back(), Three);
+    }
+    EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignRight);
+    for (const CurveChart::CurveId curve : family)
+        view.SetPoints(curve, {});
+    EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignBottom);
+}
+
 TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
 {
     struct Row {
