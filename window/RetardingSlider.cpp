@@ -9,6 +9,8 @@
 
 RetardingSlider::RetardingSlider(QWidget* parent) : QWidget(parent), slider_(new QSlider(Qt::Horizontal, this))
 {
+    // Caption and slider side by side, taking no more room than they need.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* caption = new QLabel(tr("Bremsspannung"), this);
