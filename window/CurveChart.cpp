@@ -234,6 +234,9 @@ void CurveChart::PlaceLegend()
     const Qt::Alignment side = named > MostInARow ? Qt::AlignRight : Qt::AlignBottom;
     if (chart_->legend()->alignment() != side)
         chart_->legend()->setAlignment(side);
+    // Beside the plot the legend takes no more width than its names need.
+    chart_->legend()->setMaximumWidth(
+        side == Qt::AlignRight ? chart_->legend()->effectiveSizeHint(Qt::PreferredSize).width() : QWIDGETSIZE_MAX);
 }
 
 void CurveChart::SetZoom(double factor)
