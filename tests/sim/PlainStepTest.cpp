@@ -116,8 +116,9 @@ TEST(PlainStep, MatchesTheWholeStepFrameByFrame)
             const Extended UR = VoltsOfPosition(r.retarding);
             const Extended dt = r.speed * 2.5e-14L;
             const auto steps = StepsAlike(U, UR, dt, seed * 1000 + r.voltage + r.retarding);
-            if (steps)
+            if (steps) {
                 EXPECT_GT(*steps, Frames * 20) << "the tube must stay full enough to be a useful check";
+            }
         }
     }
 }
