@@ -1,10 +1,15 @@
-// Cost of the frame step per electron, and window-free frames per second of
+// Cost of the frame step per electron against the whole step of every
+// electron, with the ratio of the two, and window-free frames per second of
 // a whole run.
 #include "sim/SimulationRun.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace sim;
@@ -44,7 +49,10 @@ void Fill(ElectronTable& table, int32_t count, RandomSource& random)
     }
 }
 
-template <class Marks>
+using StepFunction = int32_t (*)(ElectronTable&, FrameWork&, Departures&, Extended, Extended, Extended, TubeMarks&,
+                                 RandomSource&);
+
+template <class Marks, StepFunction Step>
 void BM_StepFrame(benchmark::State& state)
 {
     const auto count = static_cast<int32_t>(state.range(0));
@@ -56,7 +64,7 @@ void BM_StepFrame(benchmark::State& state)
     Fill(*table, count, random);
     int64_t stepped = 0;
     for (auto _ : state) {
-        stepped += StepFrame(*table, work, departures, 30.0L, 1.5L, 1e-11L, marks, random);
+        stepped += Step(*table, work, departures, 30.0L, 1.5L, 1e-11L, marks, random);
         if (table->ElectronCount < count - count / 10) {
             state.PauseTiming();
             Fill(*table, count, random);
@@ -69,8 +77,12 @@ void BM_StepFrame(benchmark::State& state)
     state.counters["ns_per_electron"] =
         benchmark::Counter(static_cast<double>(stepped), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StepFrame<NullMarks>)->Arg(50)->Arg(800);
-BENCHMARK(BM_StepFrame<RecordingMarks>)->Arg(50)->Arg(800);
+// The whole step of every electron first, the frame step as the program
+// runs it second: main prints the second's time over the first's.
+BENCHMARK(BM_StepFrame<NullMarks, StepFrameReference>)->Arg(50)->Arg(800);
+BENCHMARK(BM_StepFrame<NullMarks, StepFrame>)->Arg(50)->Arg(800);
+BENCHMARK(BM_StepFrame<RecordingMarks, StepFrameReference>)->Arg(50)->Arg(800);
+BENCHMARK(BM_StepFrame<RecordingMarks, StepFrame>)->Arg(50)->Arg(800);
 
 // The window's stand-in, with the frame clock off: frames as fast as they go.
 class FreeHost final : public RunHost, public WallClock {
@@ -112,6 +124,48 @@ void BM_RunSimulation(benchmark::State& state)
 }
 BENCHMARK(BM_RunSimulation)->Unit(benchmark::kMillisecond);
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Prints as usual and keeps every run's time per electron by its name.
+class KeepingReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.counters.count("ns_per_electron") != 0)
+                perElectron[run.benchmark_name()].push_back(run.counters.at("ns_per_electron"));
+    }
+    std::map<std::string, std::vector<double>> perElectron;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    // The frame step's time per electron over the whole step's, medians of
+    // the repetitions; --benchmark_enable_random_interleaving mixes the runs
+    // of the two, so that a drift of the machine's speed falls on both.
+    const std::string reference = "StepFrameReference";
+    for (const auto& [name, times] : reporter.perElectron) {
+        const auto at = name.find(reference);
+        if (at == std::string::npos)
+            continue;
+        const std::string plain = std::string(name).replace(at, reference.size(), "StepFrame");
+        if (reporter.perElectron.count(plain) != 0)
+            std::printf("%s: %.3f of the whole step's time\n", plain.c_str(),
+                        Median(reporter.perElectron.at(plain)) / Median(times));
+    }
+}

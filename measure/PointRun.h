@@ -24,7 +24,9 @@ inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 
 // One headless simulation at one pair of voltages: the window's own core,
 // started fresh, with the collector arrivals counted after the warm-up.
-class PointRun {
+// Its counters and generator change every frame, so it has a cache line of
+// its own: points side by side in a sweep run on different workers.
+class alignas(64) PointRun {
 public:
     // Both voltages as positions in tenths of a volt.
     PointRun(int32_t position, int32_t retardingPosition, uint64_t seed);

@@ -48,7 +48,7 @@ Sweep::Sweep(const SweepPlan& plan)
 {
     for (int32_t p = plan.fromPosition; p <= plan.toPosition; p += plan.stepPositions)
         points_.emplace_back(p, plan.retardingPosition, PointSeed(plan.seed, p, plan.retardingPosition));
-    framesDone_ = std::make_unique<std::atomic<int64_t>[]>(points_.size());
+    framesDone_ = std::make_unique<FramesDone[]>(points_.size());
 }
 
 SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const PointDone& pointDone)
@@ -58,12 +58,14 @@ SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const P
     const int32_t workers = std::clamp(threads, 1, std::max(count, 1));
     std::vector<char> finished(points_.size(), 0);
 
-    // Worker w takes the points w, w + workers, ...: neighbouring voltages,
-    // which cost about the same, go to different workers. Each point is
-    // touched by one worker only.
-    auto work = [&](int32_t w) {
-        for (int32_t i = w; i < count; i += workers) {
-            finished[i] = points_[i].CountUntil(target, stop, framesDone_[i]);
+    // Each worker takes the next point not yet taken, from the lowest
+    // voltage up: the points cost unlike amounts, so a worker that finishes
+    // early takes more, and the cheaper high voltages fill the end. Each point
+    // is touched by one worker only.
+    std::atomic<int32_t> next{0};
+    auto work = [&] {
+        for (int32_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+            finished[i] = points_[i].CountUntil(target, stop, framesDone_[i].frames);
             if (finished[i] && pointDone)
                 pointDone(PointOf(points_[i]));
         }
@@ -71,8 +73,8 @@ SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const P
     {
         std::vector<std::jthread> pool;
         for (int32_t w = 1; w < workers; ++w)
-            pool.emplace_back(work, w);
-        work(0);
+            pool.emplace_back(work);
+        work();
     }
 
     SweepResult result;
@@ -92,7 +94,7 @@ double Sweep::Progress() const
         return 1.0;
     int64_t done = 0;
     for (size_t i = 0; i < points_.size(); ++i)
-        done += framesDone_[i].load(std::memory_order_relaxed);
+        done += framesDone_[i].frames.load(std::memory_order_relaxed);
     const auto whole = static_cast<double>(points_.size()) * (WarmUpFrames + RefinedFrames);
     return std::min(1.0, static_cast<double>(done) / whole);
 }

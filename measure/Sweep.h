@@ -61,10 +61,15 @@ public:
     int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
 
 private:
+    // Frames done by one point: written only by the worker running that
+    // point, every frame, and read by Progress(). Each on a cache line of its
+    // own, so that the workers' writes do not contend for one line.
+    struct alignas(64) FramesDone {
+        std::atomic<int64_t> frames{0};
+    };
+
     std::vector<PointRun> points_;
-    // Frames done per point: written only by the worker running that point,
-    // read by Progress().
-    std::unique_ptr<std::atomic<int64_t>[]> framesDone_;
+    std::unique_ptr<FramesDone[]> framesDone_;
 };
 
 } // namespace measure

@@ -166,6 +166,50 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
     }
 }
 
+// The plain step: an electron in the accelerating field that is not excited,
+// keeps its pixel and stays well inside the tube, with a next slot that the
+// grid rule leaves alone. Steps slots first .. end - 1 while each one's step
+// is plain, with StepElectron's operations in its order, and returns the
+// first slot not stepped; that slot is untouched. Kept out of line and free
+// of calls, so that the loop holds its values in the FPU's registers: they
+// keep all 64 bits there, as in memory, and the slow 80-bit loads and stores
+// are left only for the electrons' own values.
+[[gnu::noinline]] int32_t StepPlainRun(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
+                                       Extended TimeStep)
+{
+    int32_t i = first;
+    Extended x0 = electrons[i].X;
+    for (; i < end; ++i) {
+        TElectron& e = electrons[i];
+        const TElectron& next = electrons[i + 1];
+        if (!(x0 < GapStart.below))
+            break;
+        const Extended vx = deltaV + e.VX;
+        const Extended vy = e.VY;
+        if (!(vx * vx + vy * vy <= ExcitationSpeedSquared.below))
+            break;
+        const Extended x = vx * TimeStep + x0;
+        Extended y = e.Y;
+        if (vy != 0)
+            y = vy * TimeStep + y;
+        const int32_t col = PixelColumn(x);
+        const int32_t row = PixelRow(y);
+        if (col != e.DrawnX || row != e.DrawnY)
+            break;
+        if (col < SafeLeftColumn || col > SafeRightColumn || row < SafeTopRow || row > SafeBottomRow)
+            break;
+        const Extended nextX = next.X;
+        if (next.GridPassed ? !(nextX > GridPlane.above) : next.Flash <= 1 && !(nextX < GridPlane.below))
+            break;
+        e.VX = vx;
+        e.X = x;
+        if (vy != 0)
+            e.Y = y;
+        x0 = nextX;
+    }
+    return i;
+}
+
 } // namespace
 
 int32_t PixelColumn(Extended X)
@@ -178,8 +222,10 @@ int32_t PixelRow(Extended Y)
     return RoundToInt(Y * PixelsPerMetre);
 }
 
-int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
-                  Extended TimeStep, TubeMarks& marks, RandomSource& random)
+namespace {
+
+int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
+                      Extended UR, Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
     marks.SelectNotXor();
     int32_t iterations = 0;
@@ -200,6 +246,18 @@ int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures,
     double fieldLength = work.FieldLength;
     int32_t i = 1;
     for (;;) {
+        // Plain steps are never the last slot's, which is not stepped.
+        const int32_t plainEnd = plainRuns ? StepPlainRun(table.Electrons.data(), i, table.ElectronCount,
+                                                          fields.region[Accelerating].deltaV, TimeStep)
+                                           : i;
+        if (plainEnd > i) {
+            iterations += plainEnd - i;
+            last = Accelerating;
+            fieldLength = AcceleratingLength;
+            i = plainEnd;
+            if (i >= table.ElectronCount)
+                break;
+        }
         ++iterations;
         last = StepElectron(table, i, fields, TimeStep, marks, departures);
         // The gap leaves the field length as the electron before left it.
@@ -219,6 +277,20 @@ int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures,
     work.Force = fields.region[last].force;
     work.Acceleration = fields.region[last].acceleration;
     return iterations;
+}
+
+} // namespace
+
+int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                  Extended TimeStep, TubeMarks& marks, RandomSource& random)
+{
+    return StepFrameWith(true, table, work, departures, U, UR, TimeStep, marks, random);
+}
+
+int32_t StepFrameReference(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                           Extended TimeStep, TubeMarks& marks, RandomSource& random)
+{
+    return StepFrameWith(false, table, work, departures, U, UR, TimeStep, marks, random);
 }
 
 } // namespace sim

@@ -35,6 +35,11 @@ struct FrameWork {
 int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
                   Extended TimeStep, TubeMarks& marks, RandomSource& random);
 
+// The same frame with every electron through the whole step, none through
+// the plain one: the reference StepFrame is checked against, bit for bit.
+int32_t StepFrameReference(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                           Extended TimeStep, TubeMarks& marks, RandomSource& random);
+
 // Raster pixel of a position: column Round(X * 13160) + 38, row Round(Y * 13160),
 // halves to even.
 int32_t PixelColumn(Extended X);
