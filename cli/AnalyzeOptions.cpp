@@ -1,5 +1,7 @@
 #include "AnalyzeOptions.h"
 
+#include "QuotedArgument.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -25,24 +27,6 @@ std::string_view NameOf(std::string_view arg)
 bool In(std::string_view name, std::span<const std::string_view> names)
 {
     return std::ranges::find(names, name) != names.end();
-}
-
-// Control characters written out, so an error stays on one line.
-std::string Quote(std::string_view text)
-{
-    constexpr std::string_view Hex = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 0xf];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 std::optional<std::string> ReadWhole(std::string_view name, std::string_view text, int highest, std::optional<int>& out)

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "QuotedArgument.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -124,25 +126,6 @@ bool IsVersion(std::string_view arg)
 bool AnyOfOurs(std::span<const std::string_view> args)
 {
     return std::ranges::any_of(args, [](std::string_view arg) { return FindOption(SplitAtEquals(arg).first); });
-}
-
-// Quotes a text from the command line, with control characters written out,
-// so that an error message stays on one line whatever was typed.
-std::string Quote(std::string_view text)
-{
-    constexpr std::string_view Hex = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 0xf];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 std::string UnknownArgument(std::string_view arg, std::string_view name)

@@ -1,5 +1,7 @@
 #include "RetardingBox.h"
 
+#include "VoltageText.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -92,7 +94,7 @@ void RetardingBox::SetDecimalSeparator(const QString& separator)
 
 QString RetardingBox::Text() const
 {
-    return QStringLiteral("%1%2%3 V").arg(tenths_ / 10).arg(point_ ? '.' : ',').arg(tenths_ % 10);
+    return VoltageText(tenths_ / 10.0L, point_ ? QStringLiteral(".") : QStringLiteral(","));
 }
 
 void RetardingBox::paintEvent(QPaintEvent*)
