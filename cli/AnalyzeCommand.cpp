@@ -101,7 +101,7 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
     }
     WriteChoice(table, choice, err);
 
-    const std::vector<measure::Sweep> sweeps = measure::FindSweeps(table, choice);
+    const std::vector<measure::TableSweep> sweeps = measure::FindSweeps(table, choice);
     if (sweeps.empty()) {
         err << name << "the voltage never sweeps: it stands still or has too few points\n";
         return BadFile;
@@ -112,7 +112,7 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         err << "kolvane: --sweep " << index << ": the file has " << count << (count == 1 ? " sweep\n" : " sweeps\n");
         return BadOptions;
     }
-    const measure::Sweep& sweep = sweeps[static_cast<size_t>(index - 1)];
+    const measure::TableSweep& sweep = sweeps[static_cast<size_t>(index - 1)];
     err << "sweep " << index << " of " << count << ": lines " << table.lines[sweep.rows.front()] << " to "
         << table.lines[sweep.rows.back()];
     if (choice.parameter >= 0)

@@ -41,7 +41,7 @@ void CheckTable(const measure::Table& table)
         Check(numericColumn(pair.voltage) && numericColumn(pair.current) && pair.voltage != pair.current);
     Check(std::isfinite(choice.voltageFactor) && choice.voltageFactor > 0);
 
-    for (const measure::Sweep& sweep : measure::FindSweeps(table, choice)) {
+    for (const measure::TableSweep& sweep : measure::FindSweeps(table, choice)) {
         Check(sweep.pair < choice.pairs.size() && !sweep.rows.empty());
         Check(std::ranges::all_of(sweep.rows, [&](size_t row) { return row < rows; }));
         const measure::SweepCurve curve = measure::CurveOf(table, choice, sweep);

@@ -64,7 +64,8 @@ bool Present(const Table& table, int column, size_t row)
     return column < 0 || !std::isnan(table.columns[column].values[row]);
 }
 
-void AddRuns(const Table& table, const std::vector<size_t>& rows, const Sweep& model, std::vector<Sweep>& sweeps)
+void AddRuns(const Table& table, const std::vector<size_t>& rows, const TableSweep& model,
+             std::vector<TableSweep>& sweeps)
 {
     std::vector<double> v;
     v.reserve(rows.size());
@@ -82,7 +83,7 @@ void AddRuns(const Table& table, const std::vector<size_t>& rows, const Sweep& m
         if (points < FewestPoints || static_cast<double>(points) < ShortestShare * static_cast<double>(longest))
             continue;
         const auto [begin, end] = WithoutStill(v, turns[k], turns[k + 1]);
-        Sweep sweep = model;
+        TableSweep sweep = model;
         sweep.rows.assign(rows.begin() + static_cast<ptrdiff_t>(begin), rows.begin() + static_cast<ptrdiff_t>(end) + 1);
         sweeps.push_back(std::move(sweep));
     }
@@ -90,14 +91,14 @@ void AddRuns(const Table& table, const std::vector<size_t>& rows, const Sweep& m
 
 } // namespace
 
-std::vector<Sweep> FindSweeps(const Table& table, const ColumnChoice& choice)
+std::vector<TableSweep> FindSweeps(const Table& table, const ColumnChoice& choice)
 {
-    std::vector<Sweep> sweeps;
+    std::vector<TableSweep> sweeps;
     const size_t rowCount = table.lines.size();
     for (size_t p = 0; p < choice.pairs.size(); ++p) {
         const ColumnPair pair = choice.pairs[p];
         std::vector<size_t> rows;
-        Sweep model{pair, p, {}, 0};
+        TableSweep model{pair, p, {}, 0};
         for (size_t row = 0; row < rowCount; ++row) {
             if (!Present(table, pair.voltage, row) || !Present(table, pair.current, row) ||
                 !Present(table, choice.parameter, row))
@@ -116,7 +117,7 @@ std::vector<Sweep> FindSweeps(const Table& table, const ColumnChoice& choice)
     return sweeps;
 }
 
-SweepCurve CurveOf(const Table& table, const ColumnChoice& choice, const Sweep& sweep)
+SweepCurve CurveOf(const Table& table, const ColumnChoice& choice, const TableSweep& sweep)
 {
     SweepCurve curve;
     curve.volts.reserve(sweep.rows.size());

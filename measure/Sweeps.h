@@ -9,7 +9,7 @@
 namespace measure {
 
 // One pass of the voltage over its range.
-struct Sweep {
+struct TableSweep {
     ColumnPair columns;
     size_t pair = 0;          // which of the choice's pairs
     std::vector<size_t> rows; // rows of the table, in the file's order
@@ -21,13 +21,13 @@ struct Sweep {
 // and where the retarding voltage changes; a stretch where the voltage stands
 // still before a ramp, and its hold after, are left out. Rows without a
 // voltage or a current are skipped.
-std::vector<Sweep> FindSweeps(const Table& table, const ColumnChoice& choice);
+std::vector<TableSweep> FindSweeps(const Table& table, const ColumnChoice& choice);
 
 // A sweep's points in volts, and its current signed so that it rises.
 struct SweepCurve {
     std::vector<double> volts;
     std::vector<double> current;
 };
-SweepCurve CurveOf(const Table& table, const ColumnChoice& choice, const Sweep& sweep);
+SweepCurve CurveOf(const Table& table, const ColumnChoice& choice, const TableSweep& sweep);
 
 } // namespace measure

@@ -277,7 +277,7 @@ TEST_P(LabFileShapes, OpenWithTheirColumnsSweepsAndSpacing)
     const auto sweeps = measure::FindSweeps(table, choice);
     ASSERT_EQ(sweeps.size(), shape.sweeps);
     const auto truth = SlopeAgainstNumber(TrueMinima(3, 30));
-    for (const measure::Sweep& sweep : sweeps) {
+    for (const measure::TableSweep& sweep : sweeps) {
         const auto curve = measure::CurveOf(table, choice, sweep);
         const auto minima = measure::FindMinima(curve.volts, curve.current);
         ASSERT_EQ(minima.size(), 5u) << "sweep from line " << table.lines[sweep.rows.front()];
