@@ -92,7 +92,11 @@ grep -q 'could not be read' "$dir/err" || fail "missing file: $(cat "$dir/err")"
 # file into memory.
 head -c 200000000 /dev/urandom >"$dir/random.bin"
 status=0
-(ulimit -v 1000000; timeout 20 "$kolvane" --analyze "$dir/random.bin") >"$dir/out" 2>"$dir/err" || status=$?
+# AddressSanitizer reserves terabytes of address space, so the memory bound
+# is checked in the builds without it.
+memory_limit=1000000
+grep -q -a __asan_init "$kolvane" && memory_limit=unlimited
+(ulimit -v "$memory_limit"; timeout 20 "$kolvane" --analyze "$dir/random.bin") >"$dir/out" 2>"$dir/err" || status=$?
 [ "$status" -eq 1 ] || fail "random bytes: exit status $status, $(cat "$dir/err")"
 grep -q 'not a text file' "$dir/err" || fail "random bytes: $(cat "$dir/err")"
 rm "$dir/random.bin"
