@@ -2,6 +2,7 @@
 #include "RunningForm.h"
 
 #include "CurveWindow.h"
+#include "ImportDialog.h"
 #include "InstrumentBar.h"
 #include "VoltageText.h"
 
@@ -9,7 +10,10 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <fstream>
 
 TEST(VoltageText, PositionsAndSeparators)
 {
@@ -292,4 +296,41 @@ TEST_F(WindowEvents, EndeQueuesAQuitThatEndsTheMainLoopAfterTheRun)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_NE(framesWhenRunEnded, -1) << "the main loop ended before the run returned";
     EXPECT_FALSE(form->isVisible());
+}
+
+// A long measured file is read away from the window's thread: the run goes
+// on, frame after frame, until the import dialog opens on the file.
+TEST_F(RunningForm, ALongMeasuredFileIsReadWhileTheRunGoesOn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("oszilloskop.csv");
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString());
+        out << "U/V;I/nA\n";
+        for (int k = 0; k < 1'500'000; ++k)
+            out << (k % 3000) * 0.01 << ';' << (k % 97) * 0.125 << '\n';
+    }
+    CurveWindow& curve = FormProbe(*form).Curve();
+    int64_t atImport = 0;
+    int64_t framesWhileReading = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (curve.Importing()) {
+            framesWhileReading = FormProbe(*form).FramesRun() - atImport;
+            return;
+        }
+        poll.stop();
+        Click(ui().Button4);
+    });
+    AtFrame(2, [&] {
+        curve.ImportFrom(path);
+        atImport = FormProbe(*form).FramesRun();
+        poll.start(0);
+    });
+    RunFromStart();
+    EXPECT_GE(framesWhileReading, 3) << "frames ran while the file was read";
+    const auto dialogs = curve.findChildren<ImportDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.front()->isVisible());
+    EXPECT_EQ(dialogs.front()->findChild<QWidget*>("preview") != nullptr, true);
 }
