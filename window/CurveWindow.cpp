@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
