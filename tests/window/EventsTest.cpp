@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -298,8 +299,9 @@ TEST_F(WindowEvents, EndeQueuesAQuitThatEndsTheMainLoopAfterTheRun)
     EXPECT_FALSE(form->isVisible());
 }
 
-// A long measured file is read away from the window's thread: the run goes
-// on, frame after frame, until the import dialog opens on the file.
+// A long measured file is read away from the window's thread, its progress
+// shown: the run goes on, frame after frame, until the import dialog opens
+// on the file.
 TEST_F(RunningForm, ALongMeasuredFileIsReadWhileTheRunGoesOn)
 {
     QTemporaryDir dir;
@@ -310,13 +312,17 @@ TEST_F(RunningForm, ALongMeasuredFileIsReadWhileTheRunGoesOn)
         for (int k = 0; k < 1'500'000; ++k)
             out << (k % 3000) * 0.01 << ';' << (k % 97) * 0.125 << '\n';
     }
-    CurveWindow& curve = FormProbe(*form).Curve();
+    CurveWindow& curve = FormProbe(*form).ShowCurve();
     int64_t atImport = 0;
     int64_t framesWhileReading = 0;
+    auto* progress = curve.findChild<QProgressBar*>("importProgress");
+    ASSERT_NE(progress, nullptr);
+    bool progressShown = true;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (curve.Importing()) {
             framesWhileReading = FormProbe(*form).FramesRun() - atImport;
+            progressShown = progressShown && progress->isVisible();
             return;
         }
         poll.stop();
@@ -329,6 +335,8 @@ TEST_F(RunningForm, ALongMeasuredFileIsReadWhileTheRunGoesOn)
     });
     RunFromStart();
     EXPECT_GE(framesWhileReading, 3) << "frames ran while the file was read";
+    EXPECT_TRUE(progressShown) << "the progress shows while the file is read";
+    EXPECT_FALSE(progress->isVisible()) << "and goes when it is read";
     const auto dialogs = curve.findChildren<ImportDialog*>();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs.front()->isVisible());
