@@ -1,7 +1,11 @@
 // Reading a measured table as long as an oscilloscope's: 1,000,000 rows of
 // four columns with a preamble, written to a scratch file first. Prints rows
-// per second and the peak resident memory of the whole process.
+// per second and the peak resident memory of the whole process, then how long
+// the import dialog's work on the window's thread takes for such a table: the
+// sweeps found for a choice of columns, and the curves made of them.
 //   bench_table_read [rows]
+#include "measure/ColumnGuess.h"
+#include "measure/MeasuredCurves.h"
 #include "measure/TableReader.h"
 
 #include <sys/resource.h>
@@ -61,6 +65,20 @@ int main(int argc, char* argv[])
     std::printf("file: %.1f MB, %zu rows of %zu columns\n", static_cast<double>(bytes) / 1e6, table.lines.size(),
                 table.columns.size());
     std::printf("read in %.3f s: %.0f rows/s\n", seconds, static_cast<double>(table.lines.size()) / seconds);
+    const auto timed = [](auto work) {
+        const auto begin = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    };
+    const measure::ColumnChoice choice = measure::GuessColumns(table);
+    std::vector<measure::TableSweep> sweeps;
+    std::printf("sweeps found in %.1f ms\n", timed([&] { sweeps = measure::FindSweeps(table, choice); }));
+    size_t points = 0;
+    const double ms = timed([&] {
+        for (const measure::MeasuredCurve& curve : measure::MeasuredCurves(table, choice, sweeps, std::nullopt))
+            points += curve.volts.size();
+    });
+    std::printf("%zu sweeps, %zu points made into curves in %.1f ms\n", sweeps.size(), points, ms);
     std::printf("peak resident memory: %.1f MB\n", static_cast<double>(PeakKilobytes()) / 1024);
     return 0;
 }

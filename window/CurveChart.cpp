@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -73,8 +74,10 @@ Scale FittedScale(double low, double high)
 void ApplyScale(QValueAxis* axis, const Scale& scale)
 {
     // Enough decimals to tell the ticks apart, and no more.
+    // Very small or large steps in powers of ten rather than a row of zeros.
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(scale.step) + 1e-9)));
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    const bool powers = scale.step < 1e-3 || scale.step >= 1e6;
+    axis->setLabelFormat(powers ? QStringLiteral("%.3g") : QStringLiteral("%.%1f").arg(decimals));
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(scale.step);
@@ -97,6 +100,40 @@ QList<QPointF> PointsOf(const measure::Curve& curve)
     return points;
 }
 
+// Of each run of points within one pixel column, the first, the lowest, the
+// highest and the last, in their order: the line drawn through them covers
+// the same pixels as the line through all of them. Points left or right of
+// the range gather in a column of their own on each side, so the line still
+// leaves the plot where it did.
+QList<QPointF> ThinnedPointsOf(const measure::Curve& curve, double low, double high, int columns)
+{
+    QList<QPointF> points;
+    points.reserve(4 * columns + 8);
+    const double perVolt = columns / (high - low);
+    const auto columnOf = [&](double volts) {
+        return static_cast<int>(std::clamp(std::floor((volts - low) * perVolt), -1.0, double(columns)));
+    };
+    size_t first = 0;
+    while (first < curve.size()) {
+        const int column = columnOf(curve[first].voltage);
+        size_t lowest = first, highest = first, last = first;
+        for (size_t k = first + 1; k < curve.size() && columnOf(curve[k].voltage) == column; ++k) {
+            last = k;
+            if (curve[k].current < curve[lowest].current)
+                lowest = k;
+            if (curve[k].current > curve[highest].current)
+                highest = k;
+        }
+        size_t kept[] = {first, std::min(lowest, highest), std::max(lowest, highest), last};
+        for (size_t i = 0; i < std::size(kept); ++i) {
+            if (i == 0 || kept[i] != kept[i - 1])
+                points.append({curve[kept[i]].voltage, curve[kept[i]].current});
+        }
+        first = last + 1;
+    }
+    return points;
+}
+
 } // namespace
 
 // What one curve has on the chart, made once in AddCurve.
@@ -109,6 +146,21 @@ struct CurveChart::Plotted {
     QGraphicsPathItem* falls = nullptr;
     measure::Curve points;
     std::vector<double> fallVoltages;
+    // Kept with the points, so that updating another curve does not go
+    // through every point of a long measured one.
+    double lowest = 0;
+    double highest = 0; // of the current, with the error bars on a simulated curve
+    double leftmost = 0;
+    double rightmost = 0;
+    bool hasBars = false;
+    // The range and width a thinned line was made for; none while it is drawn whole.
+    struct Thinned {
+        double low = 0;
+        double high = 0;
+        int columns = 0;
+        bool operator==(const Thinned&) const = default;
+    };
+    std::optional<Thinned> thinned;
 };
 
 CurveChart::CurveChart(QWidget* parent)
@@ -207,20 +259,28 @@ CurveChart::CurveId CurveChart::AddCurve(const Look& look)
     return static_cast<CurveId>(curves_.size() - 1);
 }
 
-void CurveChart::SetPoints(CurveId id, const measure::Curve& points)
+void CurveChart::SetPoints(CurveId id, measure::Curve points)
 {
     Plotted& curve = curves_.at(static_cast<std::size_t>(id));
-    curve.points = points;
-    const QList<QPointF> xy = PointsOf(points);
-    if (curve.line) {
-        curve.line->replace(xy);
-        curve.line->setPointsVisible(!curve.marks && points.size() <= DenseMeasured);
+    curve.points = std::move(points);
+    curve.lowest = curve.leftmost = std::numeric_limits<double>::infinity();
+    curve.highest = curve.rightmost = -curve.lowest;
+    curve.hasBars = false;
+    for (const measure::CurvePoint& point : curve.points) {
+        curve.lowest = std::min(curve.lowest, point.current);
+        curve.highest = std::max(curve.highest, point.current + point.uncertainty);
+        curve.leftmost = std::min(curve.leftmost, point.voltage);
+        curve.rightmost = std::max(curve.rightmost, point.voltage);
+        curve.hasBars = curve.hasBars || point.uncertainty > 0;
     }
+    if (curve.line)
+        curve.line->setPointsVisible(!curve.marks && curve.points.size() <= DenseMeasured);
     if (curve.marks)
-        curve.marks->replace(xy);
-    curve.named->setVisible(!points.empty());
+        curve.marks->replace(PointsOf(curve.points));
+    curve.named->setVisible(!curve.points.empty());
     PlaceLegend();
     FitAxes();
+    Thin(curve, true);
     PlaceDrawings();
 }
 
@@ -237,6 +297,35 @@ void CurveChart::PlaceLegend()
     // Beside the plot the legend takes no more width than its names need.
     chart_->legend()->setMaximumWidth(
         side == Qt::AlignRight ? chart_->legend()->effectiveSizeHint(Qt::PreferredSize).width() : QWIDGETSIZE_MAX);
+}
+
+void CurveChart::SetName(CurveId id, const QString& name)
+{
+    curves_.at(static_cast<std::size_t>(id)).named->setName(name);
+    PlaceLegend();
+}
+
+void CurveChart::SetMeasuredTitle(const QString& title)
+{
+    measuredAxis_->setTitleText(title);
+}
+
+// A line is thinned for the voltage range and the plot's width in pixels,
+// and made again when either changes or its points do; a short one is
+// drawn whole.
+void CurveChart::Thin(Plotted& curve, bool changed)
+{
+    if (!curve.line)
+        return;
+    const int columns = std::max(100, static_cast<int>(chart_->plotArea().width()));
+    std::optional<Plotted::Thinned> wanted;
+    if (!curve.marks && curve.points.size() > 4 * static_cast<size_t>(columns))
+        wanted = Plotted::Thinned{voltageLow_, voltageHigh_, columns};
+    if (!changed && wanted == curve.thinned)
+        return;
+    curve.thinned = wanted;
+    curve.line->replace(wanted ? ThinnedPointsOf(curve.points, wanted->low, wanted->high, wanted->columns)
+                               : PointsOf(curve.points));
 }
 
 void CurveChart::SetZoom(double factor)
@@ -287,14 +376,19 @@ void CurveChart::FitAxes()
     double top = 0;
     double measuredLow = std::numeric_limits<double>::infinity();
     double measuredHigh = -measuredLow;
+    double left = 0;
+    double right = VoltageEnd;
     for (const Plotted& curve : curves_) {
-        for (const measure::CurvePoint& point : curve.points) {
-            if (curve.axis == Axis::Simulated) {
-                top = std::max(top, point.current + point.uncertainty);
-            } else {
-                measuredLow = std::min(measuredLow, point.current);
-                measuredHigh = std::max(measuredHigh, point.current);
-            }
+        if (curve.points.empty())
+            continue;
+        if (curve.axis == Axis::Simulated) {
+            top = std::max(top, curve.highest);
+        } else {
+            measuredLow = std::min(measuredLow, curve.lowest);
+            measuredHigh = std::max(measuredHigh, curve.highest);
+            // A measured curve may reach beyond the slider's range.
+            left = std::min(left, curve.leftmost);
+            right = std::max(right, curve.rightmost);
         }
     }
     ApplyScale(currentAxis_, CurrentScale(top));
@@ -302,12 +396,23 @@ void CurveChart::FitAxes()
     if (measured)
         ApplyScale(measuredAxis_, FittedScale(measuredLow, measuredHigh));
     measuredAxis_->setVisible(measured);
+    if (left == 0 && right == VoltageEnd) {
+        voltageAxis_->setTickType(QValueAxis::TicksFixed);
+        voltageAxis_->setLabelFormat(QStringLiteral("%.0f"));
+        voltageAxis_->setRange(0, VoltageEnd);
+    } else {
+        ApplyScale(voltageAxis_, FittedScale(left, right));
+    }
+    voltageLow_ = voltageAxis_->min();
+    voltageHigh_ = voltageAxis_->max();
 }
 
 void CurveChart::PlaceDrawings()
 {
-    for (const Plotted& curve : curves_)
+    for (Plotted& curve : curves_) {
+        Thin(curve, false);
         PlaceDrawings(curve);
+    }
     QPainterPath marker;
     if (!curves_.empty()) {
         const QRectF area = chart_->plotArea();
@@ -327,6 +432,8 @@ void CurveChart::PlaceDrawings(const Plotted& curve)
     };
     QPainterPath bars;
     for (const measure::CurvePoint& point : curve.points) {
+        if (!curve.hasBars)
+            break;
         if (point.uncertainty <= 0)
             continue;
         const double v = point.voltage;

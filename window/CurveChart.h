@@ -43,8 +43,13 @@ public:
     // A new curve, empty until it gets points; it stays until the chart goes.
     CurveId AddCurve(const Look& look);
     // Replaces the points of a curve; an empty curve shows nothing, not even
-    // in the legend.
-    void SetPoints(CurveId id, const measure::Curve& points);
+    // in the legend. A line of many more points than the plot has pixel
+    // columns is drawn from a thinned copy that looks the same.
+    void SetPoints(CurveId id, measure::Curve points);
+    // The curve's name in the legend.
+    void SetName(CurveId id, const QString& name);
+    // The title of the measured curves' axis, e.g. with their unit.
+    void SetMeasuredTitle(const QString& title);
     // Dashed marks across the plot at the voltages of a curve's falls.
     void SetFalls(CurveId id, const std::vector<double>& voltages);
     // A second line under the title ("ΔU = 4,9 V ± 0,1 V"), empty for none.
@@ -66,6 +71,7 @@ private:
 
     void FitAxes();
     void PlaceLegend();
+    void Thin(Plotted& curve, bool changed);
     void PlaceDrawings();
     void PlaceDrawings(const Plotted& curve);
     void LayOutNow();
@@ -84,4 +90,7 @@ private:
     QFont legendFont_;
     std::vector<std::pair<QFont, QFont>> axisFonts_;
     std::vector<Plotted> curves_;
+    // The last voltage range the axes were fitted to.
+    double voltageLow_ = 0;
+    double voltageHigh_ = 0;
 };

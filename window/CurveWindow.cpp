@@ -1,16 +1,17 @@
 #include "CurveWindow.h"
 
 #include "ActionButton.h"
-#include "CsvErrorText.h"
+#include "ImportDialog.h"
+#include "ImportErrorText.h"
 #include "SafeFile.h"
 #include "SpacingPanel.h"
 #include "measure/CurveCsv.h"
 #include "measure/Falls.h"
+#include "measure/MeasuredCsv.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -36,7 +37,9 @@ namespace {
 constexpr QRgb FamilyColours[] = {qRgb(120, 40, 160), qRgb(0, 150, 170), qRgb(110, 150, 20), qRgb(31, 90, 180),
                                   qRgb(220, 130, 0),  qRgb(180, 30, 90), qRgb(90, 90, 90)};
 constexpr QRgb RunsColour = qRgb(200, 70, 20);
-constexpr QRgb MeasuredColour = qRgb(30, 140, 60);
+// The measured curves in greens and browns, apart from the simulated ones.
+constexpr QRgb MeasuredColours[] = {qRgb(30, 140, 60), qRgb(140, 100, 20), qRgb(0, 100, 90), qRgb(120, 160, 40),
+                                    qRgb(90, 60, 40)};
 constexpr QRgb LiveColour = qRgb(230, 20, 20);
 
 // Where the file dialogs open: the documents folder, or home where there is none.
@@ -56,11 +59,40 @@ int TenthsOf(double volts)
     return static_cast<int>(std::lround(volts * 10));
 }
 
+// A measured curve for the chart: volts and the current in the file's unit.
+measure::Curve PointsOf(const measure::MeasuredCurve& curve)
+{
+    measure::Curve points(curve.volts.size());
+    for (size_t k = 0; k < points.size(); ++k) {
+        points[k].voltage = curve.volts[k];
+        points[k].current = curve.current[k];
+    }
+    return points;
+}
+
+QString MeasuredAxisTitle(measure::CurrentUnit unit)
+{
+    using measure::CurrentUnit;
+    switch (unit) {
+    case CurrentUnit::Ampere: return CurveWindow::tr("Messung (Datei) I in A");
+    case CurrentUnit::Milliampere: return CurveWindow::tr("Messung (Datei) I in mA");
+    case CurrentUnit::Microampere: return CurveWindow::tr("Messung (Datei) I in µA");
+    case CurrentUnit::Nanoampere: return CurveWindow::tr("Messung (Datei) I in nA");
+    case CurrentUnit::Picoampere: return CurveWindow::tr("Messung (Datei) I in pA");
+    case CurrentUnit::Volt:
+    case CurrentUnit::Arbitrary: break;
+    }
+    return CurveWindow::tr("Messung (Datei) I in willkürlichen Einheiten");
+}
+
 } // namespace
 
 CurveWindow::CurveWindow(QWidget* parent)
-    : QWidget(parent), runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
-                               [this](const measure::CurvePoint& point) { SweepPointDone(point); })
+    : QWidget(parent), measured_(std::make_shared<std::vector<measure::MeasuredCurve>>()),
+      runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
+              [this](const measure::CurvePoint& point) { SweepPointDone(point); }),
+      loader_([this](std::variant<LoadedTable, LoadFailure> result) { TableLoaded(std::move(result)); }),
+      minima_([this](std::vector<std::vector<measure::Minimum>> minima) { ShowMinima(minima); })
 {
     setAccessibleName(tr("Kennlinie"));
     MakeActions();
@@ -77,11 +109,14 @@ CurveWindow::CurveWindow(QWidget* parent)
 
     const QString runs = tr("Einzelmessungen");
     runsCurve_ = chart_->AddCurve({runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
-    measuredCurve_ = chart_->AddCurve({tr("Messung (Datei)"), MeasuredColour, CurveChart::Shape::Line,
-                                       QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
+    const QString measured = tr("Messung (Datei)");
+    measuredShown_.push_back({chart_->AddCurve({measured, MeasuredColours[0], CurveChart::Shape::Line,
+                                                QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured}),
+                              -1});
     liveCurve_ = chart_->AddCurve(
         {tr("bei der eingestellten Spannung"), LiveColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeStar});
     runsEntry_ = spacing_->AddEntry(runs, RunsColour);
+    measuredShown_.front().entry = spacing_->AddEntry(measured, MeasuredColours[0]);
 
     auto* controls = new QHBoxLayout;
     auto* sweepButton = new QPushButton(this);
@@ -99,6 +134,12 @@ CurveWindow::CurveWindow(QWidget* parent)
     BindButton(*cancelButton_, *actions_.cancel);
     cancelButton_->hide();
     controls->addWidget(cancelButton_);
+    importProgress_ = new QProgressBar(this);
+    importProgress_->setObjectName(QStringLiteral("importProgress"));
+    importProgress_->setRange(0, 1000);
+    importProgress_->setAccessibleName(tr("Fortschritt beim Lesen der Messdatei"));
+    importProgress_->hide();
+    controls->addWidget(importProgress_, 1);
     controls->addStretch();
     layout->addLayout(controls);
 
@@ -257,7 +298,12 @@ bool CurveWindow::Sweeping() const
 
 void CurveWindow::ShowProgress()
 {
-    progress_->setValue(static_cast<int>(runner_.Progress() * progress_->maximum()));
+    if (runner_.Running())
+        progress_->setValue(static_cast<int>(runner_.Progress() * progress_->maximum()));
+    if (loader_.Running())
+        importProgress_->setValue(static_cast<int>(loader_.Progress() * importProgress_->maximum()));
+    if (!runner_.Running() && !loader_.Running())
+        progressTimer_.stop();
 }
 
 // The family's curve at `tenths`, made on its first sweep.
@@ -315,7 +361,6 @@ void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
 
 void CurveWindow::SweepEnded()
 {
-    progressTimer_.stop();
     progress_->hide();
     cancelButton_->hide();
     actions_.sweep->setEnabled(true);
@@ -333,8 +378,14 @@ void CurveWindow::Clear()
     for (SweptCurve& swept : family_)
         swept.points.clear();
     runs_.clear();
-    measured_.clear();
-    for (const CurveChart::CurveId curve : {runsCurve_, measuredCurve_, liveCurve_})
+    minima_.Cancel();
+    measured_ = std::make_shared<std::vector<measure::MeasuredCurve>>();
+    for (const MeasuredShown& shown : measuredShown_) {
+        chart_->SetPoints(shown.curve, {});
+        chart_->SetFalls(shown.curve, {});
+        spacing_->Hide(shown.entry);
+    }
+    for (const CurveChart::CurveId curve : {runsCurve_, liveCurve_})
         chart_->SetPoints(curve, {});
     UpdateFalls();
     if (onCleared)
@@ -418,7 +469,10 @@ bool CurveWindow::Save(const QString& path, const QByteArray& contents)
 bool CurveWindow::WriteCsv(const QString& path)
 {
     std::ostringstream csv;
-    measure::WriteCurveCsv(csv, Simulated());
+    if (measured_->empty())
+        measure::WriteCurveCsv(csv, Simulated());
+    else
+        measure::WriteCurveCsvWithMeasured(csv, Simulated(), *measured_, measuredUnit_);
     return Save(path, QByteArray::fromStdString(csv.str()));
 }
 
@@ -443,30 +497,96 @@ bool CurveWindow::WriteSvg(const QString& path)
     return Save(path, svg.data());
 }
 
-bool CurveWindow::ImportFrom(const QString& path)
+void CurveWindow::ImportFrom(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(
-            tr("Die Datei „%1“ konnte nicht geöffnet werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
-        return false;
+    importPath_ = path;
+    loader_.Start(path);
+    importProgress_->setFormat(tr("„%1“ wird gelesen … %p %").arg(FileName(path)));
+    importProgress_->setValue(0);
+    importProgress_->show();
+    progressTimer_.start();
+}
+
+bool CurveWindow::Importing() const
+{
+    return loader_.Running();
+}
+
+void CurveWindow::TableLoaded(std::variant<LoadedTable, LoadFailure> result)
+{
+    importProgress_->hide();
+    const QString name = FileName(importPath_);
+    if (const auto* failure = std::get_if<LoadFailure>(&result)) {
+        switch (failure->kind) {
+        case LoadFailure::Open:
+            ShowError(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2.").arg(name, failure->reason));
+            break;
+        case LoadFailure::Read:
+            ShowError(tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(name, failure->reason));
+            break;
+        case LoadFailure::Table:
+            ShowError(tr("Die Messkurve „%1“ wurde nicht geladen.\n%2").arg(name, ImportErrorText(failure->error)));
+            break;
+        }
+        return;
     }
-    // One byte past the reader's limit is enough for it to say the file is too large.
-    const QByteArray bytes = file.read(measure::MaxCsvBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        ShowError(
-            tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(FileName(path), FileErrorReason(file, false)));
-        return false;
+    auto& loaded = std::get<LoadedTable>(result);
+    auto* dialog = new ImportDialog(name, loaded, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->onChosen = [this](MeasuredImport chosen) { ShowMeasured(std::move(chosen)); };
+    dialog->open();
+}
+
+QString CurveWindow::MeasuredName(const measure::MeasuredCurve& curve) const
+{
+    if (curve.retarding)
+        return tr("Messung, U_G = %1 V").arg(QLocale().toString(*curve.retarding, 'f', 1));
+    if (measured_->size() > 1)
+        return tr("Messung, Durchlauf %1").arg(curve.sweep + 1);
+    return tr("Messung (Datei)");
+}
+
+void CurveWindow::ShowMeasured(MeasuredImport chosen)
+{
+    measured_ = std::make_shared<const std::vector<measure::MeasuredCurve>>(std::move(chosen.curves));
+    measuredUnit_ = chosen.unit;
+    chart_->SetMeasuredTitle(MeasuredAxisTitle(measuredUnit_));
+    while (measuredShown_.size() < measured_->size()) {
+        const QRgb colour = MeasuredColours[measuredShown_.size() % std::size(MeasuredColours)];
+        const CurveChart::CurveId curve = chart_->AddCurve(
+            {{}, colour, CurveChart::Shape::Line, QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
+        measuredShown_.push_back({curve, spacing_->AddEntry({}, colour)});
     }
-    std::istringstream in(bytes.toStdString());
-    const auto read = measure::ReadCurveCsv(in);
-    if (const auto* error = std::get_if<measure::CsvError>(&read)) {
-        ShowError(tr("Die Messkurve „%1“ wurde nicht geladen.\n%2").arg(FileName(path), CsvErrorText(*error)));
-        return false;
+    for (size_t k = 0; k < measuredShown_.size(); ++k) {
+        const MeasuredShown& shown = measuredShown_[k];
+        chart_->SetFalls(shown.curve, {});
+        if (k >= measured_->size()) {
+            chart_->SetPoints(shown.curve, {});
+            spacing_->Hide(shown.entry);
+            continue;
+        }
+        const measure::MeasuredCurve& curve = (*measured_)[k];
+        chart_->SetName(shown.curve, MeasuredName(curve));
+        chart_->SetPoints(shown.curve, PointsOf(curve));
+        spacing_->SetMinima(shown.entry, MeasuredName(curve), std::nullopt);
     }
-    measured_ = std::get<measure::Curve>(read);
-    chart_->SetPoints(measuredCurve_, measured_);
-    return true;
+    minima_.Start(measured_);
+}
+
+bool CurveWindow::FindingMinima() const
+{
+    return minima_.Running();
+}
+
+void CurveWindow::ShowMinima(const std::vector<std::vector<measure::Minimum>>& minima)
+{
+    for (size_t k = 0; k < minima.size(); ++k) {
+        std::vector<double> places;
+        for (const measure::Minimum& minimum : minima[k])
+            places.push_back(minimum.volts);
+        chart_->SetFalls(measuredShown_[k].curve, places);
+        spacing_->SetMinima(measuredShown_[k].entry, MeasuredName((*measured_)[k]), minima[k]);
+    }
 }
 
 void CurveWindow::ShowError(const QString& text)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CurveChart.h"
+#include "MinimaSearch.h"
 #include "SweepRunner.h"
+#include "TableLoader.h"
 #include "measure/CurvePoint.h"
+#include "measure/MeasuredCurve.h"
 #include "measure/Sweep.h"
 
 #include <QTimer>
@@ -10,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QAction;
@@ -18,10 +22,11 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class SpacingPanel;
+struct MeasuredImport;
 
 // The current–voltage curve as the main window's dock shows it: the plot,
 // the spacing of the falls beside it, the automatic sweep with its
-// progress, export of the data and the plot, import of a measured curve.
+// progress, export of the data and the plot, import of measured curves.
 // Dialogs and messages open window-modal and return at once, so a run in
 // the main window goes on.
 class CurveWindow final : public QWidget {
@@ -65,7 +70,15 @@ public:
     bool WriteCsv(const QString& path);
     bool WritePng(const QString& path);
     bool WriteSvg(const QString& path);
-    bool ImportFrom(const QString& path);
+    // Reads the file away from the window's thread with its progress shown,
+    // then opens the import dialog on it; a file that cannot be read shows a
+    // message with the reason and changes nothing.
+    void ImportFrom(const QString& path);
+    bool Importing() const;
+    // Shows the measured curves chosen in the import dialog, in place of
+    // those shown before; their minima follow once they are found.
+    void ShowMeasured(MeasuredImport chosen);
+    bool FindingMinima() const;
 
 private:
     void MakeActions();
@@ -74,6 +87,9 @@ private:
     void SweepPassDone(const measure::SweepResult& result, bool last);
     void SweepEnded();
     void ShowProgress();
+    void TableLoaded(std::variant<LoadedTable, LoadFailure> result);
+    QString MeasuredName(const measure::MeasuredCurve& curve) const;
+    void ShowMinima(const std::vector<std::vector<measure::Minimum>>& minima);
     void Clear();
     void UpdateFalls();
     void UpdateLivePoint();
@@ -106,6 +122,7 @@ private:
     CurveChart* chart_;
     SpacingPanel* spacing_;
     QProgressBar* progress_;
+    QProgressBar* importProgress_;
     QPushButton* cancelButton_;
     QTimer progressTimer_;
     // A sweep's curve at one retarding voltage, one of the family.
@@ -121,11 +138,21 @@ private:
     int sweepTenths_ = 15; // the retarding voltage of the sweep going on
     // The curves as the chart knows them.
     CurveChart::CurveId runsCurve_;
-    CurveChart::CurveId measuredCurve_;
     CurveChart::CurveId liveCurve_;
+    // A curve and a panel entry for each measured curve shown at once, made
+    // as more are needed and kept for the next import.
+    struct MeasuredShown {
+        CurveChart::CurveId curve;
+        int entry;
+    };
+    std::vector<MeasuredShown> measuredShown_;
     double presentVolts_ = 0;
     int runsEntry_;
-    measure::Curve runs_; // at every pair of voltages
-    measure::Curve measured_;
+    measure::Curve runs_;           // at every pair of voltages
+    MinimaSearch::Curves measured_; // never null
+    measure::CurrentUnit measuredUnit_ = measure::CurrentUnit::Arbitrary;
     SweepRunner runner_;
+    QString importPath_; // the file being read
+    TableLoader loader_;
+    MinimaSearch minima_;
 };

@@ -1,6 +1,18 @@
 #include "SpacingPanel.h"
 
+#include "measure/SignificantDigits.h"
+
 #include <QLocale>
+
+namespace {
+
+// Written with a point, shown with the locale's separator.
+QString Localized(const std::string& number)
+{
+    return QString::fromStdString(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+} // namespace
 
 SpacingPanel::SpacingPanel(QWidget* parent) : QListWidget(parent)
 {
@@ -32,6 +44,29 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
     lines << (spacing.isEmpty() ? tr("\u0394U: weniger als drei Abfälle") : spacing);
     for (size_t k = 0; k < falls.size(); ++k)
         lines << tr("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
+    shown->setText(lines.join(QLatin1Char('\n')));
+    shown->setHidden(false);
+    ShowPlaceholderUnlessAnEntryShows();
+}
+
+void SpacingPanel::SetMinima(int entry, const QString& curveName,
+                             const std::optional<std::vector<measure::Minimum>>& minima)
+{
+    QListWidgetItem* shown = item(entry);
+    shown->setData(Qt::UserRole, curveName);
+    QStringList lines{curveName};
+    if (!minima) {
+        lines << tr("Minima werden gesucht \u2026");
+    } else if (const auto spacing = measure::SpacingOfMinima(*minima)) {
+        const measure::Rounded rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
+        lines << tr("\u0394U = %1 V \u00B1 %2 V").arg(Localized(rounded.value), Localized(rounded.uncertainty));
+    } else {
+        lines << tr("\u0394U: weniger als zwei Minima");
+    }
+    for (const measure::Minimum& minimum : minima.value_or(std::vector<measure::Minimum>{})) {
+        const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
+        lines << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
+    }
     shown->setText(lines.join(QLatin1Char('\n')));
     shown->setHidden(false);
     ShowPlaceholderUnlessAnEntryShows();

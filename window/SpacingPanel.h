@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measure/Falls.h"
+#include "measure/MeasuredFalls.h"
 
 #include <QListWidget>
 #include <QRgb>
@@ -22,6 +23,10 @@ public:
     // Shows an entry with the falls of its curve (perhaps none yet), or
     // hides it while the curve has no points.
     void SetFalls(int entry, const std::vector<double>& falls);
+    // Shows an entry of a measured curve, named anew, with its minima and
+    // their spacing, each to the digits its uncertainty allows; while they
+    // are still looked for, says so.
+    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<measure::Minimum>>& minima);
     void Hide(int entry);
 
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for

@@ -1,7 +1,9 @@
 // The instruments in a real X window, driven from inside the process: the
 // live meter and a point from a run, a sweep to its end with the spacing of
-// the falls, the exports read back, a good and a bad import, and a file
-// dialog that leaves the animation running. Run it through
+// the falls, the exports read back, a file dialog that leaves the animation
+// running, a measured file imported through the import dialog with another
+// current column chosen and its minima found on the chart, and a bad file
+// that changes nothing. Run it through
 // scripts/with-xvfb.sh; ctest's timeout bounds every wait, also the sweep's,
 // which under a sanitizer on a busy machine takes as long as it takes.
 //   instruments_session <scratch directory, emptied first>
@@ -9,6 +11,7 @@
 #include "CurveWindow.h"
 #include "FormControls.h"
 #include "FormProbe.h"
+#include "ImportDialog.h"
 #include "InstrumentBar.h"
 #include "Unit1.h"
 #include "measure/CurveCsv.h"
@@ -19,21 +22,27 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QXYSeries>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -215,6 +224,25 @@ QString SpacingShown(CurveWindow& curve)
     return texts.join(QLatin1Char('\n'));
 }
 
+ImportDialog* ShownImport(CurveWindow& curve)
+{
+    for (ImportDialog* dialog : curve.findChildren<ImportDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// The dashed marks across the plot in a curve's colour.
+int FallMarks(CurveWindow& curve, QRgb colour)
+{
+    for (QGraphicsItem* item : Chart(curve).scene()->items()) {
+        auto* path = dynamic_cast<QGraphicsPathItem*>(item);
+        if (path && path->pen().color() == QColor(colour) && path->pen().style() == Qt::DashLine)
+            return path->path().elementCount() / 2;
+    }
+    return 0;
+}
+
 // Chooses a command from the curve window's menu, as a user does.
 void Choose(CurveWindow& curve, const QString& text)
 {
@@ -330,20 +358,52 @@ int main(int argc, char* argv[])
              Check(svg.isValid() && text.contains("Beschleunigungsspannung") && text.contains("<path"),
                    "the SVG parses and holds the curve");
 
+             // Two runs of a lab program in one file: the guess overlays both,
+             // the user keeps only the second, which has the dips.
              std::ofstream good(QFile::encodeName(scratch.filePath("measured.csv")).toStdString());
-             good << "Messung vom Versuchstag\nU/V;I/nA\n";
-             for (int u = 0; u <= 30; ++u)
-                 good << u << ";" << (u % 5) * 2 << ",5\n";
+             good << "Messung vom Versuchstag\nZeit/s;U/V;I1/nA;I2/nA\n";
+             for (int k = 0; k <= 300; ++k) {
+                 const double u = k * 0.1;
+                 good << k * 0.5 << ";" << u << ";" << 2 + u * 0.1 << ";"
+                      << u * (1.2 - std::cos(2 * M_PI * (u - 2.3) / 4.9)) << "\n";
+             }
              good.close();
-             Check(curve.ImportFrom(scratch.filePath("measured.csv")), "a good file imports");
-             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 31,
-                   "the measured curve shows as a second curve");
+             Choose(curve, QStringLiteral("Messkurve &importieren …"));
+         }},
+        {"the open dialog opens", [&] { return OpenDialog(curve) != nullptr; },
+         [&] { Type(*OpenDialog(curve), scratch.filePath("measured.csv")); }},
+        {"the measured file is chosen", [&] { return Chosen(curve, scratch.filePath("measured.csv")); },
+         [&] { static_cast<QDialog*>(OpenDialog(curve))->accept(); }},
+        {"the import dialog opens", [&] { return ShownImport(curve) != nullptr; },
+         [&] {
+             ImportDialog& dialog = *ShownImport(curve);
+             auto* current = dialog.findChild<QComboBox*>(QStringLiteral("currentColumn"));
+             auto* sweep = dialog.findChild<QComboBox*>(QStringLiteral("sweep"));
+             Check(current->currentText() == QStringLiteral("Spalte 3: I1/nA"), "the first current is guessed");
+             Check(sweep->currentText() == QStringLiteral("alle 2 überlagert"), "both runs would be overlaid");
+             // The other current column, picked from the list as a user does.
+             current->setFocus();
+             QTest::keyClick(current, Qt::Key_Down);
+             Check(current->currentText() == QStringLiteral("Spalte 4: I2/nA"), "the other current is chosen");
+             Check(sweep->count() == 1, "one run is left");
+             QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+         }},
+        {"the measured curve shows with its minima",
+         [&] { return !Plotted(curve, QStringLiteral("Messung (Datei)")).empty() && !curve.FindingMinima(); },
+         [&] {
+             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the chosen run is drawn whole");
+             Check(FallMarks(curve, qRgb(30, 140, 60)) >= 5, "its minima are marked on the chart");
+             const QString panel = SpacingShown(curve);
+             Check(panel.contains(QStringLiteral("Messung (Datei)\n\u0394U = 4")) &&
+                       panel.contains(QStringLiteral("5. Minimum bei")),
+                   "its minima and their spacing are listed beside the simulated one");
+             Check(panel.contains(QStringLiteral("U_G = ")), "the simulated curve keeps its entry");
 
              beforeBadImport = Chart(curve).Picture();
              std::ofstream bad(QFile::encodeName(scratch.filePath("bad.csv")).toStdString());
              bad << "U;I\n1;2\n3;kaputt\n";
              bad.close();
-             Check(!curve.ImportFrom(scratch.filePath("bad.csv")), "a bad file does not import");
+             curve.ImportFrom(scratch.filePath("bad.csv"));
          }},
         {"the message about the bad file shows",
          [&] {
@@ -358,7 +418,8 @@ int main(int argc, char* argv[])
                  if (box->isVisible())
                      shown = box;
              Check(shown->text().contains(QStringLiteral("Zeile 3")), "the message names the line");
-             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 31, "the measured curve stays");
+             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the measured curve stays");
+             Check(ShownImport(curve) == nullptr, "no import dialog for a bad file");
              Check(Chart(curve).Picture() == beforeBadImport, "the plot stays as it was");
              shown->accept();
              QTest::mouseClick(ui.Button2, Qt::LeftButton);

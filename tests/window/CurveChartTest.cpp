@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -302,6 +303,7 @@ TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
         {"flat", {{0, 5, 0}, {30, 5, 0}}, 10},
         {"flat at zero", {{0, 0, 0}, {30, 0, 0}}, 2},
         {"in amperes", {{0, 1e-12, 0}, {30, 3e-12, 0}}, 4e-12},
+        {"at the reader's limit", {{0, -1e15, 0}, {30, 1e15, 0}}, 4e15},
     };
     ASSERT_NE(MeasuredAxis(), nullptr);
     EXPECT_FALSE(MeasuredAxis()->isVisible()) << "no measured curve, no axis";
@@ -317,6 +319,8 @@ TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
         EXPECT_LE(axis->min(), low->current);
         EXPECT_GE(axis->max(), high->current);
         EXPECT_LE(axis->max() - axis->min(), row.widest);
+        EXPECT_LE(QString::asprintf(qPrintable(axis->labelFormat()), axis->max()).size(), 8)
+            << "a label short enough to read: " << axis->labelFormat().toStdString();
         const Drawn drawn = DrawnOn(view, Measured);
         EXPECT_TRUE(drawn.inLegend);
         EXPECT_EQ(drawn.line.size(), static_cast<qsizetype>(row.curve.size()));
@@ -325,6 +329,41 @@ TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)
     view.SetPoints(measured, {});
     EXPECT_FALSE(MeasuredAxis()->isVisible());
     EXPECT_FALSE(DrawnOn(view, Measured).inLegend);
+}
+
+// A measured line of far more points than the plot has pixel columns is
+// drawn from a thinned copy, made again for a new width, that keeps the
+// spikes a plain thinning would lose.
+TEST_F(CurveChartTest, ALongMeasuredLineIsThinnedAndKeepsItsSpikes)
+{
+    Curve curve;
+    constexpr int Count = 200'000;
+    for (int k = 0; k < Count; ++k)
+        curve.push_back({30.0 * k / (Count - 1), std::sin(k * 0.001), 0});
+    curve[123'457].current = 50;
+    curve[54'321].current = -50;
+    view.SetPoints(measured, curve);
+    QCoreApplication::processEvents();
+    const auto has = [](const QList<QPointF>& line, const measure::CurvePoint& point) {
+        return line.contains(QPointF(point.voltage, point.current));
+    };
+    qsizetype wideCount = 0;
+    for (const int width : {720, 360}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 480);
+        QCoreApplication::processEvents();
+        const QList<QPointF> line = DrawnOn(view, Measured).line;
+        EXPECT_LE(line.size(), 4 * view.chart()->plotArea().width() + 8);
+        EXPECT_GT(line.size(), view.chart()->plotArea().width());
+        for (const int k : {0, 54'321, 123'457, Count - 1})
+            EXPECT_TRUE(has(line, curve[k])) << "point " << k;
+        if (wideCount > 0) {
+            EXPECT_LT(line.size(), wideCount) << "thinned again for the narrower plot";
+        }
+        wideCount = line.size();
+    }
+    EXPECT_LE(MeasuredAxis()->min(), -50);
+    EXPECT_GE(MeasuredAxis()->max(), 50);
 }
 
 // The texts an SVG file writes.

@@ -1,4 +1,5 @@
 #include "CurveWindow.h"
+#include "ImportDialog.h"
 #include "InstrumentBar.h"
 
 #include "FileSizeLimit.h"
@@ -8,6 +9,10 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -18,12 +23,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <QXYSeries>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <variant>
 
 #include <set>
@@ -93,9 +101,76 @@ protected:
         return {};
     }
 
+    // Reads the file as "Messkurve importieren …" does and gives the dialog
+    // that opens on it; none where a message shows instead.
+    ImportDialog* Read(const QString& path)
+    {
+        window.ImportFrom(path);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Importing(); }, 60000));
+        for (ImportDialog* dialog : window.findChildren<ImportDialog*>()) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    static void Load(ImportDialog& dialog)
+    {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    // Picks the item of a box as the user does, by its text.
+    static void Pick(ImportDialog& dialog, const char* box, const QString& text)
+    {
+        auto* combo = dialog.findChild<QComboBox*>(box);
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << box << ": no item " << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    static QString Shown(ImportDialog& dialog, const char* box)
+    {
+        return dialog.findChild<QComboBox*>(box)->currentText();
+    }
+
+    QString MeasuredAxisTitle()
+    {
+        for (QAbstractAxis* axis : window.findChild<QChartView*>()->chart()->axes(Qt::Vertical)) {
+            if (axis->alignment() == Qt::AlignRight)
+                return axis->titleText();
+        }
+        return {};
+    }
+
+    QStringList PanelShows()
+    {
+        auto* panel = window.findChild<QListWidget*>("spacing");
+        QStringList texts;
+        for (int k = 0; k < panel->count(); ++k) {
+            if (!panel->item(k)->isHidden())
+                texts << panel->item(k)->text();
+        }
+        return texts;
+    }
+
     QTemporaryDir dir;
     CurveWindow window;
 };
+
+// Rows of 0 .. 30 V in 0.5 V steps with dips every 4.9 V: a time, the
+// voltage divided by 10, and two currents in nA and pA.
+QByteArray AmplifiedTable()
+{
+    QByteArray text = "t/s;U/10;I/nA;Ref/pA\n";
+    for (int k = 0; k <= 60; ++k) {
+        const double volts = k * 0.5;
+        const double dip = std::cos(2 * M_PI * (volts - 2.3) / 4.9);
+        text += QByteArray::number(k * 0.1) + ';' + QByteArray::number(volts / 10) + ';' +
+                QByteArray::number(volts * (1.2 - dip)) + ';' + QByteArray::number(k % 7) + '\n';
+    }
+    return text;
+}
 
 TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
 {
@@ -127,16 +202,161 @@ TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
 TEST_F(CurveWindowTest, AFileThatCannotBeReadChangesNothing)
 {
     const QString good = dir.filePath("gemessen.csv");
-    Put(good, "U;I\n1;2\n3;4\n");
-    ASSERT_TRUE(window.ImportFrom(good));
-    const QList<QPointF> measured = {{1, 2}, {3, 4}};
+    QByteArray text = "U;I\n";
+    QList<QPointF> measured;
+    for (int k = 0; k < 12; ++k) {
+        text += QByteArray::number(k) + ';' + QByteArray::number(k % 5) + '\n';
+        measured.append(QPointF(k, k % 5));
+    }
+    Put(good, text);
+    ImportDialog* dialog = Read(good);
+    ASSERT_NE(dialog, nullptr);
+    Load(*dialog);
     ASSERT_EQ(Drawn("Messung (Datei)"), measured);
+    const QString loaded = "Die Messkurve „%1“ wurde nicht geladen.\n";
 
-    EXPECT_FALSE(window.ImportFrom(dir.filePath("fehlt.csv")));
+    const struct {
+        const char* file;
+        QByteArray contents;
+        QString message;
+    } rows[] = {
+        {"leer.csv", " \n\n", loaded + "Die Datei ist leer."},
+        {"kaputt.csv", "U;I\n1;2\n3;kaputt\n", loaded + "Zeile 3: „kaputt“ in Spalte 2 ist keine Zahl."},
+        {"riesig.csv", "U;I\n1;2\n3;1e308\n4;-1e308\n",
+         loaded + "Zeile 3: „1e308“ in Spalte 2 ist größer als 1e15 und kein Messwert; so große Werte lassen sich "
+                  "nicht darstellen."},
+        {"unendlich.csv", "U;I\n1;2\n3;inf\n", loaded + "Zeile 3: „inf“ in Spalte 2 ist unendlich oder keine Zahl."},
+        {"binaer.csv", QByteArray("U;I\n1;2\n3;\0\x01\x02", 14), loaded + "Zeile 3: Die Datei ist keine Textdatei."},
+        {"eine-spalte.csv", "U\n1\n2\n",
+         loaded + "Die Datei enthält nur eine Zahl je Zeile; eine Kennlinie braucht zwei Spalten."},
+        {"zu-breit.csv", QByteArray("U;I\n").append(QByteArray("1;2\n").repeated(1000)).append("5;6;7\n"),
+         loaded + "Zeile 1002: „7“ in Spalte 3 liegt außerhalb der Spalten der Tabelle."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        Put(dir.filePath(row.file), row.contents);
+        EXPECT_EQ(Read(dir.filePath(row.file)), nullptr) << "no dialog for a file that was not read";
+        EXPECT_EQ(TakeMessage(), row.message.arg(row.file));
+        EXPECT_EQ(Drawn("Messung (Datei)"), measured);
+    }
+    EXPECT_EQ(Read(dir.filePath("fehlt.csv")), nullptr);
     EXPECT_EQ(TakeMessage(), "Die Datei „fehlt.csv“ konnte nicht geöffnet werden: die Datei gibt es nicht.");
-    EXPECT_FALSE(window.ImportFrom(dir.path()));
+    EXPECT_EQ(Read(dir.path()), nullptr);
     EXPECT_FALSE(TakeMessage().isEmpty());
     EXPECT_EQ(Drawn("Messung (Datei)"), measured);
+}
+
+// The dialog shows the guess, and each choice the user makes there is what
+// the curve is drawn with.
+TEST_F(CurveWindowTest, TheImportDialogShowsTheGuessAndTakesTheUsersChoice)
+{
+    Put(dir.filePath("verstaerker.csv"), AmplifiedTable());
+    ImportDialog* dialog = Read(dir.filePath("verstaerker.csv"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(Shown(*dialog, "voltageColumn"), "Spalte 2: U/10");
+    EXPECT_EQ(Shown(*dialog, "currentColumn"), "Spalte 3: I/nA");
+    EXPECT_EQ(Shown(*dialog, "voltageFactor"), "× 10");
+    EXPECT_EQ(Shown(*dialog, "currentUnit"), "nA");
+    auto* preview = dialog->findChild<QTableWidget*>("preview");
+    EXPECT_EQ(preview->rowCount(), 61);
+    EXPECT_EQ(preview->item(2, 1)->text(), QLocale().toString(0.1, 'g', 12)) << "the table as read";
+
+    // The other current column: its unit comes from its header.
+    Pick(*dialog, "currentColumn", "Spalte 4: Ref/pA");
+    EXPECT_EQ(Shown(*dialog, "currentUnit"), "pA");
+    Pick(*dialog, "voltageFactor", "anderer Faktor");
+    dialog->findChild<QDoubleSpinBox*>("otherFactor")->setValue(5);
+    dialog->findChild<QCheckBox*>("flipSign")->setChecked(true);
+    Load(*dialog);
+
+    const QList<QPointF> drawn = Drawn("Messung (Datei)");
+    ASSERT_EQ(drawn.size(), 61);
+    for (int k = 0; k <= 60; k += 10) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(drawn[k].x(), k * 0.5 / 10 * 5);
+        EXPECT_EQ(drawn[k].y(), -(k % 7));
+    }
+    EXPECT_EQ(MeasuredAxisTitle(), "Messung (Datei) I in pA");
+}
+
+// A long table with a retarding-voltage column opens as a family, one curve
+// for each retarding voltage, with the minima of each on the chart and in the
+// panel; one of them can be picked alone.
+TEST_F(CurveWindowTest, AMeasuredFamilyShowsEachSweepWithItsMinima)
+{
+    QByteArray text = "U_B/V;U_R/V;I/pA\n";
+    for (const double retarding : {1.0, 2.0}) {
+        for (int k = 0; k <= 300; ++k) {
+            const double volts = k * 0.1;
+            const double current = volts * (1.2 - std::cos(2 * M_PI * (volts - 2.3) / 4.9)) * (3 - retarding);
+            text += QByteArray::number(volts) + ';' + QByteArray::number(retarding) + ';' +
+                    QByteArray::number(current) + '\n';
+        }
+    }
+    Put(dir.filePath("schar.csv"), text);
+    const auto name = [](double volts) {
+        return QStringLiteral("Messung, U_G = %1 V").arg(QLocale().toString(volts, 'f', 1));
+    };
+    ImportDialog* dialog = Read(dir.filePath("schar.csv"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>("found")->text(), "2 Kennlinien bei verschiedenen Gegenspannungen.");
+    EXPECT_EQ(Shown(*dialog, "sweep"), "alle 2 überlagert");
+    Load(*dialog);
+    EXPECT_EQ(Drawn(name(1.0)).size(), 301);
+    EXPECT_EQ(Drawn(name(2.0)).size(), 301);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+    const QStringList panel = PanelShows();
+    const auto entry =
+        std::find_if(panel.begin(), panel.end(), [&](const QString& t) { return t.startsWith(name(2.0)); });
+    ASSERT_NE(entry, panel.end());
+    EXPECT_TRUE(entry->contains("ΔU = 4")) << entry->toStdString();
+    EXPECT_TRUE(entry->contains("1. Minimum bei")) << entry->toStdString();
+
+    dialog = Read(dir.filePath("schar.csv"));
+    ASSERT_NE(dialog, nullptr);
+    Pick(*dialog, "sweep", QStringLiteral("2: Zeilen 303 bis 603, U_G = %1 V").arg(QLocale().toString(2.0, 'f', 1)));
+    Load(*dialog);
+    EXPECT_TRUE(Drawn(name(1.0)).isEmpty());
+    EXPECT_EQ(Drawn(name(2.0)).size(), 301);
+}
+
+// What was imported is in the CSV export, and the export reads back through
+// the same import with its unit, arbitrary units too.
+TEST_F(CurveWindowTest, TheExportHoldsTheImportedCurveAndReadsBack)
+{
+    const struct {
+        const char* what;
+        QByteArray header;
+        QString unit;
+        QString title;
+    } rows[] = {
+        {"nanoampere", "U/V;I/nA\n", "nA", "Messung (Datei) I in nA"},
+        {"an amplifier's volts", "U/V;U prop I_A/V\n", "willkürliche Einheiten",
+         "Messung (Datei) I in willkürlichen Einheiten"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QByteArray text = row.header;
+        for (int k = 0; k <= 40; ++k)
+            text += QByteArray::number(k * 0.25) + ';' + QByteArray::number(k % 9 + 0.125) + '\n';
+        Put(dir.filePath("gemessen.csv"), text);
+        ImportDialog* dialog = Read(dir.filePath("gemessen.csv"));
+        ASSERT_NE(dialog, nullptr);
+        Load(*dialog);
+        const QList<QPointF> imported = Drawn("Messung (Datei)");
+        ASSERT_EQ(imported.size(), 41);
+
+        ASSERT_TRUE(window.WriteCsv(dir.filePath("export.csv")));
+        MenuAction("Kurve &leeren")->trigger();
+        ASSERT_TRUE(Drawn("Messung (Datei)").isEmpty());
+        dialog = Read(dir.filePath("export.csv"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Shown(*dialog, "currentUnit"), row.unit);
+        Load(*dialog);
+        EXPECT_EQ(Drawn("Messung (Datei)"), imported);
+        EXPECT_EQ(MeasuredAxisTitle(), row.title);
+    }
 }
 
 TEST_F(CurveWindowTest, MenuItemsAndButtonsAreOneCommand)

@@ -2,14 +2,19 @@
 #include "RunningForm.h"
 
 #include "CurveWindow.h"
+#include "ImportDialog.h"
 #include "InstrumentBar.h"
 #include "VoltageText.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <fstream>
 
 TEST(VoltageText, PositionsAndSeparators)
 {
@@ -292,4 +297,48 @@ TEST_F(WindowEvents, EndeQueuesAQuitThatEndsTheMainLoopAfterTheRun)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_NE(framesWhenRunEnded, -1) << "the main loop ended before the run returned";
     EXPECT_FALSE(form->isVisible());
+}
+
+// A long measured file is read away from the window's thread, its progress
+// shown: the run goes on, frame after frame, until the import dialog opens
+// on the file.
+TEST_F(RunningForm, ALongMeasuredFileIsReadWhileTheRunGoesOn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("oszilloskop.csv");
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString());
+        out << "U/V;I/nA\n";
+        for (int k = 0; k < 1'500'000; ++k)
+            out << (k % 3000) * 0.01 << ';' << (k % 97) * 0.125 << '\n';
+    }
+    CurveWindow& curve = FormProbe(*form).ShowCurve();
+    int64_t atImport = 0;
+    int64_t framesWhileReading = 0;
+    auto* progress = curve.findChild<QProgressBar*>("importProgress");
+    ASSERT_NE(progress, nullptr);
+    bool progressShown = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (curve.Importing()) {
+            framesWhileReading = FormProbe(*form).FramesRun() - atImport;
+            progressShown = progressShown && progress->isVisible();
+            return;
+        }
+        poll.stop();
+        Click(ui().Button4);
+    });
+    AtFrame(2, [&] {
+        curve.ImportFrom(path);
+        atImport = FormProbe(*form).FramesRun();
+        poll.start(0);
+    });
+    RunFromStart();
+    EXPECT_GE(framesWhileReading, 3) << "frames ran while the file was read";
+    EXPECT_TRUE(progressShown) << "the progress shows while the file is read";
+    EXPECT_FALSE(progress->isVisible()) << "and goes when it is read";
+    const auto dialogs = curve.findChildren<ImportDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.front()->isVisible());
+    EXPECT_EQ(dialogs.front()->findChild<QWidget*>("preview") != nullptr, true);
 }

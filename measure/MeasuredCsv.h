@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ColumnGuess.h"
+#include "CurvePoint.h"
+#include "MeasuredCurve.h"
+
+#include <iosfwd>
+#include <span>
+
+namespace measure {
+
+// Our own export with the measured curves beside the simulated points: the
+// simulated columns as WriteCurveCsv writes them, then "Messung U/V" and
+// "Messung I/<unit>", and "Messung Gegenspannung/V" where the curves have a
+// retarding voltage, the curves one below the other. The reader of measured
+// tables guesses these columns back, unit and family included.
+void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> simulated,
+                               std::span<const MeasuredCurve> measured, CurrentUnit unit);
+
+} // namespace measure

@@ -1,0 +1,57 @@
+#include "ImportErrorText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ImportErrorText", text);
+}
+
+// The reader names a field as "'abc' in column 2".
+QString Field(const std::string& detail)
+{
+    const auto in = detail.rfind(" in column ");
+    if (in == std::string::npos || in < 2)
+        return QString::fromStdString(detail);
+    const QString text = QString::fromStdString(detail.substr(1, in - 2));
+    return Tr("„%1“ in Spalte %2").arg(text, QString::fromStdString(detail.substr(in + 11)));
+}
+
+QString What(const measure::ImportError& error)
+{
+    using measure::ImportFault;
+    const QString field = Field(error.detail);
+    switch (error.fault) {
+    case ImportFault::Empty: return Tr("Die Datei ist leer.");
+    case ImportFault::Binary: return Tr("Die Datei ist keine Textdatei.");
+    case ImportFault::BadEncoding: return Tr("Der Text ist kein gültiges UTF-16: ein halbes Zeichen.");
+    case ImportFault::LineTooLong:
+        return Tr("Die Zeile ist länger als %1 Zeichen.").arg(QLocale().toString(measure::MaxTableLineBytes));
+    case ImportFault::TooLarge:
+        return Tr("Die Datei ist größer als %1 MB.").arg(measure::MaxTableBytes / (1024 * 1024));
+    case ImportFault::TooManyRows:
+        return Tr("Die Datei hat mehr als %1 Datenzeilen.").arg(QLocale().toString(measure::MaxTableRows));
+    case ImportFault::NoTable: return Tr("Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.");
+    case ImportFault::OneColumn:
+        return Tr("Die Datei enthält nur eine Zahl je Zeile; eine Kennlinie braucht zwei Spalten.");
+    case ImportFault::NotANumber: return Tr("%1 ist keine Zahl.").arg(field);
+    case ImportFault::NotFinite: return Tr("%1 ist unendlich oder keine Zahl.").arg(field);
+    case ImportFault::OutOfRange:
+        return Tr("%1 ist größer als 1e15 und kein Messwert; so große Werte lassen sich nicht darstellen.").arg(field);
+    case ImportFault::ExtraField: return Tr("%1 liegt außerhalb der Spalten der Tabelle.").arg(field);
+    case ImportFault::ReadFailed: break;
+    }
+    return Tr("Die Datei konnte nicht gelesen werden.");
+}
+
+} // namespace
+
+QString ImportErrorText(const measure::ImportError& error)
+{
+    if (error.line > 0)
+        return Tr("Zeile %1: %2").arg(QString::number(error.line), What(error));
+    return What(error);
+}
