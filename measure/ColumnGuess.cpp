@@ -24,6 +24,7 @@ struct Words {
     int current = 0;
     int clock = 0; // time or index
     int retarding = 0;
+    bool spread = false; // an uncertainty or error, not a reading
     std::optional<CurrentUnit> unit;
     double voltageFactor = 1;
 };
@@ -37,6 +38,8 @@ constexpr auto ClockWords =
     std::to_array<std::string_view>({"t", "time", "zeit", "n", "nr", "no", "index", "sample", "punkt", "point", "#"});
 constexpr auto RetardingWords =
     std::to_array<std::string_view>({"vr", "ur", "u_r", "u3", "u_3", "retarding", "gegenspannung"});
+constexpr auto SpreadWords = std::to_array<std::string_view>(
+    {"uncertainty", "unsicherheit", "error", "err", "fehler", "sigma", "std", "stdev", "stddev", "deviation"});
 
 struct UnitWord {
     std::string_view word;
@@ -118,19 +121,28 @@ Words Read(std::string_view label)
     const std::vector<std::string> tokens = Tokens(label);
     for (size_t k = 0; k < tokens.size(); ++k) {
         const std::string& token = tokens[k];
+        // "voltage_V": the word before the unit names the column.
+        const size_t underscore = token.rfind('_');
+        const std::string_view tail = underscore == token.npos ? "" : std::string_view(token).substr(underscore + 1);
+        const bool unitAfter = UnitOf(token) || tail == "v" || tail == "mv" || tail == "s" || tail == "ms";
+        const std::string_view head =
+            underscore > 0 && unitAfter ? std::string_view(token).substr(0, underscore) : std::string_view(token);
+        const auto is = [&](std::span<const std::string_view> words) { return In(token, words) || In(head, words); };
         const std::string_view next = k + 1 < tokens.size() ? std::string_view(tokens[k + 1]) : "";
         const std::string_view before = k > 0 ? std::string_view(tokens[k - 1]) : "";
         const bool channelName = before == "channel" || before == "kanal" || before == "ch";
-        if (In(token, VoltageWords))
+        if (is(VoltageWords))
             words.voltage = std::max(words.voltage, Strong);
         // I1 … I12: a current column of one run among several.
-        if (In(token, CurrentWords) || (token[0] == 'i' && token.size() <= 3 && std::isdigit(token.back())))
+        if (is(CurrentWords) || (token[0] == 'i' && token.size() <= 3 && std::isdigit(token.back())))
             words.current = std::max(words.current, Strong);
         // "n/#" counts rows; "Run #2" does not.
-        if (In(token, ClockWords) && (token != "#" || next.empty()))
+        if (is(ClockWords) && (token != "#" || next.empty()))
             words.clock = Strong;
-        if (In(token, RetardingWords))
+        if (is(RetardingWords))
             words.retarding = Strong;
+        if (is(SpreadWords))
+            words.spread = true;
         // An amplifier's output "U prop I_A": a current, whatever its unit.
         if (token == "prop" || token == "proportional")
             words.current = 2 * Strong;
@@ -307,7 +319,7 @@ public:
         };
         const Candidate* best = nullptr;
         for (const Candidate& c : all_) {
-            if (c.column != parameter && !IsClockColumn(c) && (!best || key(c) > key(*best)))
+            if (c.column != parameter && !c.words.spread && !IsClockColumn(c) && (!best || key(c) > key(*best)))
                 best = &c;
         }
         return best ? best->column : -1;
@@ -319,7 +331,7 @@ public:
     {
         std::vector<const Candidate*> rest;
         for (const Candidate& c : all_) {
-            if (c.column != voltage && c.column != parameter && !IsClockColumn(c))
+            if (c.column != voltage && c.column != parameter && !c.words.spread && !IsClockColumn(c))
                 rest.push_back(&c);
         }
         if (rest.empty())

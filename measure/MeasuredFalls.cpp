@@ -78,6 +78,21 @@ std::vector<bool> Clipped(const std::vector<double>& y)
     return clipped;
 }
 
+// The noise of single points, from how far each lies off the cubic through
+// two neighbours on either side (by 1.39 times the noise): for points too
+// sparse for a median to tell noise from the curve. Clipped points tell
+// nothing.
+double NeighbourScatter(const std::vector<double>& y, const std::vector<bool>& clipped)
+{
+    std::vector<double> off;
+    for (size_t i = 2; i + 2 < y.size(); ++i) {
+        if (std::none_of(clipped.begin() + static_cast<ptrdiff_t>(i - 2),
+                         clipped.begin() + static_cast<ptrdiff_t>(i + 3), [](bool c) { return c; }))
+            off.push_back(std::abs(y[i] - (4 * (y[i - 1] + y[i + 1]) - y[i - 2] - y[i + 2]) / 6));
+    }
+    return off.empty() ? 0 : 1.4826 * Median(off) / std::sqrt(70.0 / 36);
+}
+
 struct Parabola {
     double vertex = 0;
     double uncertainty = 0;
@@ -88,6 +103,10 @@ struct Parabola {
 // the vertex with its standard uncertainty from the residuals.
 Parabola FitParabola(const std::vector<Point>& points, double centre, double scale)
 {
+    // Three points fit any parabola: with no residual left, its place has no
+    // uncertainty to tell.
+    if (points.size() < 4)
+        return {};
     // Normal equations of the three parameters.
     double s[5] = {};
     double t[3] = {};
@@ -231,7 +250,8 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
     std::vector<double> deviations;
     for (size_t i = 0; i < y.size(); ++i)
         deviations.push_back(std::abs(y[i] - despiked[i]));
-    const double noise = 1.4826 * Median(deviations) / std::sqrt(static_cast<double>(width));
+    const double noise =
+        width < 3 ? NeighbourScatter(y, clipped) : 1.4826 * Median(deviations) / std::sqrt(static_cast<double>(width));
     const auto [low, high] = std::ranges::minmax(smooth);
     const double depth = std::max(NoiseTimes * noise, DepthShare * (high - low));
 

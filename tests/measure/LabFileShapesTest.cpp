@@ -198,6 +198,21 @@ std::string LongFamily()
     return Lines(lines);
 }
 
+// Our own export of a family of two: the current's uncertainty and the
+// electrons counted beside it, the retarding voltage last.
+std::string OwnExport()
+{
+    std::vector<std::string> lines{"voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V"};
+    for (const char* retarding : {"0.5", "1.5"}) {
+        for (const auto& row : HandSteps([&](double u, double i) {
+                 return Number(u, 1) + "," + Number(100 * i, 3) + "," + Number(10 * std::sqrt(i), 3) + "," +
+                        std::to_string(static_cast<int>(30 * i)) + ",3e-07," + retarding;
+             }))
+            lines.push_back(row);
+    }
+    return Lines(lines);
+}
+
 std::string Utf16(const std::string& ascii, bool little)
 {
     std::string text = little ? "\xFF\xFE" : "\xFE\xFF";
@@ -315,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"WideRunsWithHeaterRow", WideRuns(), Delimiter::Semicolon, 3, 1, 2, 1, CurrentUnit::Nanoampere, false, 12,
               12},
         Shape{"LongFamily", LongFamily(), Delimiter::Comma, 2, 2, 3, 1, CurrentUnit::Microampere, false, 1, 3},
+        Shape{"OwnExport", OwnExport(), Delimiter::Comma, 2, 1, 2, 1, CurrentUnit::Picoampere, false, 1, 2},
         Shape{"Utf16LittleEndian", Utf16(PlainTable("\r\n"), true), Delimiter::Tab, 2, 1, 2, 1, CurrentUnit::Nanoampere,
               false, 1, 1},
         Shape{"Utf16BigEndian", Utf16(PlainTable("\n"), false), Delimiter::Tab, 2, 1, 2, 1, CurrentUnit::Nanoampere,

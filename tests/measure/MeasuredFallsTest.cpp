@@ -84,6 +84,32 @@ TEST(MeasuredFalls, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
     EXPECT_NEAR(spacing->volts, Spacing, 0.05);
 }
 
+TEST(MeasuredFalls, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
+{
+    // A simulated curve in 0.5 V steps, counting noise about 11 pA: the falls
+    // to zero at 5 V and 15 V are clipped, the one at 10 V to 10.5 V is two
+    // points deep. The dips of 15 pA at 9 V and 12.5 V are noise.
+    const std::vector<double> current = {0,   0,     0,     101.9, 137.1, 174.4, 180.8, 202.7, 208.5, 208.5, 0,
+                                         0,   0,     234.1, 258.7, 270.9, 263.5, 261.9, 247.5, 265.6, 0,     0,
+                                         2.1, 266.7, 256.5, 251.7, 277.3, 261.3, 266.1, 205.3, 0};
+    std::vector<double> volts;
+    for (size_t k = 0; k < current.size(); ++k)
+        volts.push_back(0.5 * static_cast<double>(k));
+    const auto minima = measure::FindMinima(volts, current);
+    ASSERT_EQ(minima.size(), 1u);
+    EXPECT_NEAR(minima[0].volts, 10.25, 0.3);
+    EXPECT_TRUE(std::isfinite(minima[0].uncertainty));
+    EXPECT_FALSE(measure::SpacingOfMinima(minima));
+
+    // Three points between two maxima fit a parabola exactly, and tell
+    // nothing of its place's uncertainty.
+    const auto few = measure::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                         std::vector<double>{8, 9, 8, 8, 6, 7, 9, 9, 1, 7, 2});
+    ASSERT_FALSE(few.empty());
+    for (const measure::Minimum& minimum : few)
+        EXPECT_TRUE(std::isfinite(minimum.uncertainty)) << minimum.volts;
+}
+
 TEST(MeasuredFalls, SpacingFromMinimaAndTheirUncertainties)
 {
     // Two minima: their difference, with the uncertainty of a difference.
