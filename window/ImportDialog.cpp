@@ -193,28 +193,35 @@ void ImportDialog::ShowSweeps()
         columns_.pairs.empty() ? std::vector<measure::TableSweep>{} : measure::FindSweeps(*loaded_.table, columns_);
     const QSignalBlocker quiet(sweep_);
     sweep_->clear();
-    if (sweeps_->found.size() > 1)
-        sweep_->addItem(tr("alle %1 überlagert").arg(sweeps_->found.size()));
-    for (size_t k = 0; k < sweeps_->found.size(); ++k)
+    // A few sweeps overlaid compare; the hundreds of a long record would
+    // only hide each other.
+    constexpr size_t MostOverlaid = 12;
+    const size_t found = sweeps_->found.size();
+    const bool overlay = found > 1 && found <= MostOverlaid;
+    if (overlay)
+        sweep_->addItem(tr("alle %1 überlagert").arg(found));
+    for (size_t k = 0; k < found; ++k)
         sweep_->addItem(SweepText(k), static_cast<qulonglong>(k));
     // A family, or a run per column, is shown whole; of a long record's
     // repeated sweeps, the first.
     const bool whole = columns_.parameter >= 0 || columns_.pairs.size() > 1;
-    sweep_->setCurrentIndex(sweeps_->found.size() > 1 && !whole ? 1 : 0);
+    sweep_->setCurrentIndex(overlay && !whole ? 1 : 0);
     sweep_->setEnabled(sweeps_->found.size() > 1);
-    QString found;
+    QString said;
     if (columns_.pairs.empty())
-        found = tr("Keine Spalte mit Spannungen und daneben eine mit Strömen gefunden.");
+        said = tr("Keine Spalte mit Spannungen und daneben eine mit Strömen gefunden.");
     else if (sweeps_->found.empty())
-        found =
+        said =
             tr("Die Spannung durchläuft in dieser Spalte keinen Bereich: sie steht still oder hat zu wenige Punkte.");
     else if (sweeps_->found.size() == 1)
-        found = tr("Ein Durchlauf der Spannung.");
+        said = tr("Ein Durchlauf der Spannung.");
     else if (columns_.parameter >= 0)
-        found = tr("%1 Kennlinien bei verschiedenen Gegenspannungen.").arg(sweeps_->found.size());
+        said = tr("%1 Kennlinien bei verschiedenen Gegenspannungen.").arg(found);
     else
-        found = tr("%1 Durchläufe der Spannung.").arg(sweeps_->found.size());
-    found_->setText(found);
+        said = tr("%1 Durchläufe der Spannung.").arg(found);
+    if (found > MostOverlaid)
+        said += ' ' + tr("Überlagern lassen sich bis zu %1; jeder ist einzeln wählbar.").arg(MostOverlaid);
+    found_->setText(said);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!sweeps_->found.empty());
 }
 

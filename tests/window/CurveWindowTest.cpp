@@ -321,6 +321,27 @@ TEST_F(CurveWindowTest, AMeasuredFamilyShowsEachSweepWithItsMinima)
     EXPECT_EQ(Drawn(name(2.0)).size(), 301);
 }
 
+// A long record of many sweeps opens with its first; overlaid, they would
+// only hide each other.
+TEST_F(CurveWindowTest, ManySweepsAreChosenOneByOne)
+{
+    QByteArray text = "U;I\n";
+    for (int sweep = 0; sweep < 30; ++sweep) {
+        for (int k = 0; k <= 20; ++k)
+            text += QByteArray::number(k * 0.5) + ';' + QByteArray::number(k % 7) + '\n';
+    }
+    Put(dir.filePath("saegezahn.csv"), text);
+    ImportDialog* dialog = Read(dir.filePath("saegezahn.csv"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>("found")->text(),
+              "30 Durchläufe der Spannung. Überlagern lassen sich bis zu 12; jeder ist einzeln wählbar.");
+    auto* sweeps = dialog->findChild<QComboBox*>("sweep");
+    ASSERT_EQ(sweeps->count(), 30);
+    EXPECT_EQ(sweeps->currentText(), "1: Zeilen 2 bis 22");
+    Load(*dialog);
+    EXPECT_EQ(Drawn("Messung (Datei)").size(), 21);
+}
+
 // What was imported is in the CSV export, and the export reads back through
 // the same import with its unit, arbitrary units too.
 TEST_F(CurveWindowTest, TheExportHoldsTheImportedCurveAndReadsBack)
