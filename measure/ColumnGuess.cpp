@@ -24,7 +24,8 @@ struct Words {
     int current = 0;
     int clock = 0; // time or index
     int retarding = 0;
-    bool spread = false; // an uncertainty or error, not a reading
+    bool spread = false;   // an uncertainty or error, not a reading
+    bool measured = false; // named as measured, beside a simulated curve
     std::optional<CurrentUnit> unit;
     double voltageFactor = 1;
 };
@@ -38,6 +39,9 @@ constexpr auto ClockWords =
     std::to_array<std::string_view>({"t", "time", "zeit", "n", "nr", "no", "index", "sample", "punkt", "point", "#"});
 constexpr auto RetardingWords =
     std::to_array<std::string_view>({"vr", "ur", "u_r", "u3", "u_3", "retarding", "gegenspannung"});
+// Our export puts a measured curve beside the simulated one; the measured
+// one is what an import is for.
+constexpr auto MeasuredWords = std::to_array<std::string_view>({"messung", "gemessen", "measured", "observed"});
 constexpr auto SpreadWords = std::to_array<std::string_view>(
     {"uncertainty", "unsicherheit", "error", "err", "fehler", "sigma", "std", "stdev", "stddev", "deviation"});
 
@@ -167,6 +171,11 @@ Words Read(std::string_view label)
                 words.current += 5;
         }
     }
+    words.measured = std::ranges::any_of(tokens, [](const std::string& token) { return In(token, MeasuredWords); });
+    if (words.measured) {
+        for (int* named : {&words.voltage, &words.current, &words.retarding})
+            *named += *named > 0 ? 2 : 0;
+    }
     words.voltageFactor *= DividedBy(label);
     return words;
 }
@@ -280,11 +289,12 @@ public:
 
     int Parameter() const
     {
+        const Candidate* best = nullptr;
         for (const Candidate& c : all_) {
-            if (c.words.retarding > c.words.voltage)
-                return c.column;
+            if (c.words.retarding > c.words.voltage && (!best || c.words.retarding > best->words.retarding))
+                best = &c;
         }
-        return -1;
+        return best ? best->column : -1;
     }
 
     // Time and index columns, by name or, without one, by their numbers:
@@ -405,7 +415,10 @@ ColumnChoice GuessColumns(const Table& table, const ColumnOverrides& overrides)
         overrides.current ? std::vector<int>{*overrides.current} : guesser.Currents(voltage, choice.parameter);
     if (voltage < 0 || currents.empty())
         return choice;
-    if (choice.parameter == voltage || choice.parameter == currents.front())
+    // The retarding voltage of the simulated curve does not part the measured one.
+    if (choice.parameter == voltage || choice.parameter == currents.front() ||
+        (choice.parameter >= 0 &&
+         Read(table.columns[choice.parameter].label).measured != Read(table.columns[voltage].label).measured))
         choice.parameter = -1;
     if (sideBySide) {
         // A block whose columns there hold no numbers holds no curve.

@@ -213,6 +213,26 @@ std::string OwnExport()
     return Lines(lines);
 }
 
+// Our export of a simulated curve with a measured family beside it: the
+// measured columns make the curves, parted by their own retarding voltage.
+std::string OwnExportWithMeasured()
+{
+    std::vector<std::string> lines{"voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V,"
+                                   "Messung U/V,Messung I/nA,Messung Gegenspannung/V"};
+    size_t row = 0;
+    for (const char* retarding : {"1", "2"}) {
+        for (const auto& measured :
+             HandSteps([&](double u, double i) { return Number(u, 1) + "," + Number(10 * i, 3) + "," + retarding; })) {
+            // Simulated points in 1 V steps at 1.5 V, as long as they last.
+            const std::string simulated =
+                row <= 30 ? Number(static_cast<double>(row), 1) + ",250,11,700,3e-07,1.5," : ",,,,,,";
+            lines.push_back(simulated + measured);
+            ++row;
+        }
+    }
+    return Lines(lines);
+}
+
 std::string Utf16(const std::string& ascii, bool little)
 {
     std::string text = little ? "\xFF\xFE" : "\xFE\xFF";
@@ -331,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
               12},
         Shape{"LongFamily", LongFamily(), Delimiter::Comma, 2, 2, 3, 1, CurrentUnit::Microampere, false, 1, 3},
         Shape{"OwnExport", OwnExport(), Delimiter::Comma, 2, 1, 2, 1, CurrentUnit::Picoampere, false, 1, 2},
+        Shape{"OwnExportWithMeasured", OwnExportWithMeasured(), Delimiter::Comma, 2, 7, 8, 1, CurrentUnit::Nanoampere,
+              false, 1, 2},
         Shape{"Utf16LittleEndian", Utf16(PlainTable("\r\n"), true), Delimiter::Tab, 2, 1, 2, 1, CurrentUnit::Nanoampere,
               false, 1, 1},
         Shape{"Utf16BigEndian", Utf16(PlainTable("\n"), false), Delimiter::Tab, 2, 1, 2, 1, CurrentUnit::Nanoampere,
