@@ -7,18 +7,7 @@
 #   analyze_command.sh <kolvane>
 set -eu
 kolvane=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-german="env LC_ALL=de_DE.UTF-8"
-export LC_ALL=C
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-run() {
-  status=0
-  $german "$kolvane" "$@" >"$dir/out" 2>"$dir/err" || status=$?
-}
+. "$(dirname "$0")/command_session.sh"
 
 # A curve with dips every 4.9 V, its minima a little below 7.2, 12.1, 17.0,
 # 21.9 and 26.8 V; their least-squares spacing is 4.904 V.

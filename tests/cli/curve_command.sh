@@ -8,21 +8,7 @@ set -eu
 kolvane=$1
 points=$2
 shift 2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-# The program runs in German; the checks below read numbers the C way.
-german="env LC_ALL=de_DE.UTF-8"
-export LC_ALL=C
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Runs the program in German; its exit status lands in $status, its output
-# in $dir/out and $dir/err.
-run() {
-  status=0
-  $german "$kolvane" "$@" >"$dir/out" 2>"$dir/err" || status=$?
-}
+. "$(dirname "$0")/command_session.sh"
 
 $german "$kolvane" --curve "$@" >"$dir/curve.csv" 2>"$dir/err" || fail "exit status $?"
 [ "$(head -n 1 "$dir/curve.csv")" = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V" ] \
