@@ -1,3 +1,4 @@
+#include "Translators.h"
 #include "Unit1.h"
 #include "cli/AnalyzeCommand.h"
 #include "cli/CommandLine.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-// The window. The arguments, Qt's own options at most, go to QApplication as
+// The window, in the system's language. The arguments, Qt's own options at most, go to QApplication as
 // they came.
 int StartWindow(int argc, char* argv[])
 {
@@ -22,6 +23,7 @@ int StartWindow(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
     // Ties the window to its desktop entry (and is its Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kolvane.Versuch"));
+    InstallTranslators(app);
     TForm1 form;
     form.showMaximized();
     return app.exec();

@@ -10,6 +10,7 @@
 #include "ElectronCloud.h"
 
 #include "PrivateSettings.h"
+#include "Translators.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,6 +114,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     TForm1 form;
     form.showMaximized();

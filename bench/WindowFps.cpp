@@ -25,6 +25,7 @@
 #include "ElectronCloud.h"
 
 #include "PrivateSettings.h"
+#include "Translators.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,6 +200,7 @@ int Zoomed(TForm1& form, const std::string& platform, double hertz)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     const char* label = std::getenv("KOLVANE_PLATFORM_LABEL");
     const std::string platform = label ? label : QGuiApplication::platformName().toStdString();

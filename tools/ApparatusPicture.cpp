@@ -138,11 +138,11 @@ void DrawBoldLabel(QImage& image, const QString& sansFamily, const QString& labe
     text::DrawInk(image, text::Render(label, bold), box.left(), text::BaselineFor(label, bold, box.top()), colour);
 }
 
-void DrawAcceleratingSupply(QImage& image, const QString& sansFamily)
+void DrawAcceleratingSupply(QImage& image, const QString& sansFamily, const SupplyNames& names)
 {
     FillRect(image, 282, 323, 505, 424, Black);
     FillRect(image, 283, 324, 504, 423, SupplyBox);
-    DrawBoldLabel(image, sansFamily, "Beschleunigungsspannung", QRect(QPoint(297, 355), QPoint(488, 368)), Black);
+    DrawBoldLabel(image, sansFamily, names.accelerating, names.acceleratingBox, Black);
 }
 
 // The battery box showing the retarding voltage, its top-left corner at
@@ -159,9 +159,9 @@ QString RetardingLabel(int tenths, char separator)
     return QStringLiteral("%1%2%3 V").arg(tenths / 10).arg(QLatin1Char(separator)).arg(tenths % 10);
 }
 
-void DrawRetardingSupply(QImage& image, const QString& sansFamily)
+void DrawRetardingSupply(QImage& image, const QString& sansFamily, const SupplyNames& names)
 {
-    DrawBoldLabel(image, sansFamily, "Bremsspannung", QRect(QPoint(749, 355), QPoint(862, 368)), Black);
+    DrawBoldLabel(image, sansFamily, names.retarding, names.retardingBox, Black);
     DrawRetardingBox(image, sansFamily, RetardingLabel(15, ','), RetardingBoxAt.x(), RetardingBoxAt.y());
 }
 
@@ -186,7 +186,7 @@ void DrawCircuit(QImage& image)
 
 } // namespace
 
-QImage DrawApparatusPicture(const QString& sansFamily)
+QImage DrawApparatusPicture(const QString& sansFamily, const SupplyNames& names)
 {
     QImage image(920, 441, QImage::Format_RGB32);
     DrawGround(image);
@@ -197,8 +197,8 @@ QImage DrawApparatusPicture(const QString& sansFamily)
     DrawHeaterCircuit(image);
     DrawGrid(image);
     DrawCollector(image);
-    DrawAcceleratingSupply(image, sansFamily);
-    DrawRetardingSupply(image, sansFamily);
+    DrawAcceleratingSupply(image, sansFamily, names);
+    DrawRetardingSupply(image, sansFamily, names);
     DrawCircuit(image);
     return image;
 }

@@ -1,7 +1,6 @@
 #include "InfoPicture.h"
 
 #include "FittedText.h"
-#include "InfoText.h"
 #include "JustifiedText.h"
 #include "PixelCanvas.h"
 
@@ -69,9 +68,8 @@ void DrawTitle(QImage& image, const QString& sansFamily, const QString& title)
 
 } // namespace
 
-QImage DrawInfoPicture(const QString& sansFamily)
+QImage DrawInfoPicture(const QString& sansFamily, const InfoText& info)
 {
-    const InfoText& info = GermanInfoText();
     QImage image(900, 500, QImage::Format_RGB32);
     image.fill(Sheet);
     DrawTitle(image, sansFamily, info.title);

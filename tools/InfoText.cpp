@@ -33,3 +33,38 @@ const InfoText& GermanInfoText()
     };
     return text;
 }
+
+const InfoText& EnglishInfoText()
+{
+    static const InfoText text{
+        QStringLiteral(u"The Motion of Electrons in the Kolvane Tube"),
+        {
+            QStringLiteral(u"This pro|gram sim|u|lates the mo|tion of free elec|trons in a gas of mer|cu|ry "
+                           u"atoms. It gives a sim|pli|fied pic|ture of what hap|pens in a Kolvane tube."),
+            QStringLiteral(u"By ther|mi|on|ic emis|sion, elec|trons leave the heat|ed fil|a|ment and sur|round "
+                           u"it as an elec|tron cloud. The volt|age be|tween the fil|a|ment and the grid an|ode "
+                           u"ac|cel|er|ates them to|wards the grid an|ode. De|pend|ing on their en|er|gy, they "
+                           u"col|lide with mer|cu|ry atoms on the way, ei|ther elas|ti|cal|ly or "
+                           u"in|elas|ti|cal|ly."),
+            QStringLiteral(u"In|elas|tic col|li|sions make the atoms glow; the sim|u|la|tion shows this as "
+                           u"flash|ing blue cir|cles."),
+            QStringLiteral(u"The elec|trons' loss of en|er|gy can be de|tect|ed by send|ing them through an "
+                           u"op|pos|ing field be|hind the grid an|ode: only elec|trons with enough en|er|gy then "
+                           u"still reach the col|lec|tor."),
+        },
+        QStringLiteral(u"The sim|u|la|tion is meant above all to show the mo|tion of the elec|trons and the "
+                       u"ex|ci|ta|tion of the mer|cu|ry atoms. For the sake of clar|i|ty it leaves out a few "
+                       u"things:"),
+        {
+            QStringLiteral(u"the mer|cu|ry atoms them|selves;"),
+            QStringLiteral(u"the change in the elec|trons' di|rec|tion of flight in elas|tic col|li|sions;"),
+            QStringLiteral(u"the screen|ing of the field by the out|er lay|ers of the charge cloud; in the "
+                           u"sim|u|la|tion the field acts equal|ly strong|ly on all elec|trons;"),
+            QStringLiteral(u"that an atom is ex|cit|ed only with a cer|tain prob|a|bil|i|ty. In the "
+                           u"sim|u|la|tion ev|ery elec|tron that reach|es the ex|ci|ta|tion en|er|gy los|es "
+                           u"this en|er|gy; so un|der some con|di|tions no elec|tron at all reach|es the "
+                           u"col|lec|tor, un|like in re|al|i|ty."),
+        },
+    };
+    return text;
+}

@@ -3,9 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The explanatory text of the information picture, in German. In the
-// paragraphs '|' marks where a word may be broken with a hyphen; a word
-// that holds a hyphen may also be broken after it.
+// The explanatory text of the information picture. In the paragraphs '|' marks where a word may be broken with a
+// hyphen; a word that holds a hyphen may also be broken after it.
 struct InfoText {
     QString title;
     QStringList leftParagraphs; // a blank line follows the first
@@ -14,3 +13,4 @@ struct InfoText {
 };
 
 const InfoText& GermanInfoText();
+const InfoText& EnglishInfoText();

@@ -1,7 +1,8 @@
 // Draws the program's pictures and icon and writes them into the directory
 // given as the one argument:
-//   apparatus.bmp, retarding.bmp, tube.bmp, credit.bmp, info.jpg, kolvane.ico and
-//   icons/kolvane-32.png .. kolvane-256.png.
+//   apparatus.bmp, retarding.bmp, tube.bmp, credit.bmp, info.jpg, kolvane.ico,
+//   icons/kolvane-32.png .. kolvane-256.png, and the pictures with words in
+//   English as en/apparatus.bmp and en/info.jpg.
 // The fonts are loaded from their files, so the result does not depend on
 // which faces the system would pick; the same input gives the same bytes.
 
@@ -44,14 +45,16 @@ QString LoadSans()
 
 bool WriteAll(const QDir& out, const QString& sans)
 {
-    const QImage apparatus = DrawApparatusPicture(sans);
+    const QImage apparatus = DrawApparatusPicture(sans, GermanSupplyNames);
     const QImage icon = DrawIconPicture();
     bool ok = WriteBmp(apparatus, out.filePath("apparatus.bmp")) &&
               WriteBmp(DrawRetardingBoxes(sans), out.filePath("retarding.bmp")) &&
               WriteBmp(CutTubePicture(apparatus), out.filePath("tube.bmp")) &&
               WriteBmp(DrawCreditPicture(sans), out.filePath("credit.bmp")) &&
-              WriteJpeg(DrawInfoPicture(sans), out.filePath("info.jpg")) &&
-              WriteIco(icon, out.filePath("kolvane.ico")) && out.mkpath("icons");
+              WriteJpeg(DrawInfoPicture(sans, GermanInfoText()), out.filePath("info.jpg")) &&
+              WriteIco(icon, out.filePath("kolvane.ico")) && out.mkpath("icons") && out.mkpath("en") &&
+              WriteBmp(DrawApparatusPicture(sans, EnglishSupplyNames), out.filePath("en/apparatus.bmp")) &&
+              WriteJpeg(DrawInfoPicture(sans, EnglishInfoText()), out.filePath("en/info.jpg"));
     for (int factor : {1, 2, 4, 8})
         ok =
             ok && EnlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");

@@ -5,10 +5,10 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ImportErrorText", text);
-}
+// The texts' context in the catalogue.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ImportErrorText)
+};
 
 // The reader names a field as "'abc' in column 2".
 QString Field(const std::string& detail)
@@ -17,7 +17,7 @@ QString Field(const std::string& detail)
     if (in == std::string::npos || in < 2)
         return QString::fromStdString(detail);
     const QString text = QString::fromStdString(detail.substr(1, in - 2));
-    return Tr("„%1“ in Spalte %2").arg(text, QString::fromStdString(detail.substr(in + 11)));
+    return Words::tr("„%1“ in Spalte %2").arg(text, QString::fromStdString(detail.substr(in + 11)));
 }
 
 QString What(const measure::ImportError& error)
@@ -25,26 +25,27 @@ QString What(const measure::ImportError& error)
     using measure::ImportFault;
     const QString field = Field(error.detail);
     switch (error.fault) {
-    case ImportFault::Empty: return Tr("Die Datei ist leer.");
-    case ImportFault::Binary: return Tr("Die Datei ist keine Textdatei.");
-    case ImportFault::BadEncoding: return Tr("Der Text ist kein gültiges UTF-16: ein halbes Zeichen.");
+    case ImportFault::Empty: return Words::tr("Die Datei ist leer.");
+    case ImportFault::Binary: return Words::tr("Die Datei ist keine Textdatei.");
+    case ImportFault::BadEncoding: return Words::tr("Der Text ist kein gültiges UTF-16: ein halbes Zeichen.");
     case ImportFault::LineTooLong:
-        return Tr("Die Zeile ist länger als %1 Zeichen.").arg(QLocale().toString(measure::MaxTableLineBytes));
+        return Words::tr("Die Zeile ist länger als %1 Zeichen.").arg(QLocale().toString(measure::MaxTableLineBytes));
     case ImportFault::TooLarge:
-        return Tr("Die Datei ist größer als %1 MB.").arg(measure::MaxTableBytes / (1024 * 1024));
+        return Words::tr("Die Datei ist größer als %1 MB.").arg(measure::MaxTableBytes / (1024 * 1024));
     case ImportFault::TooManyRows:
-        return Tr("Die Datei hat mehr als %1 Datenzeilen.").arg(QLocale().toString(measure::MaxTableRows));
-    case ImportFault::NoTable: return Tr("Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.");
+        return Words::tr("Die Datei hat mehr als %1 Datenzeilen.").arg(QLocale().toString(measure::MaxTableRows));
+    case ImportFault::NoTable: return Words::tr("Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.");
     case ImportFault::OneColumn:
-        return Tr("Die Datei enthält nur eine Zahl je Zeile; eine Kennlinie braucht zwei Spalten.");
-    case ImportFault::NotANumber: return Tr("%1 ist keine Zahl.").arg(field);
-    case ImportFault::NotFinite: return Tr("%1 ist unendlich oder keine Zahl.").arg(field);
+        return Words::tr("Die Datei enthält nur eine Zahl je Zeile; eine Kennlinie braucht zwei Spalten.");
+    case ImportFault::NotANumber: return Words::tr("%1 ist keine Zahl.").arg(field);
+    case ImportFault::NotFinite: return Words::tr("%1 ist unendlich oder keine Zahl.").arg(field);
     case ImportFault::OutOfRange:
-        return Tr("%1 ist größer als 1e15 und kein Messwert; so große Werte lassen sich nicht darstellen.").arg(field);
-    case ImportFault::ExtraField: return Tr("%1 liegt außerhalb der Spalten der Tabelle.").arg(field);
+        return Words::tr("%1 ist größer als 1e15 und kein Messwert; so große Werte lassen sich nicht darstellen.")
+            .arg(field);
+    case ImportFault::ExtraField: return Words::tr("%1 liegt außerhalb der Spalten der Tabelle.").arg(field);
     case ImportFault::ReadFailed: break;
     }
-    return Tr("Die Datei konnte nicht gelesen werden.");
+    return Words::tr("Die Datei konnte nicht gelesen werden.");
 }
 
 } // namespace
@@ -52,6 +53,6 @@ QString What(const measure::ImportError& error)
 QString ImportErrorText(const measure::ImportError& error)
 {
     if (error.line > 0)
-        return Tr("Zeile %1: %2").arg(QString::number(error.line), What(error));
+        return Words::tr("Zeile %1: %2").arg(QString::number(error.line), What(error));
     return What(error);
 }

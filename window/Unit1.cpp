@@ -6,6 +6,7 @@
 #include "RasterPresenter.h"
 #include "RetardingBox.h"
 #include "RetardingSlider.h"
+#include "UiLanguage.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
 #include "ZoomControl.h"
@@ -49,6 +50,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     // The designed form is the window's central area; the window takes its
     // title, icon and colour.
     ui_->setupUi(client_);
+    // The apparatus picture carries the supplies' names.
+    ui_->Image1->setPixmap(QPixmap(PictureIn(language_, QStringLiteral("apparatus.bmp"))));
     const QSize designed = client_->size();
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
@@ -568,11 +571,11 @@ void TForm1::LayOutAreas()
     instruments_->setGeometry(0, std::min(ui_->FormClient->height(), height - bar), width, bar);
 }
 
-// Image3 shows the information picture, decoded by our own JPEG layer. If it
+// Image3 shows the information picture in the window's language, decoded by our own JPEG layer. If it
 // cannot be read the panel simply shows without it.
 void TForm1::ShowInformationPicture()
 {
-    QFile file(QStringLiteral(":/info.jpg"));
+    QFile file(PictureIn(language_, QStringLiteral("info.jpg")));
     if (!file.open(QIODevice::ReadOnly)) {
         return;
     }

@@ -15,6 +15,7 @@
 // font of the window follows (ZoomedFonts); the raster stays 825 x 227 and
 // is scaled only where it is presented.
 
+#include "UiLanguage.h"
 #include "display/TubeBitmap.h"
 #include "measure/LiveMeter.h"
 #include "sim/Random.h"
@@ -116,6 +117,8 @@ private:
     double FitFactor(int meterHeight) const;
     void ApplyZoom(double factor);
 
+    // The language of the pictures with words, as the translators chose it.
+    const UiLanguage language_ = SystemLanguage();
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
     QDockWidget* curveDock_ = nullptr;

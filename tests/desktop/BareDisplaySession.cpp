@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include "PrivateSettings.h"
+#include "Translators.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     const QString expected = QString::fromUtf8(argc > 1 ? argv[1] : "0.0 V");
     TForm1 form;

@@ -18,6 +18,7 @@
 
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
+#include "Translators.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -259,6 +260,7 @@ void Choose(CurveWindow& curve, const QString& text)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     QDir scratch(QString::fromLocal8Bit(argc > 1 ? argv[1] : "instruments"));
     // A fresh directory: a file left from before would make a dialog ask

@@ -12,6 +12,7 @@
 #include "FormProbe.h"
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
+#include "Translators.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -147,6 +148,7 @@ void FitSession()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     const char* expected = argc > 1 ? argv[1] : "right";
     const bool floats = std::strcmp(expected, "floating") == 0;

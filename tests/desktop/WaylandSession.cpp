@@ -9,6 +9,7 @@
 
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
+#include "Translators.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         std::fprintf(stderr, "FAIL: the platform is %s, not wayland\n", qPrintable(QGuiApplication::platformName()));

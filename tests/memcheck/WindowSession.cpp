@@ -8,6 +8,7 @@
 #include "bench/ElectronCloud.h"
 
 #include "PrivateSettings.h"
+#include "Translators.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -61,6 +62,7 @@ void ClickAtFrame(TForm1& form, QWidget* button, int64_t frames)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     TForm1 form;
     form.showMaximized();

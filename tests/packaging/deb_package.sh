@@ -25,7 +25,9 @@ for package in libc6 libqt6core6 libqt6widgets6 libjpeg62-turbo \
   echo "$depends" | grep -qx "$package" || fail "Depends lacks $package"
 done
 
-dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "Recommends lacks qt6-wayland"
+for package in qt6-wayland qt6-translations-l10n; do
+  dpkg-deb -f "$deb" Recommends | grep -qw "$package" || fail "Recommends lacks $package"
+done
 dpkg -x "$deb" "$scratch/root"
 "$here/check_tree.sh" "$scratch/root"
 file -b "$scratch/root/usr/bin/kolvane" | grep -q ', stripped$' || fail "the binary is not stripped"

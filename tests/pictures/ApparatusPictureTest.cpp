@@ -15,6 +15,16 @@ const QImage& Apparatus()
     return picture;
 }
 
+const QImage& EnglishApparatus()
+{
+    static const QImage picture = Image(":/en/apparatus.bmp");
+    return picture;
+}
+
+// Where the supplies' names may lie: all that tells the languages apart.
+const QRect AcceleratingNameRegion(QPoint(284, 325), QPoint(503, 382));
+const QRect RetardingNameRegion(QPoint(745, 330), QPoint(866, 375));
+
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb SupplyBox{174, 171, 175};
 constexpr Rgb MinusGrey{70, 70, 70};
@@ -318,22 +328,25 @@ TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
 {
     struct Label {
         const char* name;
+        const QImage& picture;
         QRect region;
         Rgb background;
         QRect box;
         Rgb ink;
     };
+    const QRect acceleratingBox(QPoint(297, 355), QPoint(488, 368));
+    const QRect retardingBox(QPoint(749, 355), QPoint(862, 368));
     const std::vector<Label> labels{
-        {"Beschleunigungsspannung", QRect(QPoint(284, 325), QPoint(503, 382)), SupplyBox,
-         QRect(QPoint(297, 355), QPoint(488, 368)), Black},
-        {"Bremsspannung", QRect(QPoint(745, 330), QPoint(866, 375)), Ground, QRect(QPoint(749, 355), QPoint(862, 368)),
-         Black},
-        {"1,5 V", QRect(QPoint(795, 379), QPoint(833, 401)), BatteryBlue, QRect(QPoint(799, 385), QPoint(830, 397)),
-         White},
+        {"Beschleunigungsspannung", Apparatus(), AcceleratingNameRegion, SupplyBox, acceleratingBox, Black},
+        {"Bremsspannung", Apparatus(), RetardingNameRegion, Ground, retardingBox, Black},
+        {"1,5 V", Apparatus(), QRect(QPoint(795, 379), QPoint(833, 401)), BatteryBlue,
+         QRect(QPoint(799, 385), QPoint(830, 397)), White},
+        {"Accelerating voltage", EnglishApparatus(), AcceleratingNameRegion, SupplyBox, acceleratingBox, Black},
+        {"Retarding voltage", EnglishApparatus(), RetardingNameRegion, Ground, retardingBox, Black},
     };
-    const QImage& picture = Apparatus();
     for (const Label& label : labels) {
         SCOPED_TRACE(label.name);
+        const QImage& picture = label.picture;
         QRect inked;
         for (int y = label.region.top(); y <= label.region.bottom(); ++y) {
             for (int x = label.region.left(); x <= label.region.right(); ++x) {
@@ -376,4 +389,22 @@ TEST(ApparatusPicture, RetardingBoxesMatchThePictureAndDifferByValue)
         }
     }
     EXPECT_EQ(seen.size(), 62u) << "each value and separator its own box";
+}
+
+// The English picture is the German one with the supplies' names in English:
+// the same outside the names' regions, other words inside each.
+TEST(ApparatusPicture, EnglishDiffersOnlyInTheSuppliesNames)
+{
+    const QImage& german = Apparatus();
+    const QImage& english = EnglishApparatus();
+    ASSERT_EQ(english.size(), german.size());
+    for (int y = 0; y < german.height(); ++y) {
+        for (int x = 0; x < german.width(); ++x) {
+            if (AcceleratingNameRegion.contains(x, y) || RetardingNameRegion.contains(x, y))
+                continue;
+            ASSERT_EQ(At(english, x, y), At(german, x, y)) << "at (" << x << ", " << y << ")";
+        }
+    }
+    for (const QRect& region : {AcceleratingNameRegion, RetardingNameRegion})
+        EXPECT_NE(english.copy(region), german.copy(region)) << region;
 }

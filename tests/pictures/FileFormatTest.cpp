@@ -17,6 +17,7 @@ TEST(FileFormat, BitmapsAre24BitBottomUpWithoutColourTable)
     };
     const std::vector<Bitmap> bitmaps{
         {":/apparatus.bmp", 920, 441, 54 + 2760 * 441},
+        {":/en/apparatus.bmp", 920, 441, 54 + 2760 * 441},
         {":/tube.bmp", 825, 227, 54 + 2476 * 227},
         {":/credit.bmp", 172, 23, 54 + 516 * 23},
     };
@@ -56,9 +57,11 @@ TEST(FileFormat, BitmapRowsAreStoredBottomUp)
 }
 
 // Baseline JFIF in YCbCr, chroma halved both ways, 300 dots per inch.
-TEST(FileFormat, InformationPictureIsBaselineJfif)
+class InformationPictureFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(InformationPictureFile, IsBaselineJfif)
 {
-    const QByteArray data = Bytes(":/info.jpg");
+    const QByteArray data = Bytes(GetParam());
     ASSERT_GT(data.size(), 20);
     auto u16be = [&](int offset) { return uint32_t(uint8_t(data[offset])) << 8 | uint8_t(data[offset + 1]); };
     ASSERT_EQ(u16be(0), 0xFFD8u);
@@ -95,6 +98,9 @@ TEST(FileFormat, InformationPictureIsBaselineJfif)
     EXPECT_EQ(frames, std::vector<uint32_t>{0xFFC0}) << "one baseline frame";
     EXPECT_EQ(u16be(int(data.size()) - 2), 0xFFD9u);
 }
+
+INSTANTIATE_TEST_SUITE_P(German, InformationPictureFile, testing::Values(":/info.jpg"));
+INSTANTIATE_TEST_SUITE_P(English, InformationPictureFile, testing::Values(":/en/info.jpg"));
 
 TEST(FileFormat, IconIsOne8BitImageWithFullPaletteAndEmptyMask)
 {

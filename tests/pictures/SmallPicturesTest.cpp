@@ -45,9 +45,12 @@ TEST(CreditPicture, IsOneGreyLineOnTheStripColour)
     EXPECT_FALSE(InkedBox(picture, picture.rect(), [](const Rgb& c) { return c == Rgb{188, 188, 188}; }).isEmpty());
 }
 
-TEST(InfoPicture, IsAWhiteSheetWithTitleRuleAndTwoColumns)
+// The information sheet in each language: the same layout, other words.
+class InfoPicture : public testing::TestWithParam<const char*> {};
+
+TEST_P(InfoPicture, IsAWhiteSheetWithTitleRuleAndTwoColumns)
 {
-    const QImage picture = Image(":/info.jpg");
+    const QImage picture = Image(GetParam());
     ASSERT_EQ(picture.size(), QSize(900, 500));
     constexpr int Drift = 12; // what the compression may change in a colour
 
@@ -77,9 +80,9 @@ TEST(InfoPicture, IsAWhiteSheetWithTitleRuleAndTwoColumns)
 }
 
 // One arrowhead per left-out item, in the bullets' own columns.
-TEST(InfoPicture, MarksTheFourItemsWithArrowheads)
+TEST_P(InfoPicture, MarksTheFourItemsWithArrowheads)
 {
-    const QImage picture = Image(":/info.jpg");
+    const QImage picture = Image(GetParam());
     auto blue = [](const Rgb& c) { return c.b > 120 && c.r < 100 && c.g < 100; };
     const QRect bullets = InkedBox(picture, QRect(QPoint(448, 45), QPoint(899, 499)), blue);
     EXPECT_TRUE(QRect(QPoint(469, 45), QPoint(477, 499)).contains(bullets)) << bullets;
@@ -95,6 +98,9 @@ TEST(InfoPicture, MarksTheFourItemsWithArrowheads)
     }
     EXPECT_EQ(count, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(German, InfoPicture, testing::Values(":/info.jpg"));
+INSTANTIATE_TEST_SUITE_P(English, InfoPicture, testing::Values(":/en/info.jpg"));
 
 TEST(Icon, SpellsTheCaptionInBlueOnGreyInThreeLines)
 {

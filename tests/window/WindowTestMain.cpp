@@ -1,4 +1,5 @@
 #include "PrivateSettings.h"
+#include "Translators.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
         return RUN_ALL_TESTS();
     }
     QApplication app(argc, argv);
+    InstallTranslators(app);
     const PrivateSettings settings;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,27 @@
+#!/bin/sh
+# The picture of the window for the README: on a 1920 x 1080 screen, a
+# recorded curve docked beside the form and a run at 7.0 V.
+#   scripts/screenshot.sh <kolvane binary> <output.png> [VARIABLE=value ...]
+# The variables choose the language, e.g. LANGUAGE=en LANG=en_GB.UTF-8 for
+# docs/screenshot-en.png.
+set -eu
+if [ -z "${KOLVANE_SCREENSHOT_SESSION:-}" ]; then
+  KOLVANE_SCREENSHOT_SESSION=1 KOLVANE_SCREEN=1920x1080 exec "$(dirname "$0")/with-xvfb.sh" "$0" "$@"
+fi
+program=$1 output=$2
+shift 2
+env "$@" "$program" &
+app=$!
+trap 'kill $app 2>/dev/null || true' EXIT
+xdotool search --sync --onlyvisible --name '^Kolvane Versuch$' >/dev/null
+sleep 3
+# Seven clicks into the voltage slider's trough, a volt each (screen
+# coordinates of the maximized window under openbox).
+for _ in 1 2 3 4 5 6 7; do xdotool mousemove 470 368 click 1; sleep 0.4; done
+# The curve's first command records it (Alt+R in English, Alt+A in German).
+case " $* " in *LANGUAGE=en*) xdotool key alt+r ;; *) xdotool key alt+a ;; esac
+sleep 25
+# Start, and a run long enough for the meter to read.
+xdotool mousemove 68 516 click 1
+sleep 12
+import -window root "$output"

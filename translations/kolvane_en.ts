@@ -1,0 +1,711 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CurveChart</name>
+    <message>
+        <source>Beschleunigungsspannung U in V</source>
+        <translation>Accelerating voltage U in V</translation>
+    </message>
+    <message>
+        <source>Kollektorstrom I in pA</source>
+        <translation>Collector current I in pA</translation>
+    </message>
+    <message>
+        <source>Messung (Datei) I</source>
+        <translation>Measurement (file) I</translation>
+    </message>
+    <message>
+        <source>Kennlinie</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Kollektorstrom über der Beschleunigungsspannung: simulierte Kennlinie und Einzelmessungen mit Fehlerbalken, eine Messung aus einer Datei und die Spannungen der Stromabfälle mit ihrem Abstand</source>
+        <translation>Collector current against the accelerating voltage: the simulated curve and single measurements with error bars, a measurement from a file and the voltages of the current drops with their spacing</translation>
+    </message>
+</context>
+<context>
+    <name>CurveWindow</name>
+    <message>
+        <source>Messung (Datei) I in A</source>
+        <translation>Measurement (file) I in A</translation>
+    </message>
+    <message>
+        <source>Messung (Datei) I in mA</source>
+        <translation>Measurement (file) I in mA</translation>
+    </message>
+    <message>
+        <source>Messung (Datei) I in µA</source>
+        <translation>Measurement (file) I in µA</translation>
+    </message>
+    <message>
+        <source>Messung (Datei) I in nA</source>
+        <translation>Measurement (file) I in nA</translation>
+    </message>
+    <message>
+        <source>Messung (Datei) I in pA</source>
+        <translation>Measurement (file) I in pA</translation>
+    </message>
+    <message>
+        <source>Messung (Datei) I in willkürlichen Einheiten</source>
+        <translation>Measurement (file) I in arbitrary units</translation>
+    </message>
+    <message>
+        <source>Kennlinie</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Einzelmessungen</source>
+        <translation>Single measurements</translation>
+    </message>
+    <message>
+        <source>Messung (Datei)</source>
+        <translation>Measurement (file)</translation>
+    </message>
+    <message>
+        <source>bei der eingestellten Spannung</source>
+        <translation>at the set voltage</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Aufnahme</source>
+        <translation>Progress of the recording</translation>
+    </message>
+    <message>
+        <source>Fortschritt beim Lesen der Messdatei</source>
+        <translation>Progress of reading the measurement file</translation>
+    </message>
+    <message>
+        <source>Daten als &amp;CSV exportieren …</source>
+        <translation>Export data as &amp;CSV …</translation>
+    </message>
+    <message>
+        <source>Speichert die Kennlinie als CSV-Datei</source>
+        <translation>Saves the curve as a CSV file</translation>
+    </message>
+    <message>
+        <source>Daten als CSV exportieren</source>
+        <translation>Export data as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bild als &amp;PNG exportieren …</source>
+        <translation>Export picture as &amp;PNG …</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild der Kennlinie als PNG</source>
+        <translation>Saves the picture of the curve as PNG</translation>
+    </message>
+    <message>
+        <source>Bild als PNG exportieren</source>
+        <translation>Export picture as PNG</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Bild als &amp;SVG exportieren …</source>
+        <translation>Export picture as &amp;SVG …</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild der Kennlinie als SVG</source>
+        <translation>Saves the picture of the curve as SVG</translation>
+    </message>
+    <message>
+        <source>Bild als SVG exportieren</source>
+        <translation>Export picture as SVG</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Messkurve &amp;importieren …</source>
+        <translation>&amp;Import measured curve …</translation>
+    </message>
+    <message>
+        <source>Zeigt eine gemessene Kennlinie aus einer Datei</source>
+        <translation>Shows a measured curve from a file</translation>
+    </message>
+    <message>
+        <source>Sch&amp;ließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Schließt die Kennlinie</source>
+        <translation>Closes the curve</translation>
+    </message>
+    <message>
+        <source>Kennlinie &amp;aufnehmen</source>
+        <translation>&amp;Record curve</translation>
+    </message>
+    <message>
+        <source>Misst die Kennlinie von 0 bis 30 V bei der eingestellten Bremsspannung</source>
+        <translation>Measures the curve from 0 to 30 V at the set retarding voltage</translation>
+    </message>
+    <message>
+        <source>Kennlinien&amp;schar aufnehmen</source>
+        <translation>Record &amp;family of curves</translation>
+    </message>
+    <message>
+        <source>Misst die Kennlinie bei Bremsspannungen von 0 bis 3 V in Schritten von 0,5 V</source>
+        <translation>Measures the curve at retarding voltages from 0 to 3 V in steps of 0.5 V</translation>
+    </message>
+    <message>
+        <source>Aufnahme a&amp;bbrechen</source>
+        <translation>Ca&amp;ncel recording</translation>
+    </message>
+    <message>
+        <source>Bricht die Aufnahme der Kennlinie ab</source>
+        <translation>Cancels the recording of the curve</translation>
+    </message>
+    <message>
+        <source>Kurve &amp;leeren</source>
+        <translation>C&amp;lear curves</translation>
+    </message>
+    <message>
+        <source>Entfernt alle Kurven</source>
+        <translation>Removes all curves</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Messung</source>
+        <translation>&amp;Measurement</translation>
+    </message>
+    <message>
+        <source>U_G = %1 V</source>
+        <translation>U_G = %1 V</translation>
+    </message>
+    <message>
+        <source>Messkurve importieren</source>
+        <translation>Import measured curve</translation>
+    </message>
+    <message>
+        <source>Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</source>
+        <translation>Measured data (*.csv *.txt *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2.</source>
+        <translation>The file “%1” could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Das Bild der Kennlinie ließ sich nicht erzeugen.</source>
+        <translation>The picture of the curve could not be made.</translation>
+    </message>
+    <message>
+        <source>„%1“ wird gelesen … %p %</source>
+        <translation>Reading “%1” … %p %</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geöffnet werden: %2.</source>
+        <translation>The file “%1” could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelesen werden: %2.</source>
+        <translation>The file “%1” could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die Messkurve „%1“ wurde nicht geladen.
+%2</source>
+        <translation>The measured curve “%1” was not loaded.
+%2</translation>
+    </message>
+    <message>
+        <source>Messung, U_G = %1 V</source>
+        <translation>Measurement, U_G = %1 V</translation>
+    </message>
+    <message>
+        <source>Messung, Durchlauf %1</source>
+        <translation>Measurement, sweep %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>no permission to read</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>that is a folder</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>die Datei wäre zu groß</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Lesefehler des Datenträgers</source>
+        <translation>read error on the disk</translation>
+    </message>
+    <message>
+        <source>Schreibfehler des Datenträgers</source>
+        <translation>write error on the disk</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Messkurve importieren: %1</source>
+        <translation>Import measured curve: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei, wie sie gelesen wurde (die ersten %1 Zeilen):</source>
+        <translation>The file as it was read (the first %1 lines):</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vorschau der Tabelle</source>
+        <translation>Preview of the table</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Spalte %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Spannung aus</source>
+        <translation>&amp;Voltage from</translation>
+    </message>
+    <message>
+        <source>S&amp;trom aus</source>
+        <translation>Cu&amp;rrent from</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>anderer Faktor</source>
+        <translation>other factor</translation>
+    </message>
+    <message>
+        <source>anderer Faktor der Spannung</source>
+        <translation>other factor of the voltage</translation>
+    </message>
+    <message>
+        <source>Spannung &amp;mal</source>
+        <translation>Voltage &amp;multiplied by</translation>
+    </message>
+    <message>
+        <source>willkürliche Einheiten</source>
+        <translation>arbitrary units</translation>
+    </message>
+    <message>
+        <source>Strom in &amp;Einheit</source>
+        <translation>Current in &amp;unit</translation>
+    </message>
+    <message>
+        <source>&amp;Vorzeichen des Stroms umkehren</source>
+        <translation>&amp;Invert the sign of the current</translation>
+    </message>
+    <message>
+        <source>D&amp;urchlauf</source>
+        <translation>&amp;Sweep</translation>
+    </message>
+    <message>
+        <source>alle %1 überlagert</source>
+        <translation>all %1 overlaid</translation>
+    </message>
+    <message>
+        <source>Keine Spalte mit Spannungen und daneben eine mit Strömen gefunden.</source>
+        <translation>No column of voltages with a column of currents beside it was found.</translation>
+    </message>
+    <message>
+        <source>Die Spannung durchläuft in dieser Spalte keinen Bereich: sie steht still oder hat zu wenige Punkte.</source>
+        <translation>The voltage in this column sweeps no range: it stands still or has too few points.</translation>
+    </message>
+    <message>
+        <source>Ein Durchlauf der Spannung.</source>
+        <translation>One sweep of the voltage.</translation>
+    </message>
+    <message>
+        <source>%1 Kennlinien bei verschiedenen Gegenspannungen.</source>
+        <translation>%1 curves at different retarding voltages.</translation>
+    </message>
+    <message>
+        <source>%1 Durchläufe der Spannung.</source>
+        <translation>%1 sweeps of the voltage.</translation>
+    </message>
+    <message>
+        <source>%1: Zeilen %2 bis %3</source>
+        <translation>%1: lines %2 to %3</translation>
+    </message>
+    <message>
+        <source>, U_G = %1 V</source>
+        <translation>, U_G = %1 V</translation>
+    </message>
+    <message>
+        <source>, Strom aus Spalte %1</source>
+        <translation>, current from column %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportErrorText</name>
+    <message>
+        <source>„%1“ in Spalte %2</source>
+        <translation>“%1” in column %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Textdatei.</source>
+        <translation>The file is not a text file.</translation>
+    </message>
+    <message>
+        <source>Der Text ist kein gültiges UTF-16: ein halbes Zeichen.</source>
+        <translation>The text is not valid UTF-16: half a character.</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist länger als %1 Zeichen.</source>
+        <translation>The line is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Datenzeilen.</source>
+        <translation>The file has more than %1 data lines.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.</source>
+        <translation>The file holds no line with two numbers, and so no table.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur eine Zahl je Zeile; eine Kennlinie braucht zwei Spalten.</source>
+        <translation>The file holds only one number per line; a curve needs two columns.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 ist unendlich oder keine Zahl.</source>
+        <translation>%1 is infinite or not a number.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als 1e15 und kein Messwert; so große Werte lassen sich nicht darstellen.</source>
+        <translation>%1 is larger than 1e15 and no measured value; values that large cannot be shown.</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb der Spalten der Tabelle.</source>
+        <translation>%1 lies outside the columns of the table.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentBar</name>
+    <message>
+        <source>Kollektorstrom:</source>
+        <translation>Collector current:</translation>
+    </message>
+    <message>
+        <source>Kollektorstrom</source>
+        <translation>Collector current</translation>
+    </message>
+    <message>
+        <source>&amp;Kennlinie …</source>
+        <translation>&amp;Curve …</translation>
+    </message>
+    <message>
+        <source>Kennlinie</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung</source>
+        <translation>Shows the curve: collector current against the accelerating voltage</translation>
+    </message>
+    <message>
+        <source>%1 pA ± %2 pA</source>
+        <translation>%1 pA ± %2 pA</translation>
+    </message>
+    <message>
+        <source>misst …</source>
+        <translation>measuring …</translation>
+    </message>
+</context>
+<context>
+    <name>RetardingBox</name>
+    <message>
+        <source>Bremsspannung</source>
+        <translation>Retarding voltage</translation>
+    </message>
+    <message>
+        <source>Stellt die Bremsspannung ein, 0 bis 3 V in Schritten von 0,1 V</source>
+        <translation>Sets the retarding voltage, 0 to 3 V in steps of 0.1 V</translation>
+    </message>
+    <message>
+        <source>Bremsspannung: Mausrad oder Pfeiltasten</source>
+        <translation>Retarding voltage: mouse wheel or arrow keys</translation>
+    </message>
+</context>
+<context>
+    <name>RetardingSlider</name>
+    <message>
+        <source>Bremsspannung</source>
+        <translation>Retarding voltage</translation>
+    </message>
+    <message>
+        <source>Bremsspannung, 0 bis 3 V</source>
+        <translation>Retarding voltage, 0 to 3 V</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Abstand der Abfälle</source>
+        <translation>Spacing of the drops</translation>
+    </message>
+    <message>
+        <source>noch keine Kennlinie</source>
+        <translation>no curve yet</translation>
+    </message>
+    <message>
+        <source>ΔU: weniger als drei Abfälle</source>
+        <translation>ΔU: fewer than three drops</translation>
+    </message>
+    <message>
+        <source>%1. Abfall bei %2 V</source>
+        <translation>Drop %1 at %2 V</translation>
+    </message>
+    <message>
+        <source>Minima werden gesucht …</source>
+        <translation>Searching for minima …</translation>
+    </message>
+    <message>
+        <source>ΔU = %1 V ± %2 V</source>
+        <translation>ΔU = %1 V ± %2 V</translation>
+    </message>
+    <message>
+        <source>ΔU: weniger als zwei Minima</source>
+        <translation>ΔU: fewer than two minima</translation>
+    </message>
+    <message>
+        <source>%1. Minimum bei %2 V</source>
+        <translation>Minimum %1 at %2 V</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Versuchsaufbau</source>
+        <translation>Experimental setup</translation>
+    </message>
+    <message>
+        <source>Bild der Röhre mit Heizwendel, Gitter, Auffänger, Beschleunigungsspannung und Bremsspannung</source>
+        <translation>Picture of the tube with heating coil, grid, collector, accelerating voltage and retarding voltage</translation>
+    </message>
+    <message>
+        <source>Elektronen in der Röhre</source>
+        <translation>Electrons in the tube</translation>
+    </message>
+    <message>
+        <source>Zeigt die Bewegung der Elektronen und die Anregungsblitze im Inneren der Röhre</source>
+        <translation>Shows the motion of the electrons and the flashes of excitation inside the tube</translation>
+    </message>
+    <message>
+        <source>Röhre</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Bild des Röhreninneren, über dem die Elektronen gezeigt werden</source>
+        <translation>Picture of the inside of the tube, over which the electrons are shown</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung</source>
+        <translation>Accelerating voltage</translation>
+    </message>
+    <message>
+        <source>Stellt die Beschleunigungsspannung von 0,0 V bis 30,0 V in Schritten von 0,1 V ein</source>
+        <translation>Sets the accelerating voltage from 0.0 V to 30.0 V in steps of 0.1 V</translation>
+    </message>
+    <message>
+        <source>Anzeige der Beschleunigungsspannung</source>
+        <translation>Accelerating voltage readout</translation>
+    </message>
+    <message>
+        <source>Zeigt die eingestellte Beschleunigungsspannung in Volt</source>
+        <translation>Shows the set accelerating voltage in volts</translation>
+    </message>
+    <message>
+        <source>Bedienleiste</source>
+        <translation>Control bar</translation>
+    </message>
+    <message>
+        <source>Schaltflächen, Geschwindigkeitsregler und Urheberhinweis</source>
+        <translation>Buttons, speed control and credits</translation>
+    </message>
+    <message>
+        <source>Urheber</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Hinweis auf die Urheber des Programms</source>
+        <translation>Names the authors of the program</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Beschriftung des Reglers für die Simulationsgeschwindigkeit</source>
+        <translation>Caption of the simulation speed control</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Startet die Simulation neu mit 50 Elektronen</source>
+        <translation>Starts the simulation afresh with 50 electrons</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Hält die laufende Simulation an</source>
+        <translation>Stops the running simulation</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Zeigt Erläuterungen zur Simulation</source>
+        <translation>Shows explanations of the simulation</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm</source>
+        <translation>Quits the program</translation>
+    </message>
+    <message>
+        <source>Stellt die Geschwindigkeit der Simulation von 1 bis 400 ein</source>
+        <translation>Sets the speed of the simulation from 1 to 400</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Erläuterungen zur Simulation</source>
+        <translation>Explanations of the simulation</translation>
+    </message>
+    <message>
+        <source>Erläuterungen</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Text über die Bewegung der Elektronen in der Röhre und die Vereinfachungen der Simulation</source>
+        <translation>Text on the motion of the electrons in the tube and the simplifications of the simulation</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schließt die Erläuterungen und kehrt zum Versuch zurück</source>
+        <translation>Closes the explanations and returns to the experiment</translation>
+    </message>
+    <message>
+        <source>Kennlinie</source>
+        <translation>Curve</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Größer</source>
+        <translation>&amp;Larger</translation>
+    </message>
+    <message>
+        <source>&amp;Kleiner</source>
+        <translation>&amp;Smaller</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;An Fenster anpassen</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <source>Vergrößerung: %1 größer, %2 kleiner, %3 Originalgröße</source>
+        <translation>Zoom: %1 larger, %2 smaller, %3 original size</translation>
+    </message>
+</context>
+</TS>
