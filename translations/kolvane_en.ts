@@ -394,6 +394,10 @@
         <source>, Strom aus Spalte %1</source>
         <translation>, current from column %1</translation>
     </message>
+    <message>
+        <source>Überlagern lassen sich bis zu %1; jeder ist einzeln wählbar.</source>
+        <translation>Up to %1 can be overlaid; each can be chosen on its own.</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorText</name>
