@@ -2,6 +2,7 @@
 
 #include "Threshold.h"
 
+#include <array>
 #include <cmath>
 
 namespace sim {
@@ -166,18 +167,26 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
     }
 }
 
-// The plain step: an electron in the accelerating field that is not excited,
-// keeps its pixel and stays well inside the tube, with a next slot that the
-// grid rule leaves alone. Steps slots first .. end - 1 while each one's step
-// is plain, with StepElectron's operations in its order, and returns the
-// first slot not stepped; that slot is untouched. Kept out of line and free
-// of calls, so that the loop holds its values in the FPU's registers: they
-// keep all 64 bits there, as in memory, and the slow 80-bit loads and stores
-// are left only for the electrons' own values.
+// A mark move of an electron without a flash, left for the caller to draw:
+// its old pixel's mark goes, its new pixel's comes.
+struct MarkMove {
+    int32_t fromCol, fromRow, toCol, toRow;
+};
+
+// The plain step: an electron in the accelerating field that is not excited
+// and stays well inside the tube, with a next slot that the grid rule leaves
+// alone, and with no flash to draw should it change its pixel. Steps slots
+// first .. end - 1 while each one's step is plain, with StepElectron's
+// operations in its order, and returns the first slot not stepped; that slot
+// is untouched. The mark moves go to moves, in order, counted in moveCount.
+// Kept out of line and free of calls, so that the loop holds its values in
+// the FPU's registers: they keep all 64 bits there, as in memory, and the
+// slow 80-bit loads and stores are left only for the electrons' own values.
 [[gnu::noinline]] int32_t StepPlainRun(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
-                                       Extended TimeStep)
+                                       Extended TimeStep, MarkMove* moves, int32_t& moveCount)
 {
     int32_t i = first;
+    int32_t n = 0;
     Extended x0 = electrons[i].X;
     for (; i < end; ++i) {
         TElectron& e = electrons[i];
@@ -194,7 +203,8 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
             y = vy * TimeStep + y;
         const int32_t col = PixelColumn(x);
         const int32_t row = PixelRow(y);
-        if (col != e.DrawnX || row != e.DrawnY)
+        const bool moved = col != e.DrawnX || row != e.DrawnY;
+        if (moved && e.Flash != 0)
             break;
         if (col < SafeLeftColumn || col > SafeRightColumn || row < SafeTopRow || row > SafeBottomRow)
             break;
@@ -205,8 +215,15 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
         e.X = x;
         if (vy != 0)
             e.Y = y;
+        // Written whether or not the pixel changed, and counted only if it
+        // did: no branch to mispredict on the one electron in ten that moves.
+        moves[n] = {e.DrawnX, e.DrawnY, col, row};
+        n += moved;
+        e.DrawnX = col;
+        e.DrawnY = row;
         x0 = nextX;
     }
+    moveCount = n;
     return i;
 }
 
@@ -244,12 +261,19 @@ int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Dep
     // is tested but not stepped in this frame.
     Region last = Gap;
     double fieldLength = work.FieldLength;
+    std::array<MarkMove, MaxElectrons> moves;
     int32_t i = 1;
     for (;;) {
         // Plain steps are never the last slot's, which is not stepped.
-        const int32_t plainEnd = plainRuns ? StepPlainRun(table.Electrons.data(), i, table.ElectronCount,
-                                                          fields.region[Accelerating].deltaV, TimeStep)
-                                           : i;
+        int32_t moveCount = 0;
+        const int32_t plainEnd =
+            plainRuns ? StepPlainRun(table.Electrons.data(), i, table.ElectronCount, fields.region[Accelerating].deltaV,
+                                     TimeStep, moves.data(), moveCount)
+                      : i;
+        for (int32_t m = 0; m < moveCount; ++m) {
+            marks.ToggleMark(moves[m].fromCol, moves[m].fromRow);
+            marks.ToggleMark(moves[m].toCol, moves[m].toRow);
+        }
         if (plainEnd > i) {
             iterations += plainEnd - i;
             last = Accelerating;
