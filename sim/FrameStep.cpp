@@ -1,5 +1,6 @@
 #include "FrameStep.h"
 
+#include "PlainRun.h"
 #include "Threshold.h"
 
 #include <array>
@@ -167,64 +168,38 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
     }
 }
 
-// A mark move of an electron without a flash, left for the caller to draw:
-// its old pixel's mark goes, its new pixel's comes.
-struct MarkMove {
-    int32_t fromCol, fromRow, toCol, toRow;
-};
-
-// The plain step: an electron in the accelerating field that is not excited
-// and stays well inside the tube, with a next slot that the grid rule leaves
-// alone, and with no flash to draw should it change its pixel. Steps slots
-// first .. end - 1 while each one's step is plain, with StepElectron's
-// operations in its order, and returns the first slot not stepped; that slot
-// is untouched. The mark moves go to moves, in order, counted in moveCount.
-// Kept out of line and free of calls, so that the loop holds its values in
-// the FPU's registers: they keep all 64 bits there, as in memory, and the
-// slow 80-bit loads and stores are left only for the electrons' own values.
-[[gnu::noinline]] int32_t StepPlainRun(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
-                                       Extended TimeStep, MarkMove* moves, int32_t& moveCount)
+// The limits of the plain step, from the tube's constants; the field and
+// the time step are the frame's.
+PlainRunLimits PlainLimits(Extended deltaV, Extended TimeStep)
 {
-    int32_t i = first;
-    int32_t n = 0;
-    Extended x0 = electrons[i].X;
-    for (; i < end; ++i) {
-        TElectron& e = electrons[i];
-        const TElectron& next = electrons[i + 1];
-        if (!(x0 < GapStart.below))
-            break;
-        const Extended vx = deltaV + e.VX;
-        const Extended vy = e.VY;
-        if (!(vx * vx + vy * vy <= ExcitationSpeedSquared.below))
-            break;
-        const Extended x = vx * TimeStep + x0;
-        Extended y = e.Y;
-        if (vy != 0)
-            y = vy * TimeStep + y;
-        const int32_t col = PixelColumn(x);
-        const int32_t row = PixelRow(y);
-        const bool moved = col != e.DrawnX || row != e.DrawnY;
-        if (moved && e.Flash != 0)
-            break;
-        if (col < SafeLeftColumn || col > SafeRightColumn || row < SafeTopRow || row > SafeBottomRow)
-            break;
-        const Extended nextX = next.X;
-        if (next.GridPassed ? !(nextX > GridPlane.above) : next.Flash <= 1 && !(nextX < GridPlane.below))
-            break;
-        e.VX = vx;
-        e.X = x;
-        if (vy != 0)
-            e.Y = y;
-        // Written whether or not the pixel changed, and counted only if it
-        // did: no branch to mispredict on the one electron in ten that moves.
-        moves[n] = {e.DrawnX, e.DrawnY, col, row};
-        n += moved;
-        e.DrawnX = col;
-        e.DrawnY = row;
-        x0 = nextX;
-    }
-    moveCount = n;
-    return i;
+    return {.deltaV = deltaV,
+            .timeStep = TimeStep,
+            .gapBelow = GapStart.below,
+            .excitationBelow = ExcitationSpeedSquared.below,
+            .gridBelow = GridPlane.below,
+            .gridAbove = GridPlane.above,
+            .pixelsPerMetre = static_cast<double>(PixelsPerMetre),
+            .columnOfCathode = ColumnOfCathode,
+            .safeLeftColumn = SafeLeftColumn,
+            .safeColumns = SafeRightColumn - SafeLeftColumn,
+            .safeTopRow = SafeTopRow,
+            .safeRows = SafeBottomRow - SafeTopRow};
+}
+static_assert(static_cast<double>(PixelsPerMetre) == PixelsPerMetre);
+
+enum class PlainPath { None, Portable, Kernel };
+
+int32_t StepPlainRun(PlainPath path, TElectron* electrons, int32_t first, int32_t end, const PlainRunLimits& limits,
+                     MarkMove* moves, int32_t& moveCount)
+{
+    moveCount = 0;
+#if defined(KOLVANE_X87_KERNEL)
+    if (path == PlainPath::Kernel)
+        return kolvane_step_plain_run_x87(electrons, first, end, &limits, moves, &moveCount);
+#endif
+    if (path == PlainPath::None)
+        return first;
+    return StepPlainRunPortable(electrons, first, end, limits, moves, moveCount);
 }
 
 } // namespace
@@ -241,7 +216,7 @@ int32_t PixelRow(Extended Y)
 
 namespace {
 
-int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
+int32_t StepFrameWith(PlainPath plainPath, ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
                       Extended UR, Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
     marks.SelectNotXor();
@@ -261,15 +236,14 @@ int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Dep
     // is tested but not stepped in this frame.
     Region last = Gap;
     double fieldLength = work.FieldLength;
+    const PlainRunLimits limits = PlainLimits(fields.region[Accelerating].deltaV, TimeStep);
     std::array<MarkMove, MaxElectrons> moves;
     int32_t i = 1;
     for (;;) {
         // Plain steps are never the last slot's, which is not stepped.
         int32_t moveCount = 0;
         const int32_t plainEnd =
-            plainRuns ? StepPlainRun(table.Electrons.data(), i, table.ElectronCount, fields.region[Accelerating].deltaV,
-                                     TimeStep, moves.data(), moveCount)
-                      : i;
+            StepPlainRun(plainPath, table.Electrons.data(), i, table.ElectronCount, limits, moves.data(), moveCount);
         for (int32_t m = 0; m < moveCount; ++m) {
             marks.ToggleMark(moves[m].fromCol, moves[m].fromRow);
             marks.ToggleMark(moves[m].toCol, moves[m].toRow);
@@ -308,13 +282,20 @@ int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Dep
 int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
                   Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
-    return StepFrameWith(true, table, work, departures, U, UR, TimeStep, marks, random);
+    return StepFrameWith(HasPlainRunKernel ? PlainPath::Kernel : PlainPath::Portable, table, work, departures, U, UR,
+                         TimeStep, marks, random);
 }
 
 int32_t StepFrameReference(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
                            Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
-    return StepFrameWith(false, table, work, departures, U, UR, TimeStep, marks, random);
+    return StepFrameWith(PlainPath::None, table, work, departures, U, UR, TimeStep, marks, random);
+}
+
+int32_t StepFramePortable(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                          Extended TimeStep, TubeMarks& marks, RandomSource& random)
+{
+    return StepFrameWith(PlainPath::Portable, table, work, departures, U, UR, TimeStep, marks, random);
 }
 
 } // namespace sim
