@@ -1,9 +1,12 @@
 # The plain run of the frame step (see PlainRun.h) in x87 code, for x86-64
 # Linux. Each rounding is the one the portable loop makes, on the same values:
 # the FPU works in extended precision, rounding to nearest, as for the C++.
-# The gain is in what the compiler cannot do: vy's zero test and the mark
-# move in integer registers, no branch on a pixel change, and one pass over
-# the 80-bit loads and stores, which cost most here.
+# The gain is in what the compiler does not do: vy's zero test and the mark
+# move in integer registers, no branch on a pixel change, and the 80-bit
+# loads and stores, which cost most here, each once. Loading the 80-bit
+# values through their integer parts (fild of the significand, times the
+# power of two) was faster on one thread but slower on two, where the
+# sweeps run: the two threads share the core's units.
 #
 # int32_t kolvane_step_plain_run_x87(TElectron* electrons, int32_t first,
 #     int32_t end, const PlainRunLimits* limits, MarkMove* moves,
@@ -41,40 +44,6 @@
 .set SAVED_MOVES, -16
 .set COLUMN, -24
 .set ROW, -32
-.set SCALE, -40
-
-# Pushes the 80-bit value at mem without the slow 80-bit load: its 64-bit
-# significand as an integer, made exact by adding 2^64 (fild reads the set top
-# bit as a sign), times the power of two of its sign and exponent, as a
-# double. No step rounds. Values whose power a double does not hold, zeros
-# and anything without the top bit set take the 80-bit load. Uses rsi, r11.
-.macro LOAD80 mem
-    cmpq $0, \mem
-    jns 8f
-    movzwl 8+\mem, %esi
-    mov %esi, %r11d
-    and $0x7fff, %esi
-    sub $15424, %esi
-    cmp $2045, %esi
-    ja 8f
-    add $1, %esi
-    shl $52, %rsi
-    shr $15, %r11d
-    shl $63, %r11
-    or %r11, %rsi
-    mov %rsi, SCALE(%rsp)
-    fildll \mem
-    faddl TWO_TO_64(%rip)
-    fmull SCALE(%rsp)
-    jmp 9f
-8:  fldt \mem
-9:
-.endm
-
-    .section .rodata
-    .p2align 3
-TWO_TO_64:
-    .quad 0x43f0000000000000
 
     .text
     .globl kolvane_step_plain_run_x87
@@ -100,19 +69,9 @@ kolvane_step_plain_run_x87:
     fldl GAP_BELOW(%rcx)
     fcomip %st(1), %st
     jbe .Lpop3                    # not x0 < gapBelow
-    LOAD80 VX(%rdi)
+    fldt VX(%rdi)
     fadd %st(2), %st              # vx x0 dV dt
-    # vy is zero, of either sign, when its significand and exponent are;
-    # r9 keeps the answer for the step of y below.
-    mov VY(%rdi), %r9
-    movzwl VY+8(%rdi), %esi
-    and $0x7fff, %esi
-    or %rsi, %r9
-    jz 4f
-    LOAD80 VY(%rdi)               # vy vx x0 dV dt
-    jmp 5f
-4:  fldz                          # its square is +0 either way
-5:
+    fldt VY(%rdi)                 # vy vx x0 dV dt
     fld %st(1)
     fmul %st(0), %st              # vx*vx vy vx x0 dV dt
     fld %st(1)
@@ -125,8 +84,13 @@ kolvane_step_plain_run_x87:
     fld %st(1)
     fmul %st(5), %st              # vx*dt vy vx x0 dV dt
     faddp %st, %st(3)             # vy vx x dV dt
-    LOAD80 Y(%rdi)                # Y vy vx x dV dt
-    test %r9, %r9
+    fldt Y(%rdi)                  # Y vy vx x dV dt
+    # vy is zero, of either sign, when its significand and exponent are;
+    # r9 keeps the answer for the store of y below.
+    mov VY(%rdi), %r9
+    movzwl VY+8(%rdi), %esi
+    and $0x7fff, %esi
+    or %rsi, %r9
     jz 1f
     fld %st(1)
     fmul %st(6), %st              # vy*dt Y vy vx x dV dt
@@ -153,7 +117,7 @@ kolvane_step_plain_run_x87:
     sub SAFE_TOP(%rcx), %r11d
     cmp SAFE_ROWS(%rcx), %r11d
     ja .Lpop5
-    LOAD80 ELECTRON+X(%rdi)       # nx y vx x dV dt
+    fldt ELECTRON+X(%rdi)         # nx y vx x dV dt
     cmpb $0, ELECTRON+GRID_PASSED(%rdi)
     jne .Lpassed
     cmpb $1, ELECTRON+FLASH(%rdi)
