@@ -168,6 +168,56 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
     }
 }
 
+// The plain run of PlainRun.h in portable C++, with the tube's constants
+// written in, where the compiler can keep them out of the FPU's registers.
+// Kept out of line and free of calls, so that the loop holds its values in
+// the FPU's registers: they keep all 64 bits there, as in memory, and the
+// slow 80-bit loads and stores are left only for the electrons' own values.
+[[gnu::noinline]] int32_t StepPlainRunPortable(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
+                                               Extended TimeStep, MarkMove* moves, int32_t& moveCount)
+{
+    int32_t i = first;
+    int32_t n = 0;
+    Extended x0 = electrons[i].X;
+    for (; i < end; ++i) {
+        TElectron& e = electrons[i];
+        const TElectron& next = electrons[i + 1];
+        if (!(x0 < GapStart.below))
+            break;
+        const Extended vx = deltaV + e.VX;
+        const Extended vy = e.VY;
+        if (!(vx * vx + vy * vy <= ExcitationSpeedSquared.below))
+            break;
+        const Extended x = vx * TimeStep + x0;
+        Extended y = e.Y;
+        if (vy != 0)
+            y = vy * TimeStep + y;
+        const int32_t col = PixelColumn(x);
+        const int32_t row = PixelRow(y);
+        const bool moved = col != e.DrawnX || row != e.DrawnY;
+        if (moved && e.Flash != 0)
+            break;
+        if (col < SafeLeftColumn || col > SafeRightColumn || row < SafeTopRow || row > SafeBottomRow)
+            break;
+        const Extended nextX = next.X;
+        if (next.GridPassed ? !(nextX > GridPlane.above) : next.Flash <= 1 && !(nextX < GridPlane.below))
+            break;
+        e.VX = vx;
+        e.X = x;
+        if (vy != 0)
+            e.Y = y;
+        // Written whether or not the pixel changed, and counted only if it
+        // did: no branch to mispredict on the one electron in ten that moves.
+        moves[n] = {e.DrawnX, e.DrawnY, col, row};
+        n += moved;
+        e.DrawnX = col;
+        e.DrawnY = row;
+        x0 = nextX;
+    }
+    moveCount = n;
+    return i;
+}
+
 // The limits of the plain step, from the tube's constants; the field and
 // the time step are the frame's.
 PlainRunLimits PlainLimits(Extended deltaV, Extended TimeStep)
@@ -199,7 +249,7 @@ int32_t StepPlainRun(PlainPath path, TElectron* electrons, int32_t first, int32_
 #endif
     if (path == PlainPath::None)
         return first;
-    return StepPlainRunPortable(electrons, first, end, limits, moves, moveCount);
+    return StepPlainRunPortable(electrons, first, end, limits.deltaV, limits.timeStep, moves, moveCount);
 }
 
 } // namespace

@@ -36,18 +36,16 @@ struct PlainRunLimits {
 
 // The plain step: an electron in the accelerating field that is not excited
 // and stays well inside the tube, with a next slot that the grid rule leaves
-// alone, and with no flash to draw should it change its pixel. Steps slots
-// first .. end - 1 while each one's step is plain, with the whole step's
-// operations in its order, and returns the first slot not stepped; that slot
-// is untouched. The mark moves go to moves (room for end - first), in order,
-// counted in moveCount.
-int32_t StepPlainRunPortable(TElectron* electrons, int32_t first, int32_t end, const PlainRunLimits& limits,
-                             MarkMove* moves, int32_t& moveCount);
-
-// The same as a small x87 kernel written by hand (PlainRunX87.S), where it is
-// built: x86-64 Linux. It keeps the values in the FPU's registers throughout
-// and tests for zero and moves marks in integer registers; every rounding is
-// the same operation on the same values as in the portable loop.
+// alone, and with no flash to draw should it change its pixel. A plain run
+// steps slots first .. end - 1 while each one's step is plain, with the whole
+// step's operations in its order, and returns the first slot not stepped;
+// that slot is untouched. The mark moves go to moves (room for end - first),
+// in order, counted in moveCount. FrameStep.cpp has it in portable C++.
+//
+// The plain run as a small x87 kernel written by hand (PlainRunX87.S), where
+// it is built: x86-64 Linux. It keeps the values in the FPU's registers
+// throughout and tests for zero and moves marks in integer registers; every
+// rounding is the same operation on the same values as in the portable loop.
 #if defined(KOLVANE_X87_KERNEL)
 inline constexpr bool HasPlainRunKernel = true;
 extern "C" int32_t kolvane_step_plain_run_x87(TElectron* electrons, int32_t first, int32_t end,
