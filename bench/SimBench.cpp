@@ -1,6 +1,6 @@
 // Cost of the frame step per electron against the whole step of every
-// electron, with the ratio of the two, and window-free frames per second of
-// a whole run.
+// electron and against the frame step with portable plain steps, with the
+// ratios, and window-free frames per second of a whole run.
 #include "sim/SimulationRun.h"
 
 #include <benchmark/benchmark.h>
@@ -77,11 +77,14 @@ void BM_StepFrame(benchmark::State& state)
     state.counters["ns_per_electron"] =
         benchmark::Counter(static_cast<double>(stepped), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-// The whole step of every electron first, the frame step as the program
-// runs it second: main prints the second's time over the first's.
+// The whole step of every electron, the frame step with its plain steps in
+// portable C++, and the frame step as the program runs it (the x87 kernel
+// where it is built): main prints the times over one another.
 BENCHMARK(BM_StepFrame<NullMarks, StepFrameReference>)->Arg(50)->Arg(800);
+BENCHMARK(BM_StepFrame<NullMarks, StepFramePortable>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<NullMarks, StepFrame>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks, StepFrameReference>)->Arg(50)->Arg(800);
+BENCHMARK(BM_StepFrame<RecordingMarks, StepFramePortable>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks, StepFrame>)->Arg(50)->Arg(800);
 
 // The window's stand-in, with the frame clock off: frames as fast as they go.
@@ -155,17 +158,29 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    // The frame step's time per electron over the whole step's, medians of
-    // the repetitions; --benchmark_enable_random_interleaving mixes the runs
-    // of the two, so that a drift of the machine's speed falls on both.
-    const std::string reference = "StepFrameReference";
+    // Times per electron over one another, medians of the repetitions:
+    // each plain step over the whole step, and the kernel over the portable
+    // plain step, the speed-up it brings. --benchmark_enable_random_interleaving
+    // mixes the runs, so that a drift of the machine's speed falls on all.
+    const struct {
+        const char* faster;
+        const char* slower;
+        const char* what;
+    } ratios[] = {
+        {"StepFramePortable", "StepFrameReference", "of the whole step's time"},
+        {"StepFrame", "StepFrameReference", "of the whole step's time"},
+        {"StepFrame", "StepFramePortable", "of the portable plain step's time"},
+    };
     for (const auto& [name, times] : reporter.perElectron) {
-        const auto at = name.find(reference);
-        if (at == std::string::npos)
-            continue;
-        const std::string plain = std::string(name).replace(at, reference.size(), "StepFrame");
-        if (reporter.perElectron.count(plain) != 0)
-            std::printf("%s: %.3f of the whole step's time\n", plain.c_str(),
-                        Median(reporter.perElectron.at(plain)) / Median(times));
+        for (const auto& r : ratios) {
+            const std::string slower = std::string(", ") + r.slower + ">";
+            const auto at = name.find(slower);
+            if (at == std::string::npos)
+                continue;
+            const std::string faster = std::string(name).replace(at, slower.size(), std::string(", ") + r.faster + ">");
+            if (reporter.perElectron.count(faster) != 0)
+                std::printf("%s: %.3f %s\n", faster.c_str(), Median(reporter.perElectron.at(faster)) / Median(times),
+                            r.what);
+        }
     }
 }

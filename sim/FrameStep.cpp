@@ -1,7 +1,9 @@
 #include "FrameStep.h"
 
+#include "PlainRun.h"
 #include "Threshold.h"
 
+#include <array>
 #include <cmath>
 
 namespace sim {
@@ -166,18 +168,16 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
     }
 }
 
-// The plain step: an electron in the accelerating field that is not excited,
-// keeps its pixel and stays well inside the tube, with a next slot that the
-// grid rule leaves alone. Steps slots first .. end - 1 while each one's step
-// is plain, with StepElectron's operations in its order, and returns the
-// first slot not stepped; that slot is untouched. Kept out of line and free
-// of calls, so that the loop holds its values in the FPU's registers: they
-// keep all 64 bits there, as in memory, and the slow 80-bit loads and stores
-// are left only for the electrons' own values.
-[[gnu::noinline]] int32_t StepPlainRun(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
-                                       Extended TimeStep)
+// The plain run of PlainRun.h in portable C++, with the tube's constants
+// written in, where the compiler can keep them out of the FPU's registers.
+// Kept out of line and free of calls, so that the loop holds its values in
+// the FPU's registers: they keep all 64 bits there, as in memory, and the
+// slow 80-bit loads and stores are left only for the electrons' own values.
+[[gnu::noinline]] int32_t StepPlainRunPortable(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
+                                               Extended TimeStep, MarkMove* moves, int32_t& moveCount)
 {
     int32_t i = first;
+    int32_t n = 0;
     Extended x0 = electrons[i].X;
     for (; i < end; ++i) {
         TElectron& e = electrons[i];
@@ -194,7 +194,8 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
             y = vy * TimeStep + y;
         const int32_t col = PixelColumn(x);
         const int32_t row = PixelRow(y);
-        if (col != e.DrawnX || row != e.DrawnY)
+        const bool moved = col != e.DrawnX || row != e.DrawnY;
+        if (moved && e.Flash != 0)
             break;
         if (col < SafeLeftColumn || col > SafeRightColumn || row < SafeTopRow || row > SafeBottomRow)
             break;
@@ -205,9 +206,50 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
         e.X = x;
         if (vy != 0)
             e.Y = y;
+        // Written whether or not the pixel changed, and counted only if it
+        // did: no branch to mispredict on the one electron in ten that moves.
+        moves[n] = {e.DrawnX, e.DrawnY, col, row};
+        n += moved;
+        e.DrawnX = col;
+        e.DrawnY = row;
         x0 = nextX;
     }
+    moveCount = n;
     return i;
+}
+
+// The limits of the plain step, from the tube's constants; the field and
+// the time step are the frame's.
+PlainRunLimits PlainLimits(Extended deltaV, Extended TimeStep)
+{
+    return {.deltaV = deltaV,
+            .timeStep = TimeStep,
+            .gapBelow = GapStart.below,
+            .excitationBelow = ExcitationSpeedSquared.below,
+            .gridBelow = GridPlane.below,
+            .gridAbove = GridPlane.above,
+            .pixelsPerMetre = static_cast<double>(PixelsPerMetre),
+            .columnOfCathode = ColumnOfCathode,
+            .safeLeftColumn = SafeLeftColumn,
+            .safeColumns = SafeRightColumn - SafeLeftColumn,
+            .safeTopRow = SafeTopRow,
+            .safeRows = SafeBottomRow - SafeTopRow};
+}
+static_assert(static_cast<double>(PixelsPerMetre) == PixelsPerMetre);
+
+enum class PlainPath { None, Portable, Kernel };
+
+int32_t StepPlainRun(PlainPath path, TElectron* electrons, int32_t first, int32_t end, const PlainRunLimits& limits,
+                     MarkMove* moves, int32_t& moveCount)
+{
+    moveCount = 0;
+#if defined(KOLVANE_X87_KERNEL)
+    if (path == PlainPath::Kernel)
+        return kolvane_step_plain_run_x87(electrons, first, end, &limits, moves, &moveCount);
+#endif
+    if (path == PlainPath::None)
+        return first;
+    return StepPlainRunPortable(electrons, first, end, limits.deltaV, limits.timeStep, moves, moveCount);
 }
 
 } // namespace
@@ -224,7 +266,7 @@ int32_t PixelRow(Extended Y)
 
 namespace {
 
-int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
+int32_t StepFrameWith(PlainPath plainPath, ElectronTable& table, FrameWork& work, Departures& departures, Extended U,
                       Extended UR, Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
     marks.SelectNotXor();
@@ -244,12 +286,18 @@ int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Dep
     // is tested but not stepped in this frame.
     Region last = Gap;
     double fieldLength = work.FieldLength;
+    const PlainRunLimits limits = PlainLimits(fields.region[Accelerating].deltaV, TimeStep);
+    std::array<MarkMove, MaxElectrons> moves;
     int32_t i = 1;
     for (;;) {
         // Plain steps are never the last slot's, which is not stepped.
-        const int32_t plainEnd = plainRuns ? StepPlainRun(table.Electrons.data(), i, table.ElectronCount,
-                                                          fields.region[Accelerating].deltaV, TimeStep)
-                                           : i;
+        int32_t moveCount = 0;
+        const int32_t plainEnd =
+            StepPlainRun(plainPath, table.Electrons.data(), i, table.ElectronCount, limits, moves.data(), moveCount);
+        for (int32_t m = 0; m < moveCount; ++m) {
+            marks.ToggleMark(moves[m].fromCol, moves[m].fromRow);
+            marks.ToggleMark(moves[m].toCol, moves[m].toRow);
+        }
         if (plainEnd > i) {
             iterations += plainEnd - i;
             last = Accelerating;
@@ -284,13 +332,20 @@ int32_t StepFrameWith(bool plainRuns, ElectronTable& table, FrameWork& work, Dep
 int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
                   Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
-    return StepFrameWith(true, table, work, departures, U, UR, TimeStep, marks, random);
+    return StepFrameWith(HasPlainRunKernel ? PlainPath::Kernel : PlainPath::Portable, table, work, departures, U, UR,
+                         TimeStep, marks, random);
 }
 
 int32_t StepFrameReference(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
                            Extended TimeStep, TubeMarks& marks, RandomSource& random)
 {
-    return StepFrameWith(false, table, work, departures, U, UR, TimeStep, marks, random);
+    return StepFrameWith(PlainPath::None, table, work, departures, U, UR, TimeStep, marks, random);
+}
+
+int32_t StepFramePortable(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                          Extended TimeStep, TubeMarks& marks, RandomSource& random)
+{
+    return StepFrameWith(PlainPath::Portable, table, work, departures, U, UR, TimeStep, marks, random);
 }
 
 } // namespace sim

@@ -40,6 +40,11 @@ int32_t StepFrame(ElectronTable& table, FrameWork& work, Departures& departures,
 int32_t StepFrameReference(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
                            Extended TimeStep, TubeMarks& marks, RandomSource& random);
 
+// The frame with the plain steps in portable C++, where StepFrame runs them
+// in the x87 kernel: checked against the reference like StepFrame.
+int32_t StepFramePortable(ElectronTable& table, FrameWork& work, Departures& departures, Extended U, Extended UR,
+                          Extended TimeStep, TubeMarks& marks, RandomSource& random);
+
 // Raster pixel of a position: column Round(X * 13160) + 38, row Round(Y * 13160),
 // halves to even.
 int32_t PixelColumn(Extended X);

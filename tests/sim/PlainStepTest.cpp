@@ -60,10 +60,13 @@ void FillTube(ElectronTable& table, RandomSource& random)
 
 constexpr int32_t Frames = 1500;
 
+using StepFunction = int32_t (*)(ElectronTable&, FrameWork&, Departures&, Extended, Extended, Extended, TubeMarks&,
+                                 RandomSource&);
+
 // Steps a tube full of electrons both ways, frame after frame, each frame
 // from the same state; returns the electrons stepped, or nothing at the
 // first difference, which it reports.
-std::optional<int64_t> StepsAlike(Extended U, Extended UR, Extended dt, uint64_t seed)
+std::optional<int64_t> StepsAlike(StepFunction step, Extended U, Extended UR, Extended dt, uint64_t seed)
 {
     auto plain = std::make_unique<Simulation>();
     SplitMixRandom random(seed);
@@ -73,7 +76,7 @@ std::optional<int64_t> StepsAlike(Extended U, Extended UR, Extended dt, uint64_t
         auto whole = std::make_unique<Simulation>(*plain);
         SplitMixRandom wholeRandom = random;
         RecordingMarks plainMarks, wholeMarks;
-        const int32_t n = StepFrame(plain->table, plain->work, plain->departures, U, UR, dt, plainMarks, random);
+        const int32_t n = step(plain->table, plain->work, plain->departures, U, UR, dt, plainMarks, random);
         const int32_t m =
             StepFrameReference(whole->table, whole->work, whole->departures, U, UR, dt, wholeMarks, wholeRandom);
         const std::string difference = FirstDifference(*plain, *whole);
@@ -98,6 +101,8 @@ std::optional<int64_t> StepsAlike(Extended U, Extended UR, Extended dt, uint64_t
 // From the same state the plain step must leave exactly what the whole step
 // leaves: every electron's bits, the draws, the marks and the counts, frame
 // after frame, at accelerating and retarding voltages across their ranges.
+// Both plain steps are checked: the frame step's own (the x87 kernel where it
+// is built) and the portable one.
 TEST(PlainStep, MatchesTheWholeStepFrameByFrame)
 {
     const struct {
@@ -108,16 +113,23 @@ TEST(PlainStep, MatchesTheWholeStepFrameByFrame)
         {0, 0, 400},    {40, 5, 400},   {100, 10, 250}, {150, 15, 400}, {200, 20, 300},
         {250, 25, 100}, {300, 30, 400}, {300, 0, 300},  {50, 30, 400},
     };
-    for (const uint64_t seed : {1u, 2u, 3u}) {
-        for (const auto& r : rows) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(r.voltage) + " / " +
-                         std::to_string(r.retarding) + " tenths of a volt, speed " + std::to_string(r.speed));
-            const Extended U = VoltsOfPosition(r.voltage);
-            const Extended UR = VoltsOfPosition(r.retarding);
-            const Extended dt = r.speed * 2.5e-14L;
-            const auto steps = StepsAlike(U, UR, dt, seed * 1000 + r.voltage + r.retarding);
-            if (steps) {
-                EXPECT_GT(*steps, Frames * 20) << "the tube must stay full enough to be a useful check";
+    const struct {
+        const char* name;
+        StepFunction step;
+    } paths[] = {{"StepFrame", StepFrame}, {"StepFramePortable", StepFramePortable}};
+    for (const auto& path : paths) {
+        for (const uint64_t seed : {1u, 2u, 3u}) {
+            for (const auto& r : rows) {
+                SCOPED_TRACE(std::string(path.name) + ", seed " + std::to_string(seed) + ", " +
+                             std::to_string(r.voltage) + " / " + std::to_string(r.retarding) +
+                             " tenths of a volt, speed " + std::to_string(r.speed));
+                const Extended U = VoltsOfPosition(r.voltage);
+                const Extended UR = VoltsOfPosition(r.retarding);
+                const Extended dt = r.speed * 2.5e-14L;
+                const auto steps = StepsAlike(path.step, U, UR, dt, seed * 1000 + r.voltage + r.retarding);
+                if (steps) {
+                    EXPECT_GT(*steps, Frames * 20) << "the tube must stay full enough to be a useful check";
+                }
             }
         }
     }
