@@ -58,8 +58,6 @@ void MoveMark(TElectron& e, int32_t col, int32_t row, TubeMarks& marks)
     }
 }
 
-enum Region { Accelerating, Gap, Retarding };
-
 // What the field does in one region during this frame. It depends only on
 // the region, the voltage and the time step, so it is worked out once per
 // frame; every value is the one the per-electron sums would give.
@@ -83,6 +81,17 @@ RegionField FieldOf(Extended voltage, double fieldLength, Extended TimeStep)
 struct FrameFields {
     RegionField region[3];
 };
+
+// The field length the frame's working values show after an electron was
+// stepped in region: the gap leaves it as the electron before left it.
+double FieldLengthAfter(Region region, double fieldLength)
+{
+    if (region == Accelerating)
+        return AcceleratingLength;
+    if (region == Retarding)
+        return RetardingLength;
+    return fieldLength;
+}
 
 Region RegionOf(Extended X)
 {
@@ -173,18 +182,32 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
 // Kept out of line and free of calls, so that the loop holds its values in
 // the FPU's registers: they keep all 64 bits there, as in memory, and the
 // slow 80-bit loads and stores are left only for the electrons' own values.
+// The accelerating field's deltaV, the common one, comes by itself.
 [[gnu::noinline]] int32_t StepPlainRunPortable(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
-                                               Extended TimeStep, MarkMove* moves, int32_t& moveCount)
+                                               const Extended* regionDeltaV, Extended TimeStep, MarkMove* moves,
+                                               PlainRunResult& result)
 {
     int32_t i = first;
     int32_t n = 0;
+    int32_t lastRegion = Gap;
+    int32_t fieldRegion = Gap;
     Extended x0 = electrons[i].X;
     for (; i < end; ++i) {
         TElectron& e = electrons[i];
         const TElectron& next = electrons[i + 1];
-        if (!(x0 < GapStart.below))
-            break;
-        const Extended vx = deltaV + e.VX;
+        int32_t region = Accelerating;
+        Extended vx;
+        if (x0 < GapStart.below) {
+            vx = deltaV + e.VX;
+        } else {
+            if (x0 >= RetardingStart.above)
+                region = Retarding;
+            else if (x0 >= GapStart.above && x0 < RetardingStart.below)
+                region = Gap;
+            else
+                break;
+            vx = regionDeltaV[region] + e.VX;
+        }
         const Extended vy = e.VY;
         if (!(vx * vx + vy * vy <= ExcitationSpeedSquared.below))
             break;
@@ -212,19 +235,25 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
         n += moved;
         e.DrawnX = col;
         e.DrawnY = row;
+        lastRegion = region;
+        if (region != Gap)
+            fieldRegion = region;
         x0 = nextX;
     }
-    moveCount = n;
+    result = {.moveCount = n, .lastRegion = lastRegion, .fieldRegion = fieldRegion};
     return i;
 }
 
-// The limits of the plain step, from the tube's constants; the field and
+// The limits of the plain step, from the tube's constants; the fields and
 // the time step are the frame's.
-PlainRunLimits PlainLimits(Extended deltaV, Extended TimeStep)
+PlainRunLimits PlainLimits(const FrameFields& fields, Extended TimeStep)
 {
-    return {.deltaV = deltaV,
+    return {.deltaV = {fields.region[Accelerating].deltaV, fields.region[Gap].deltaV, fields.region[Retarding].deltaV},
             .timeStep = TimeStep,
             .gapBelow = GapStart.below,
+            .gapAbove = GapStart.above,
+            .retardingBelow = RetardingStart.below,
+            .retardingAbove = RetardingStart.above,
             .excitationBelow = ExcitationSpeedSquared.below,
             .gridBelow = GridPlane.below,
             .gridAbove = GridPlane.above,
@@ -240,16 +269,17 @@ static_assert(static_cast<double>(PixelsPerMetre) == PixelsPerMetre);
 enum class PlainPath { None, Portable, Kernel };
 
 int32_t StepPlainRun(PlainPath path, TElectron* electrons, int32_t first, int32_t end, const PlainRunLimits& limits,
-                     MarkMove* moves, int32_t& moveCount)
+                     MarkMove* moves, PlainRunResult& result)
 {
-    moveCount = 0;
+    result = {.moveCount = 0, .lastRegion = Gap, .fieldRegion = Gap};
 #if defined(KOLVANE_X87_KERNEL)
     if (path == PlainPath::Kernel)
-        return kolvane_step_plain_run_x87(electrons, first, end, &limits, moves, &moveCount);
+        return kolvane_step_plain_run_x87(electrons, first, end, &limits, moves, &result);
 #endif
     if (path == PlainPath::None)
         return first;
-    return StepPlainRunPortable(electrons, first, end, limits.deltaV, limits.timeStep, moves, moveCount);
+    return StepPlainRunPortable(electrons, first, end, limits.deltaV[Accelerating], limits.deltaV, limits.timeStep,
+                                moves, result);
 }
 
 } // namespace
@@ -286,33 +316,29 @@ int32_t StepFrameWith(PlainPath plainPath, ElectronTable& table, FrameWork& work
     // is tested but not stepped in this frame.
     Region last = Gap;
     double fieldLength = work.FieldLength;
-    const PlainRunLimits limits = PlainLimits(fields.region[Accelerating].deltaV, TimeStep);
+    const PlainRunLimits limits = PlainLimits(fields, TimeStep);
     std::array<MarkMove, MaxElectrons> moves;
     int32_t i = 1;
     for (;;) {
         // Plain steps are never the last slot's, which is not stepped.
-        int32_t moveCount = 0;
+        PlainRunResult run;
         const int32_t plainEnd =
-            StepPlainRun(plainPath, table.Electrons.data(), i, table.ElectronCount, limits, moves.data(), moveCount);
-        for (int32_t m = 0; m < moveCount; ++m) {
+            StepPlainRun(plainPath, table.Electrons.data(), i, table.ElectronCount, limits, moves.data(), run);
+        for (int32_t m = 0; m < run.moveCount; ++m) {
             marks.ToggleMark(moves[m].fromCol, moves[m].fromRow);
             marks.ToggleMark(moves[m].toCol, moves[m].toRow);
         }
         if (plainEnd > i) {
             iterations += plainEnd - i;
-            last = Accelerating;
-            fieldLength = AcceleratingLength;
+            last = static_cast<Region>(run.lastRegion);
+            fieldLength = FieldLengthAfter(static_cast<Region>(run.fieldRegion), fieldLength);
             i = plainEnd;
             if (i >= table.ElectronCount)
                 break;
         }
         ++iterations;
         last = StepElectron(table, i, fields, TimeStep, marks, departures);
-        // The gap leaves the field length as the electron before left it.
-        if (last == Accelerating)
-            fieldLength = AcceleratingLength;
-        else if (last == Retarding)
-            fieldLength = RetardingLength;
+        fieldLength = FieldLengthAfter(last, fieldLength);
         ++i;
         if (i <= table.ElectronCount)
             ApplyGridRule(table.Electrons[i], random);

@@ -10,12 +10,14 @@
 #
 # int32_t kolvane_step_plain_run_x87(TElectron* electrons, int32_t first,
 #     int32_t end, const PlainRunLimits* limits, MarkMove* moves,
-#     int32_t* moveCount)
+#     PlainRunResult* result)
 #
 # rdi the electron being stepped, eax its slot, edx end, rcx limits,
-# r8 where the next mark move goes; the x87 stack is shown after each line,
-# top first. A break leaves the electron untouched and pops what is on the
-# stack at that point.
+# r8 where the next mark move goes, ebx the electron's region, r12d the last
+# stepped one's, r13d the last stepped outside the gap's; the x87 stack is
+# shown after each line, top first, with dV the accelerating field's. A
+# break leaves the electron untouched and pops what is on the stack at that
+# point.
 
 # TElectron
 .set X, 0
@@ -26,21 +28,31 @@
 .set FLASH, 72
 .set GRID_PASSED, 73
 .set ELECTRON, 80
-# PlainRunLimits
+# PlainRunLimits, with its deltaV by region
 .set DELTA_V, 0
-.set TIME_STEP, 16
-.set GAP_BELOW, 32
-.set EXCITATION_BELOW, 40
-.set GRID_BELOW, 48
-.set GRID_ABOVE, 56
-.set PIXELS_PER_METRE, 64
-.set COLUMN_OF_CATHODE, 72
-.set SAFE_LEFT, 76
-.set SAFE_COLUMNS, 80
-.set SAFE_TOP, 84
-.set SAFE_ROWS, 88
+.set TIME_STEP, 48
+.set GAP_BELOW, 64
+.set GAP_ABOVE, 72
+.set RETARDING_BELOW, 80
+.set RETARDING_ABOVE, 88
+.set EXCITATION_BELOW, 96
+.set GRID_BELOW, 104
+.set GRID_ABOVE, 112
+.set PIXELS_PER_METRE, 120
+.set COLUMN_OF_CATHODE, 128
+.set SAFE_LEFT, 132
+.set SAFE_COLUMNS, 136
+.set SAFE_TOP, 140
+.set SAFE_ROWS, 144
+# PlainRunResult
+.set MOVE_COUNT, 0
+.set LAST_REGION, 4
+.set FIELD_REGION, 8
+# Region
+.set GAP, 1
+.set RETARDING, 2
 # Red zone below the stack pointer: the function calls nothing.
-.set SAVED_COUNT, -8
+.set SAVED_RESULT, -8
 .set SAVED_MOVES, -16
 .set COLUMN, -24
 .set ROW, -32
@@ -51,7 +63,18 @@
     .p2align 4
 kolvane_step_plain_run_x87:
     .cfi_startproc
-    mov %r9, SAVED_COUNT(%rsp)
+    push %rbx
+    .cfi_adjust_cfa_offset 8
+    .cfi_rel_offset %rbx, 0
+    push %r12
+    .cfi_adjust_cfa_offset 8
+    .cfi_rel_offset %r12, 0
+    push %r13
+    .cfi_adjust_cfa_offset 8
+    .cfi_rel_offset %r13, 0
+    mov $GAP, %r12d
+    mov $GAP, %r13d
+    mov %r9, SAVED_RESULT(%rsp)
     mov %r8, SAVED_MOVES(%rsp)
     mov %esi, %eax
     movslq %esi, %rsi
@@ -68,9 +91,11 @@ kolvane_step_plain_run_x87:
 .Lstep:
     fldl GAP_BELOW(%rcx)
     fcomip %st(1), %st
-    jbe .Lpop3                    # not x0 < gapBelow
+    jbe .Lbeyond                  # not x0 < gapBelow
+    xor %ebx, %ebx
     fldt VX(%rdi)
     fadd %st(2), %st              # vx x0 dV dt
+.Lspeed:
     fldt VY(%rdi)                 # vy vx x0 dV dt
     fld %st(1)
     fmul %st(0), %st              # vx*vx vy vx x0 dV dt
@@ -144,11 +169,34 @@ kolvane_step_plain_run_x87:
     lea 16(%r8), %rsi
     cmp %r9, %r10
     cmovne %rsi, %r8
+    mov %ebx, %r12d
+    cmp $GAP, %ebx
+    cmovne %ebx, %r13d
     add $ELECTRON, %rdi
     add $1, %eax
     cmp %edx, %eax
     jl .Lstep
     jmp .Lpop3
+
+.Lbeyond:                         # x0 dV dt
+    fldl RETARDING_ABOVE(%rcx)
+    fcomip %st(1), %st
+    jp .Lpop3                     # x0 is not a number
+    mov $RETARDING, %ebx
+    jbe 4f                        # x0 >= retardingAbove
+    fldl GAP_ABOVE(%rcx)
+    fcomip %st(1), %st
+    ja .Lpop3                     # not x0 >= gapAbove
+    fldl RETARDING_BELOW(%rcx)
+    fcomip %st(1), %st
+    jbe .Lpop3                    # not x0 < retardingBelow
+    mov $GAP, %ebx
+4:  mov %ebx, %esi
+    shl $4, %esi
+    fldt DELTA_V(%rcx,%rsi)       # the region's deltaV, x0 dV dt
+    fldt VX(%rdi)
+    faddp %st, %st(1)             # vx x0 dV dt
+    jmp .Lspeed
 
 .Lflash:                          # y vx x dV dt
     cmp DRAWN(%rdi), %r10
@@ -174,8 +222,19 @@ kolvane_step_plain_run_x87:
     fstp %st(0)
     sub SAVED_MOVES(%rsp), %r8
     shr $4, %r8
-    mov SAVED_COUNT(%rsp), %r9
-    mov %r8d, (%r9)
+    mov SAVED_RESULT(%rsp), %r9
+    mov %r8d, MOVE_COUNT(%r9)
+    mov %r12d, LAST_REGION(%r9)
+    mov %r13d, FIELD_REGION(%r9)
+    pop %r13
+    .cfi_adjust_cfa_offset -8
+    .cfi_restore %r13
+    pop %r12
+    .cfi_adjust_cfa_offset -8
+    .cfi_restore %r12
+    pop %rbx
+    .cfi_adjust_cfa_offset -8
+    .cfi_restore %rbx
     ret
     .cfi_endproc
     .size kolvane_step_plain_run_x87, .-kolvane_step_plain_run_x87
