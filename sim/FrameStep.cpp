@@ -177,12 +177,13 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
     }
 }
 
-// The plain run of PlainRun.h in portable C++, with the tube's constants
-// written in, where the compiler can keep them out of the FPU's registers.
-// Kept out of line and free of calls, so that the loop holds its values in
-// the FPU's registers: they keep all 64 bits there, as in memory, and the
-// slow 80-bit loads and stores are left only for the electrons' own values.
-// The accelerating field's deltaV, the common one, comes by itself.
+// The plain run of PlainRun.h in portable C++. The tube's limits are written
+// in as constants rather than read from PlainRunLimits: read at run time, one
+// of them was loaded again from memory for every electron. Kept out of line
+// and free of calls, so that the loop holds its values in the FPU's
+// registers, where they keep all 64 bits as in memory, and the slow 80-bit
+// loads and stores are left for the electrons' own values. The accelerating
+// field's deltaV, the common one, comes by itself for the same reason.
 [[gnu::noinline]] int32_t StepPlainRunPortable(TElectron* electrons, int32_t first, int32_t end, Extended deltaV,
                                                const Extended* regionDeltaV, Extended TimeStep, MarkMove* moves,
                                                PlainRunResult& result)
