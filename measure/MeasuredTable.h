@@ -15,7 +15,6 @@ struct TableLayout {
     TextEncoding encoding = TextEncoding::Utf8;
     LineEnd lineEnd = LineEnd::Lf;
     Delimiter delimiter = Delimiter::Comma;
-    char decimalMark = '.';           // what most of the numbers were written with
     std::vector<int64_t> headerLines; // names, then units; empty without a header
     std::vector<int64_t> noteLines;   // rows of numbers above the data that are not data
     int64_t firstDataLine = 0;

@@ -248,21 +248,6 @@ void FindHeader(const std::vector<SampleLine>& sample, size_t top, Delimiter del
     }
 }
 
-char DecimalMark(const std::vector<const Shape*>& rows)
-{
-    int64_t commas = 0;
-    int64_t points = 0;
-    for (const Shape* row : rows) {
-        for (const std::string_view field : row->fields) {
-            if (IsNumber(field)) {
-                commas += field.find(',') != field.npos;
-                points += field.find('.') != field.npos;
-            }
-        }
-    }
-    return commas > points ? ',' : '.';
-}
-
 } // namespace
 
 bool IsCommentLine(std::string_view line)
@@ -332,7 +317,6 @@ std::variant<SniffedTable, ImportError> SniffTable(std::string_view text)
         table.numeric = NumericColumns(rows, columns);
     }
     table.layout.firstDataLine = sample[rowIndex[top]].number;
-    table.layout.decimalMark = DecimalMark(rows);
     FindHeader(sample, *first, delimiter, table);
     return table;
 }

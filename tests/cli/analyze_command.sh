@@ -77,18 +77,19 @@ run --analyze "$dir/no such file"
 [ "$status" -eq 1 ] || fail "missing file: exit status $status"
 grep -q 'could not be read' "$dir/err" || fail "missing file: $(cat "$dir/err")"
 
-# 200 MB of random bytes: refused within seconds and without taking the
-# file into memory.
-head -c 200000000 /dev/urandom >"$dir/random.bin"
+# 200 MB of random bytes through a pipe: refused after the first piece. What
+# the program reads is what dd could write into the pipe, so a reader that
+# takes the whole file in before it looks would let all of it through.
 status=0
-# AddressSanitizer reserves terabytes of address space, so the memory bound
-# is checked in the builds without it.
-memory_limit=1000000
-grep -q -a __asan_init "$kolvane" && memory_limit=unlimited
-(ulimit -v "$memory_limit"; timeout 20 "$kolvane" --analyze "$dir/random.bin") >"$dir/out" 2>"$dir/err" || status=$?
+(
+  trap '' PIPE
+  dd if=/dev/urandom bs=64K count=3200 iflag=fullblock 2>"$dir/sent" |
+    timeout 60 "$kolvane" --analyze /dev/stdin >"$dir/out" 2>"$dir/err"
+) || status=$?
 [ "$status" -eq 1 ] || fail "random bytes: exit status $status, $(cat "$dir/err")"
 grep -q 'not a text file' "$dir/err" || fail "random bytes: $(cat "$dir/err")"
-rm "$dir/random.bin"
+sent=$(sed -n 's/^\([0-9]*\) bytes.*/\1/p' "$dir/sent")
+[ -n "$sent" ] && [ "$sent" -le 8000000 ] || fail "random bytes: the program took in $sent bytes: $(cat "$dir/sent")"
 
 # Options that do not fit the file: exit 2.
 run --analyze "$dir/logger.txt" --sweep 2

@@ -23,27 +23,17 @@ cat "$dir/err"
 awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
 grep -q '^ΔU = [0-9]*\.[0-9] V ' "$dir/err" || fail "no spacing line"
 
-# A bad value: exit status 2, the usage, no data, and the reason first.
-while read -r option value reason; do
-  run --curve "$option" "$value" </dev/null
-  [ "$status" -eq 2 ] || fail "$option $value: exit status $status"
-  [ ! -s "$dir/out" ] || fail "$option $value: something on standard output"
-  grep -q '^Usage: kolvane' "$dir/err" || fail "$option $value: no usage"
-  head -n 1 "$dir/err" | grep -qF -- "$option: '$value' $reason" || fail "$option $value: $(head -n 1 "$dir/err")"
-done <<EOF
---step 0 is outside 0.1 to 30 V
---retarding 3.5 is outside 0 to 3 V
---retarding 0.25 is not a whole tenth of a volt
-EOF
-
-# What neither we nor Qt know is refused before any window is tried, so the
-# missing display never comes up.
-for argument in --bogus --curv foo -session; do
-  run "$argument"
-  [ "$status" -eq 2 ] || fail "$argument: exit status $status"
-  [ ! -s "$dir/out" ] || fail "$argument: something on standard output"
-  grep -q '^Usage: kolvane' "$dir/err" || fail "$argument: no usage"
-  head -n 1 "$dir/err" | grep -qF -- "$argument" || fail "$argument: $(head -n 1 "$dir/err")"
+# What the program does with a refused command line, once for a bad value
+# and once for an argument neither we nor Qt know (refused before any window
+# is tried, so the missing display never comes up): exit status 2, the
+# reason first, then the usage, and no data. The messages themselves are
+# the command-line unit tests' table.
+for arguments in "--curve --step 0" "--bogus"; do
+  run $arguments </dev/null
+  [ "$status" -eq 2 ] || fail "$arguments: exit status $status"
+  [ ! -s "$dir/out" ] || fail "$arguments: something on standard output"
+  grep -q '^Usage: kolvane' "$dir/err" || fail "$arguments: no usage"
+  head -n 1 "$dir/err" | grep -q '^kolvane: ' || fail "$arguments: $(head -n 1 "$dir/err")"
 done
 
 # Qt's own option reaches Qt: it looks for the platform plugin it was given.

@@ -18,6 +18,7 @@
 
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
+#include "SpacingRows.h"
 #include "Translators.h"
 
 #include <QAccessible>
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsPathItem>
@@ -54,21 +56,23 @@ namespace {
 
 // Steps that wait for a condition, then act. Polled by a timer, which a run
 // services between its frames too, so a step may start a run (which returns
-// only when the run ends) while the later steps go on inside it. A step
-// waits as long as it must; the test's timeout ends a session that hangs,
-// and the last "waiting for" line names the step it hung at.
+// only when the run ends) while the later steps go on inside it. A condition
+// not met within its step's bound fails the session with the step's name:
+// every window closes, which ends a run, and the main loop returns.
 class Script {
 public:
     struct Step {
         const char* name;
         std::function<bool()> ready;
         std::function<void()> act;
+        int boundMs = 60'000;
     };
 
     explicit Script(std::vector<Step> steps) : steps_(std::move(steps))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start(50);
+        waited_.start();
     }
 
     // Every action has returned. The main loop also ends with status 0 when
@@ -79,17 +83,21 @@ public:
 private:
     void Poll()
     {
-        if (next_ >= steps_.size())
+        if (next_ >= steps_.size() || gaveUp_)
             return;
         const Step& step = steps_[next_];
         if (!step.ready()) {
-            if (!told_)
-                std::fprintf(stderr, "waiting for: %s\n", step.name);
-            told_ = true;
+            if (waited_.elapsed() > step.boundMs) {
+                gaveUp_ = true;
+                std::fprintf(stderr, "FAIL: not within %d s: %s\n", step.boundMs / 1000, step.name);
+                ++failures;
+                QApplication::closeAllWindows();
+                QCoreApplication::exit(1);
+            }
             return;
         }
-        told_ = false;
         ++next_;
+        waited_.start();
         // Qt does not fire a timer again while its slot runs; an action that
         // starts a run stays in its slot until the run ends, so it gets a
         // timer of its own.
@@ -102,7 +110,8 @@ private:
     std::vector<Step> steps_;
     size_t next_ = 0;
     size_t finished_ = 0;
-    bool told_ = false;
+    bool gaveUp_ = false;
+    QElapsedTimer waited_;
     QTimer poll_;
 };
 
@@ -214,17 +223,6 @@ QList<QPointF> Plotted(CurveWindow& curve, const QString& name)
     return {};
 }
 
-QString SpacingShown(CurveWindow& curve)
-{
-    const auto* panel = curve.findChild<QListWidget*>(QStringLiteral("spacing"));
-    QStringList texts;
-    for (int k = 0; k < panel->count(); ++k) {
-        if (!panel->item(k)->isHidden())
-            texts << panel->item(k)->text();
-    }
-    return texts.join(QLatin1Char('\n'));
-}
-
 ImportDialog* ShownImport(CurveWindow& curve)
 {
     for (ImportDialog* dialog : curve.findChildren<ImportDialog*>())
@@ -312,14 +310,12 @@ int main(int argc, char* argv[])
          [&] {
              Check(Plotted(curve, QStringLiteral("Einzelmessungen")).front().x() == 8.0, "the point lies at 8 V");
              Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
-             framesAtDialog = FormProbe(form).FramesRun();
          }},
-        {"a file dialog during the run",
-         [&] { return OpenDialog(curve) && FormProbe(form).FramesRun() > framesAtDialog + 1000; },
-         [&] {
-             Check(true, "the animation runs on while the dialog is open");
-             Type(*OpenDialog(curve), scratch.filePath("during-run.csv"));
-         }},
+        {"a file dialog during the run", [&] { return OpenDialog(curve) != nullptr; },
+         [&] { framesAtDialog = FormProbe(form).FramesRun(); }},
+        {"the animation runs on while the dialog is open",
+         [&] { return FormProbe(form).FramesRun() > framesAtDialog + 1000; },
+         [&] { Type(*OpenDialog(curve), scratch.filePath("during-run.csv")); }, 10'000},
         {"the file is chosen", [&] { return Chosen(curve, scratch.filePath("during-run.csv")); },
          [&] {
              static_cast<QDialog*>(OpenDialog(curve))->accept(); // as the dialog's own button does
@@ -334,7 +330,8 @@ int main(int argc, char* argv[])
          [&] {
              Check(Plotted(curve, QStringLiteral("U_G = %1 V").arg(QLocale().toString(1.5, 'f', 1))).size() == 31,
                    "the sweep gives every point");
-             Check(SpacingShown(curve).contains(QStringLiteral("\u0394U = ")), "\u0394U appears");
+             Check(SpacingRows(curve).join(QLatin1Char('\n')).contains(QStringLiteral("\u0394U = ")),
+                   "\u0394U appears");
              Choose(curve, QStringLiteral("Daten als &CSV exportieren …"));
          }},
         {"the export dialog opens", [&] { return OpenDialog(curve) != nullptr; },
@@ -395,7 +392,7 @@ int main(int argc, char* argv[])
          [&] {
              Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the chosen run is drawn whole");
              Check(FallMarks(curve, qRgb(30, 140, 60)) >= 5, "its minima are marked on the chart");
-             const QString panel = SpacingShown(curve);
+             const QString panel = SpacingRows(curve).join(QLatin1Char('\n'));
              Check(panel.contains(QStringLiteral("Messung (Datei)\n\u0394U = 4")) &&
                        panel.contains(QStringLiteral("5. Minimum bei")),
                    "its minima and their spacing are listed beside the simulated one");

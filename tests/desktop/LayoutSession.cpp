@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -34,9 +35,31 @@ QRect OnScreen(const QWidget& widget)
     return widget.isWindow() ? widget.frameGeometry() : QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-// Shows the window as the program does and waits until it fills the screen.
+// When a widget last painted itself, and at what size.
+class LastPaint : public QObject {
+public:
+    explicit LastPaint(QWidget& widget) { widget.installEventFilter(this); }
+    QSize size;
+    QElapsedTimer since;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            size = static_cast<QWidget*>(watched)->size();
+            since.start();
+        }
+        return false;
+    }
+};
+
+// Shows the window as the program does and waits until it fills the screen
+// and the window system's repaints of the tube have stopped (none for 300 ms
+// after one at its place), so that none falls into a run started next.
 void ShowMaximized(TForm1& form)
 {
+    TPaintBox& tube = *FormControls(form).PaintBox1;
+    const LastPaint painted(tube);
     form.showMaximized();
     Check(QTest::qWaitForWindowExposed(&form), "the window shows");
     const QRect available = form.screen()->availableGeometry();
@@ -54,7 +77,8 @@ void ShowMaximized(TForm1& form)
     if (wayland)
         std::fprintf(stderr, "  window %dx%d; screen %dx%d\n", form.frameGeometry().width(),
                      form.frameGeometry().height(), available.width(), available.height());
-    QTest::qWait(200);
+    Check(QTest::qWaitFor([&] { return painted.size == tube.size() && painted.since.elapsed() > 300; }, 5000),
+          "the tube is painted at its place, and its repaints end");
 }
 
 struct Placement {
@@ -116,6 +140,13 @@ void CheckARunOutlastsCurveMoves(TForm1& form, QDockWidget& dock)
     Check(dock.isVisible() && dock.isFloating() == floating, "the curve is back where it was");
 }
 
+bool WholeFormInSight(TForm1& form)
+{
+    const FormControls ui(form);
+    return !ui.FormScroll->horizontalScrollBar()->isVisible() && !ui.FormScroll->verticalScrollBar()->isVisible() &&
+           ui.FormScroll->viewport()->rect().contains(ui.FormClient->geometry());
+}
+
 void CheckWholeFormInSight(TForm1& form)
 {
     const FormControls ui(form);
@@ -134,7 +165,7 @@ void FitSession()
         TForm1 form;
         ShowMaximized(form);
         form.findChild<QAction*>(QStringLiteral("zoomFit"))->trigger();
-        QTest::qWait(200);
+        Check(QTest::qWaitFor([&] { return WholeFormInSight(form); }, 5000), "the fit is applied");
         CheckWholeFormInSight(form);
         form.close();
     }
@@ -168,7 +199,10 @@ int main(int argc, char* argv[])
             Check(!dock.isVisible(), "without room the curve starts hidden");
             FormProbe(form).ShowCurve();
             Check(QTest::qWaitForWindowExposed(&dock), "the floating curve shows");
-            QTest::qWait(200);
+            // The window manager places it once it is shown.
+            Check(
+                QTest::qWaitFor([&] { return !OnScreen(dock).intersects(OnScreen(*FormControls(form).Image1)); }, 5000),
+                "the floating curve is placed clear of the tube");
             Check(dock.isVisible() && dock.isFloating(), "shown, it floats");
         } else {
             const Qt::DockWidgetArea area =

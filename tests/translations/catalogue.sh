@@ -2,7 +2,9 @@
 # Every text of the window is in the English catalogue and translated.
 # lupdate takes the window's sources into a copy of the catalogue; the copy
 # must then hold no new entry (unfinished), none whose text has gone from
-# the sources (vanished), and lupdate must have understood every tr().
+# the sources (vanished), and lupdate must have understood every tr(). An
+# English text that is the German one copied counts as not translated,
+# except for the few that are the same in both languages (below).
 # usage: catalogue.sh LUPDATE SOURCE-DIR CATALOGUE
 set -eu
 lupdate=$1
@@ -24,6 +26,29 @@ if grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$work/catalogue.ts" >&2;
   echo "FAIL: the catalogue is not up to date with the window's texts (above)." >&2
   echo "Run: cmake --build --preset release --target update_translations" >&2
   echo "and translate every new entry in $catalogue." >&2
+  status=1
+fi
+# Texts written alike in German and English: names, symbols and numbers.
+cat >"$work/alike" <<'EOF'
+Start
+INFO
+Information
+U_G = %1 V
+, U_G = %1 V
+× %1
+%1 %
+%1 pA ± %2 pA
+ΔU = %1 V ± %2 V
+EOF
+awk -v RS='</message>' '{
+  source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)
+  english = $0; if (!sub(/.*<translation[^>]*>/, "", english)) next; sub(/<\/translation>.*/, "", english)
+  if (source == english) print source
+}' "$work/catalogue.ts" | grep -vxF -f "$work/alike" >"$work/copied" || true
+if [ -s "$work/copied" ]; then
+  cat "$work/copied" >&2
+  echo "FAIL: the English of these texts is the German copied (above); translate them," >&2
+  echo "or add them to the texts written alike in $0." >&2
   status=1
 fi
 exit $status

@@ -4,6 +4,7 @@
 
 #include "FileSizeLimit.h"
 #include "ScratchFiles.h"
+#include "SpacingRows.h"
 #include "measure/CurveCsv.h"
 
 #include <QAction>
@@ -141,17 +142,6 @@ protected:
                 return axis->titleText();
         }
         return {};
-    }
-
-    QStringList PanelShows()
-    {
-        auto* panel = window.findChild<QListWidget*>("spacing");
-        QStringList texts;
-        for (int k = 0; k < panel->count(); ++k) {
-            if (!panel->item(k)->isHidden())
-                texts << panel->item(k)->text();
-        }
-        return texts;
     }
 
     QTemporaryDir dir;
@@ -306,7 +296,7 @@ TEST_F(CurveWindowTest, AMeasuredFamilyShowsEachSweepWithItsMinima)
     EXPECT_EQ(Drawn(name(1.0)).size(), 301);
     EXPECT_EQ(Drawn(name(2.0)).size(), 301);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
-    const QStringList panel = PanelShows();
+    const QStringList panel = SpacingRows(window);
     const auto entry =
         std::find_if(panel.begin(), panel.end(), [&](const QString& t) { return t.startsWith(name(2.0)); });
     ASSERT_NE(entry, panel.end());
@@ -482,14 +472,7 @@ TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
 {
     auto* panel = window.findChild<QListWidget*>("spacing");
     ASSERT_NE(panel, nullptr);
-    const auto shown = [panel] {
-        QStringList texts;
-        for (int k = 0; k < panel->count(); ++k) {
-            if (!panel->item(k)->isHidden())
-                texts << panel->item(k)->text();
-        }
-        return texts;
-    };
+    const auto shown = [this] { return SpacingRows(window); };
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().front().startsWith("Einzelmessungen\n")) << shown().front().toStdString();
     EXPECT_EQ(panel->accessibleDescription(), shown().front()) << "what a screen reader gets";

@@ -69,7 +69,8 @@ TEST(RetardingBox, LooksLikeThePicturesBoxAndReadsInVolts)
         int tenths;
         const char* separator;
         const char* text;
-    } rows[] = {{15, ",", "1,5 V"}, {0, ".", "0.0 V"}, {30, ",", "3,0 V"}, {7, ".", "0.7 V"}};
+    } rows[] = {{15, ",", "1,5 V"}, {0, ".", "0.0 V"}, {30, ",", "3,0 V"}, {7, ".", "0.7 V"}, {15, ".", "1.5 V"}};
+    const QImage tiles = QImage(QStringLiteral(":/retarding.bmp")).convertToFormat(QImage::Format_RGB32);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         box.SetTenths(r.tenths);
@@ -77,8 +78,9 @@ TEST(RetardingBox, LooksLikeThePicturesBoxAndReadsInVolts)
         EXPECT_EQ(box.Text(), r.text);
         EXPECT_EQ(reader->text(QAccessible::Value), r.text);
         EXPECT_DOUBLE_EQ(reader->valueInterface()->currentValue().toDouble(), r.tenths / 10.0);
-        const bool asAtStart = r.tenths == 15 && *r.separator == ',';
-        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32) == shown, asAtStart) << "drawn anew";
+        // Each value's own tile: the comma's row on top, the point's below.
+        const QImage tile = tiles.copy(r.tenths * 41, *r.separator == '.' ? 25 : 0, 41, 25);
+        EXPECT_TRUE(box.grab().toImage().convertToFormat(QImage::Format_RGB32) == tile) << "drawn with its own tile";
     }
     reader->valueInterface()->setCurrentValue(2.5);
     EXPECT_EQ(box.Tenths(), 25) << "a screen reader may set it too";

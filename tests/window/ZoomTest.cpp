@@ -128,6 +128,32 @@ TEST_F(Zooming, EveryTextGrowsWithTheForm)
     }
 }
 
+// The information panel, hidden while the zoom changes, opens laid out at the
+// zoom in force, its picture and "Zurück" with it, and Ctrl+0 while it shows
+// gives it its designed rectangle again.
+TEST_F(Zooming, TheInformationPanelOpensAtTheZoomInForce)
+{
+    const std::pair<QWidget*, QRect> parts[] = {
+        {ui().Panel2, ui().Panel2->geometry()},
+        {ui().Image3, ui().Image3->geometry()},
+        {ui().Button5, ui().Button5->geometry()},
+    };
+    Choose("zoom200");
+    QTest::mouseClick(ui().Button3, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui().Panel2->isVisible());
+    EXPECT_EQ(ui().Panel2->size(), QSize(1842, 1138));
+    for (const auto& [widget, designed] : parts) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2));
+    }
+    Press(Qt::Key_0);
+    for (const auto& [widget, designed] : parts) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->geometry(), designed);
+    }
+}
+
 // The raster stays 825 x 227 and is scaled where it is shown: its corners
 // land on the corners of the zoomed tube area.
 TEST_F(Zooming, RasterIsPresentedAtTheZoomedSize)
