@@ -11,7 +11,7 @@
 //   minima <points> <ms to find the minima of the whole curve>
 // Runs on Qt's offscreen platform unless told otherwise.
 #include "CurveChart.h"
-#include "measure/MeasuredFalls.h"
+#include "labfile/Minima.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
                     [&](int) {
                         QElapsedTimer timer;
                         timer.start();
-                        const auto minima = measure::FindMinima(volts, current);
+                        const auto minima = labfile::FindMinima(volts, current);
                         return minima.empty() ? -1.0 : ElapsedMs(timer);
                     },
                     3));

@@ -4,9 +4,9 @@
 // the import dialog's work on the window's thread takes for such a table: the
 // sweeps found for a choice of columns, and the curves made of them.
 //   bench_table_read [rows]
-#include "measure/ColumnGuess.h"
-#include "measure/MeasuredCurves.h"
-#include "measure/TableReader.h"
+#include "labfile/ColumnGuess.h"
+#include "labfile/MeasuredCurves.h"
+#include "labfile/TableReader.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,15 +53,15 @@ int main(int argc, char* argv[])
 
     const auto start = std::chrono::steady_clock::now();
     std::ifstream in(path, std::ios::binary);
-    const auto result = measure::ReadTable(in);
+    const auto result = labfile::ReadTable(in);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove(path);
 
-    if (const auto* error = std::get_if<measure::ImportError>(&result)) {
-        std::fprintf(stderr, "bench_table_read: %s\n", measure::ImportErrorMessage(*error).c_str());
+    if (const auto* error = std::get_if<labfile::ImportError>(&result)) {
+        std::fprintf(stderr, "bench_table_read: %s\n", labfile::ImportErrorMessage(*error).c_str());
         return 1;
     }
-    const auto& table = std::get<measure::Table>(result);
+    const auto& table = std::get<labfile::Table>(result);
     std::printf("file: %.1f MB, %zu rows of %zu columns\n", static_cast<double>(bytes) / 1e6, table.lines.size(),
                 table.columns.size());
     std::printf("read in %.3f s: %.0f rows/s\n", seconds, static_cast<double>(table.lines.size()) / seconds);
@@ -70,12 +70,12 @@ int main(int argc, char* argv[])
         work();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     };
-    const measure::ColumnChoice choice = measure::GuessColumns(table);
-    std::vector<measure::TableSweep> sweeps;
-    std::printf("sweeps found in %.1f ms\n", timed([&] { sweeps = measure::FindSweeps(table, choice); }));
+    const labfile::ColumnChoice choice = labfile::GuessColumns(table);
+    std::vector<labfile::TableSweep> sweeps;
+    std::printf("sweeps found in %.1f ms\n", timed([&] { sweeps = labfile::FindSweeps(table, choice); }));
     size_t points = 0;
     const double ms = timed([&] {
-        for (const measure::MeasuredCurve& curve : measure::MeasuredCurves(table, choice, sweeps, std::nullopt))
+        for (const labfile::MeasuredCurve& curve : labfile::MeasuredCurves(table, choice, sweeps, std::nullopt))
             points += curve.volts.size();
     });
     std::printf("%zu sweeps, %zu points made into curves in %.1f ms\n", sweeps.size(), points, ms);

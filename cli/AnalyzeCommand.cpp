@@ -1,10 +1,10 @@
 #include "AnalyzeCommand.h"
 
-#include "measure/ColumnGuess.h"
-#include "measure/MeasuredFalls.h"
+#include "labfile/ColumnGuess.h"
+#include "labfile/Minima.h"
+#include "labfile/TableReader.h"
+#include "labfile/TableSweeps.h"
 #include "measure/SignificantDigits.h"
-#include "measure/Sweeps.h"
-#include "measure/TableReader.h"
 
 #include <charconv>
 #include <ostream>
@@ -25,7 +25,7 @@ std::string Shortest(double value)
 }
 
 // A 1-based column the user named must be a column of numbers in the file.
-bool CheckColumn(const char* option, const std::optional<int>& column, const measure::Table& table, std::ostream& err)
+bool CheckColumn(const char* option, const std::optional<int>& column, const labfile::Table& table, std::ostream& err)
 {
     if (!column)
         return true;
@@ -41,7 +41,7 @@ bool CheckColumn(const char* option, const std::optional<int>& column, const mea
     return true;
 }
 
-std::string Describe(const measure::Table& table, int column)
+std::string Describe(const labfile::Table& table, int column)
 {
     const std::string& label = table.columns[column].label;
     std::string text = std::to_string(column + 1);
@@ -50,20 +50,20 @@ std::string Describe(const measure::Table& table, int column)
     return text;
 }
 
-void WriteChoice(const measure::Table& table, const measure::ColumnChoice& choice, std::ostream& err)
+void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choice, std::ostream& err)
 {
-    const measure::ColumnPair& pair = choice.pairs.front();
+    const labfile::ColumnPair& pair = choice.pairs.front();
     err << "voltage: column " << Describe(table, pair.voltage) << ", times " << Shortest(choice.voltageFactor)
         << "\ncurrent: column " << Describe(table, pair.current) << ", in "
-        << measure::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
+        << labfile::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
 }
 
-void WriteMinima(const measure::SweepCurve& curve, std::ostream& err)
+void WriteMinima(const labfile::SweepCurve& curve, std::ostream& err)
 {
-    const auto minima = measure::FindMinima(curve.volts, curve.current);
-    for (const measure::Minimum& m : minima)
+    const auto minima = labfile::FindMinima(curve.volts, curve.current);
+    for (const labfile::Minimum& m : minima)
         err << "minimum " << m.order << ": " << measure::RoundToUncertainty(m.volts, m.uncertainty).value << " V\n";
-    const auto spacing = measure::SpacingOfMinima(minima);
+    const auto spacing = labfile::FitSpacing(minima);
     if (!spacing) {
         err << (minima.empty() ? "\u0394U: no minimum stands out of the noise in this sweep\n"
                                : "\u0394U: one minimum only; a spacing needs two\n");
@@ -78,30 +78,30 @@ void WriteMinima(const measure::SweepCurve& curve, std::ostream& err)
 int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::ostream& out, std::ostream& err)
 {
     const std::string name = "kolvane: " + options.file + ": ";
-    auto read = measure::ReadTable(file);
-    if (const auto* error = std::get_if<measure::ImportError>(&read)) {
-        err << name << measure::ImportErrorMessage(*error) << '\n';
+    auto read = labfile::ReadTable(file);
+    if (const auto* error = std::get_if<labfile::ImportError>(&read)) {
+        err << name << labfile::ImportErrorMessage(*error) << '\n';
         return BadFile;
     }
-    const measure::Table& table = std::get<measure::Table>(read);
+    const labfile::Table& table = std::get<labfile::Table>(read);
     if (!CheckColumn("--voltage-column", options.voltageColumn, table, err) ||
         !CheckColumn("--current-column", options.currentColumn, table, err))
         return BadOptions;
 
-    measure::ColumnOverrides overrides;
+    labfile::ColumnOverrides overrides;
     if (options.voltageColumn)
         overrides.voltage = *options.voltageColumn - 1;
     if (options.currentColumn)
         overrides.current = *options.currentColumn - 1;
     overrides.voltageFactor = options.voltageFactor;
-    const measure::ColumnChoice choice = measure::GuessColumns(table, overrides);
+    const labfile::ColumnChoice choice = labfile::GuessColumns(table, overrides);
     if (choice.pairs.empty()) {
         err << name << "no column of voltages with a column of currents beside it\n";
         return BadFile;
     }
     WriteChoice(table, choice, err);
 
-    const std::vector<measure::TableSweep> sweeps = measure::FindSweeps(table, choice);
+    const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(table, choice);
     if (sweeps.empty()) {
         err << name << "the voltage never sweeps: it stands still or has too few points\n";
         return BadFile;
@@ -112,7 +112,7 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         err << "kolvane: --sweep " << index << ": the file has " << count << (count == 1 ? " sweep\n" : " sweeps\n");
         return BadOptions;
     }
-    const measure::TableSweep& sweep = sweeps[static_cast<size_t>(index - 1)];
+    const labfile::TableSweep& sweep = sweeps[static_cast<size_t>(index - 1)];
     err << "sweep " << index << " of " << count << ": lines " << table.lines[sweep.rows.front()] << " to "
         << table.lines[sweep.rows.back()];
     if (choice.parameter >= 0)
@@ -121,8 +121,8 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         err << ", current column " << sweep.columns.current + 1;
     err << '\n';
 
-    const measure::SweepCurve curve = measure::CurveOf(table, choice, sweep);
-    out << "voltage_V,current_" << measure::CurrentUnitName(choice.currentUnit) << '\n';
+    const labfile::SweepCurve curve = labfile::CurveOf(table, choice, sweep);
+    out << "voltage_V,current_" << labfile::CurrentUnitName(choice.currentUnit) << '\n';
     for (size_t i = 0; i < curve.volts.size(); ++i)
         out << Shortest(curve.volts[i]) << ',' << Shortest(curve.current[i]) << '\n';
     out.flush();

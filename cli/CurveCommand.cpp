@@ -31,7 +31,7 @@ int RunCurveCommand(const CurveOptions& options, std::ostream& out, std::ostream
         err << "kolvane: the curve could not be written to standard output\n";
         return 1;
     }
-    const auto spacing = measure::FitSpacing(measure::FindFalls(result.points));
+    const auto spacing = measure::SpacingOfFalls(measure::FindFalls(result.points));
     if (spacing)
         err << measure::SpacingText(*spacing, '.') << '\n';
     else

@@ -1,7 +1,8 @@
 #include "Falls.h"
 
+#include "SignificantDigits.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace measure {
@@ -21,16 +22,6 @@ double Crossing(const CurvePoint& a, const CurvePoint& b, double level)
     if (a.current == b.current)
         return b.voltage;
     return a.voltage + (level - a.current) * (b.voltage - a.voltage) / (b.current - a.current);
-}
-
-// A number with exactly `decimals` digits after the separator, locale-free.
-std::string Fixed(double value, int decimals, char separator)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
-    std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), '.', separator);
-    return text;
 }
 
 } // namespace
@@ -68,46 +59,24 @@ std::vector<double> FindFalls(std::span<const CurvePoint> curve)
     return falls;
 }
 
-std::optional<Spacing> FitSpacing(std::span<const double> falls)
+std::optional<labfile::Spacing> SpacingOfFalls(std::span<const double> falls)
 {
-    const auto n = static_cast<double>(falls.size());
+    // Two falls would give a spacing without any measure of its scatter.
     if (falls.size() < 3)
         return std::nullopt;
-    // Fall numbers 1 .. n against their voltages.
-    const double meanOrder = (n + 1) / 2;
-    double meanVolts = 0;
-    for (const double u : falls)
-        meanVolts += u;
-    meanVolts /= n;
-    double sxx = 0;
-    double sxy = 0;
-    for (size_t i = 0; i < falls.size(); ++i) {
-        const double dx = static_cast<double>(i + 1) - meanOrder;
-        sxx += dx * dx;
-        sxy += dx * (falls[i] - meanVolts);
-    }
-    const double slope = sxy / sxx;
-    double residuals = 0;
-    for (size_t i = 0; i < falls.size(); ++i) {
-        const double fitted = meanVolts + slope * (static_cast<double>(i + 1) - meanOrder);
-        residuals += (falls[i] - fitted) * (falls[i] - fitted);
-    }
-    return Spacing{slope, std::sqrt(residuals / (n - 2) / sxx)};
+    std::vector<labfile::Minimum> numbered;
+    numbered.reserve(falls.size());
+    for (size_t k = 0; k < falls.size(); ++k)
+        numbered.push_back({falls[k], 0, static_cast<int>(k + 1)});
+    return labfile::FitSpacing(numbered);
 }
 
-std::string SpacingText(const Spacing& spacing, char decimalSeparator)
+std::string SpacingText(const labfile::Spacing& spacing, char decimalSeparator)
 {
-    // One significant digit, rounded to nearest, never below 0.1 V.
-    const double u = std::max(spacing.uncertainty, 0.1);
-    int exponent = static_cast<int>(std::floor(std::log10(u)));
-    double digit = std::round(u / std::pow(10.0, exponent));
-    if (digit >= 10) {
-        digit = 1;
-        ++exponent;
-    }
-    const std::string uncertainty = exponent < 0 ? Fixed(digit / 10, 1, decimalSeparator)
-                                                 : Fixed(digit * std::pow(10.0, exponent), 0, decimalSeparator);
-    return "\u0394U = " + Fixed(spacing.volts, 1, decimalSeparator) + " V \u00B1 " + uncertainty + " V";
+    Rounded rounded = RoundToUncertainty(spacing.volts, spacing.uncertainty);
+    std::replace(rounded.value.begin(), rounded.value.end(), '.', decimalSeparator);
+    std::replace(rounded.uncertainty.begin(), rounded.uncertainty.end(), '.', decimalSeparator);
+    return "\u0394U = " + rounded.value + " V \u00B1 " + rounded.uncertainty + " V";
 }
 
 } // namespace measure

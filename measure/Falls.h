@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurvePoint.h"
+#include "labfile/Minima.h"
 
 #include <optional>
 #include <span>
@@ -16,16 +17,12 @@ namespace measure {
 std::vector<double> FindFalls(std::span<const CurvePoint> curve);
 
 // The spacing of the falls: the least-squares slope of fall voltage against
-// fall number, with its standard error. Needs three falls or more.
-struct Spacing {
-    double volts = 0;
-    double uncertainty = 0;
-};
-std::optional<Spacing> FitSpacing(std::span<const double> falls);
+// fall number (1, 2, ...), with its standard error, fitted as a measured
+// curve's minima are. Needs three falls or more.
+std::optional<labfile::Spacing> SpacingOfFalls(std::span<const double> falls);
 
-// "ΔU = 4,9 V ± 0,1 V" (UTF-8), as written on the board: the spacing to a
-// tenth of a volt, its uncertainty to one significant digit and at least
-// 0.1 V, with the given decimal separator.
-std::string SpacingText(const Spacing& spacing, char decimalSeparator);
+// "ΔU = 4,91 V ± 0,05 V" (UTF-8): the spacing with the digits its
+// uncertainty warrants (RoundToUncertainty), with the given decimal separator.
+std::string SpacingText(const labfile::Spacing& spacing, char decimalSeparator);
 
 } // namespace measure

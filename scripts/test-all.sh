@@ -41,9 +41,9 @@ bench/soak.sh build/release/bench/bench_soak 60
 
 # A minute of fuzzing each outside input, seeded with the small files in
 # fuzz/corpus/<target>; what it learns is kept in build/fuzz/corpus for the
-# next run. The CSV reader's minute, in scripts/fuzz-csv.sh, also reaches its
-# limits. The lab files' reader (table) takes inputs up to 64 KiB, so that a
-# line at its length limit can be made.
+# next run. The lab files' reader (table), which reads our own curve export
+# too, takes inputs up to 64 KiB, so that a line at its length limit can be
+# made.
 cmake --preset fuzz
 cmake --build --preset fuzz
 mkdir -p build/fuzz/corpus/table
@@ -54,4 +54,3 @@ for target in jpeg options; do
   build/fuzz/fuzz/${target}_fuzzer -max_total_time=60 -artifact_prefix=build/fuzz/$target- \
     build/fuzz/corpus/$target fuzz/corpus/$target
 done
-scripts/fuzz-csv.sh

@@ -60,7 +60,7 @@ int TenthsOf(double volts)
 }
 
 // A measured curve for the chart: volts and the current in the file's unit.
-measure::Curve PointsOf(const measure::MeasuredCurve& curve)
+measure::Curve PointsOf(const labfile::MeasuredCurve& curve)
 {
     measure::Curve points(curve.volts.size());
     for (size_t k = 0; k < points.size(); ++k) {
@@ -70,9 +70,9 @@ measure::Curve PointsOf(const measure::MeasuredCurve& curve)
     return points;
 }
 
-QString MeasuredAxisTitle(measure::CurrentUnit unit)
+QString MeasuredAxisTitle(labfile::CurrentUnit unit)
 {
-    using measure::CurrentUnit;
+    using labfile::CurrentUnit;
     switch (unit) {
     case CurrentUnit::Ampere: return CurveWindow::tr("Messung (Datei) I in A");
     case CurrentUnit::Milliampere: return CurveWindow::tr("Messung (Datei) I in mA");
@@ -88,11 +88,11 @@ QString MeasuredAxisTitle(measure::CurrentUnit unit)
 } // namespace
 
 CurveWindow::CurveWindow(QWidget* parent)
-    : QWidget(parent), measured_(std::make_shared<std::vector<measure::MeasuredCurve>>()),
+    : QWidget(parent), measured_(std::make_shared<std::vector<labfile::MeasuredCurve>>()),
       runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
               [this](const measure::CurvePoint& point) { SweepPointDone(point); }),
       loader_([this](std::variant<LoadedTable, LoadFailure> result) { TableLoaded(std::move(result)); }),
-      minima_([this](std::vector<std::vector<measure::Minimum>> minima) { ShowMinima(minima); })
+      minima_([this](std::vector<std::vector<labfile::Minimum>> minima) { ShowMinima(minima); })
 {
     setAccessibleName(tr("Kennlinie"));
     MakeActions();
@@ -379,7 +379,7 @@ void CurveWindow::Clear()
         swept.points.clear();
     runs_.clear();
     minima_.Cancel();
-    measured_ = std::make_shared<std::vector<measure::MeasuredCurve>>();
+    measured_ = std::make_shared<std::vector<labfile::MeasuredCurve>>();
     for (const MeasuredShown& shown : measuredShown_) {
         chart_->SetPoints(shown.curve, {});
         chart_->SetFalls(shown.curve, {});
@@ -411,7 +411,7 @@ measure::Curve CurveWindow::Simulated() const
 void CurveWindow::UpdateFalls()
 {
     bool anySwept = false;
-    std::optional<measure::Spacing> titleSpacing;
+    std::optional<labfile::Spacing> titleSpacing;
     for (const SweptCurve& swept : family_) {
         const std::vector<double> falls = measure::FindFalls(swept.points);
         chart_->SetFalls(swept.curve, falls);
@@ -422,7 +422,7 @@ void CurveWindow::UpdateFalls()
         anySwept = true;
         spacing_->SetFalls(swept.entry, falls);
         if (swept.tenths == presentTenths_ || !titleSpacing)
-            titleSpacing = measure::FitSpacing(falls);
+            titleSpacing = measure::SpacingOfFalls(falls);
     }
     const measure::Curve runs = RunsAtPresentRetarding();
     const std::vector<double> runFalls = anySwept ? std::vector<double>{} : measure::FindFalls(runs);
@@ -432,7 +432,7 @@ void CurveWindow::UpdateFalls()
     else
         spacing_->SetFalls(runsEntry_, runFalls);
     if (!anySwept)
-        titleSpacing = measure::FitSpacing(runFalls);
+        titleSpacing = measure::SpacingOfFalls(runFalls);
     chart_->SetTitleNote(SpacingPanel::SpacingText(titleSpacing));
 }
 
@@ -537,7 +537,7 @@ void CurveWindow::TableLoaded(std::variant<LoadedTable, LoadFailure> result)
     dialog->open();
 }
 
-QString CurveWindow::MeasuredName(const measure::MeasuredCurve& curve) const
+QString CurveWindow::MeasuredName(const labfile::MeasuredCurve& curve) const
 {
     if (curve.retarding)
         return tr("Messung, U_G = %1 V").arg(QLocale().toString(*curve.retarding, 'f', 1));
@@ -548,7 +548,7 @@ QString CurveWindow::MeasuredName(const measure::MeasuredCurve& curve) const
 
 void CurveWindow::ShowMeasured(MeasuredImport chosen)
 {
-    measured_ = std::make_shared<const std::vector<measure::MeasuredCurve>>(std::move(chosen.curves));
+    measured_ = std::make_shared<const std::vector<labfile::MeasuredCurve>>(std::move(chosen.curves));
     measuredUnit_ = chosen.unit;
     chart_->SetMeasuredTitle(MeasuredAxisTitle(measuredUnit_));
     while (measuredShown_.size() < measured_->size()) {
@@ -565,7 +565,7 @@ void CurveWindow::ShowMeasured(MeasuredImport chosen)
             spacing_->Hide(shown.entry);
             continue;
         }
-        const measure::MeasuredCurve& curve = (*measured_)[k];
+        const labfile::MeasuredCurve& curve = (*measured_)[k];
         chart_->SetName(shown.curve, MeasuredName(curve));
         chart_->SetPoints(shown.curve, PointsOf(curve));
         spacing_->SetMinima(shown.entry, MeasuredName(curve), std::nullopt);
@@ -578,11 +578,11 @@ bool CurveWindow::FindingMinima() const
     return minima_.Running();
 }
 
-void CurveWindow::ShowMinima(const std::vector<std::vector<measure::Minimum>>& minima)
+void CurveWindow::ShowMinima(const std::vector<std::vector<labfile::Minimum>>& minima)
 {
     for (size_t k = 0; k < minima.size(); ++k) {
         std::vector<double> places;
-        for (const measure::Minimum& minimum : minima[k])
+        for (const labfile::Minimum& minimum : minima[k])
             places.push_back(minimum.volts);
         chart_->SetFalls(measuredShown_[k].curve, places);
         spacing_->SetMinima(measuredShown_[k].entry, MeasuredName((*measured_)[k]), minima[k]);

@@ -4,8 +4,8 @@
 #include "MinimaSearch.h"
 #include "SweepRunner.h"
 #include "TableLoader.h"
+#include "labfile/MeasuredCurve.h"
 #include "measure/CurvePoint.h"
-#include "measure/MeasuredCurve.h"
 #include "measure/Sweep.h"
 
 #include <QTimer>
@@ -88,8 +88,8 @@ private:
     void SweepEnded();
     void ShowProgress();
     void TableLoaded(std::variant<LoadedTable, LoadFailure> result);
-    QString MeasuredName(const measure::MeasuredCurve& curve) const;
-    void ShowMinima(const std::vector<std::vector<measure::Minimum>>& minima);
+    QString MeasuredName(const labfile::MeasuredCurve& curve) const;
+    void ShowMinima(const std::vector<std::vector<labfile::Minimum>>& minima);
     void Clear();
     void UpdateFalls();
     void UpdateLivePoint();
@@ -150,7 +150,7 @@ private:
     int runsEntry_;
     measure::Curve runs_;           // at every pair of voltages
     MinimaSearch::Curves measured_; // never null
-    measure::CurrentUnit measuredUnit_ = measure::CurrentUnit::Arbitrary;
+    labfile::CurrentUnit measuredUnit_ = labfile::CurrentUnit::Arbitrary;
     SweepRunner runner_;
     QString importPath_; // the file being read
     TableLoader loader_;

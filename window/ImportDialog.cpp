@@ -1,6 +1,6 @@
 #include "ImportDialog.h"
 
-#include "measure/MeasuredCurves.h"
+#include "labfile/MeasuredCurves.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,7 @@ int IndexOfData(const QComboBox& box, const QVariant& data)
 } // namespace
 
 struct ImportDialog::Sweeps {
-    std::vector<measure::TableSweep> found;
+    std::vector<labfile::TableSweep> found;
 };
 
 ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget* parent)
@@ -72,7 +72,7 @@ ImportDialog::~ImportDialog() = default;
 
 QWidget* ImportDialog::MakePreview()
 {
-    const measure::Table& table = *loaded_.table;
+    const labfile::Table& table = *loaded_.table;
     const int rows = static_cast<int>(std::min<size_t>(PreviewRows, table.lines.size()));
     const int columns = static_cast<int>(table.columns.size());
     preview_ = new QTableWidget(rows, columns, this);
@@ -84,7 +84,7 @@ QWidget* ImportDialog::MakePreview()
         lines << tr("Zeile %1").arg(table.lines[r]);
     preview_->setVerticalHeaderLabels(lines);
     for (int c = 0; c < columns; ++c) {
-        const measure::TableColumn& column = table.columns[c];
+        const labfile::TableColumn& column = table.columns[c];
         QString header = QString::number(c + 1);
         if (!column.label.empty())
             header += QLatin1Char('\n') + QString::fromStdString(column.label);
@@ -101,7 +101,7 @@ QWidget* ImportDialog::MakeChoices()
 {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
-    const measure::Table& table = *loaded_.table;
+    const labfile::Table& table = *loaded_.table;
     voltage_ = new QComboBox(box);
     voltage_->setObjectName(QStringLiteral("voltageColumn"));
     current_ = new QComboBox(box);
@@ -138,7 +138,7 @@ QWidget* ImportDialog::MakeChoices()
 
     unit_ = new QComboBox(box);
     unit_->setObjectName(QStringLiteral("currentUnit"));
-    using measure::CurrentUnit;
+    using labfile::CurrentUnit;
     unit_->addItem(QStringLiteral("A"), int(CurrentUnit::Ampere));
     unit_->addItem(QStringLiteral("mA"), int(CurrentUnit::Milliampere));
     unit_->addItem(QStringLiteral("µA"), int(CurrentUnit::Microampere));
@@ -159,7 +159,7 @@ QWidget* ImportDialog::MakeChoices()
 }
 
 // The guess shown in the controls; the sweeps it makes found again.
-void ImportDialog::ShowGuess(const measure::ColumnChoice& guess)
+void ImportDialog::ShowGuess(const labfile::ColumnChoice& guess)
 {
     columns_ = guess;
     if (!guess.pairs.empty()) {
@@ -171,8 +171,8 @@ void ImportDialog::ShowGuess(const measure::ColumnChoice& guess)
     otherFactor_->setValue(guess.voltageFactor);
     otherFactor_->setEnabled(factor_->currentIndex() == OtherFactor);
     // An amplifier's output in volts is only proportional to the current.
-    const measure::CurrentUnit unit =
-        guess.currentUnit == measure::CurrentUnit::Volt ? measure::CurrentUnit::Arbitrary : guess.currentUnit;
+    const labfile::CurrentUnit unit =
+        guess.currentUnit == labfile::CurrentUnit::Volt ? labfile::CurrentUnit::Arbitrary : guess.currentUnit;
     unit_->setCurrentIndex(IndexOfData(*unit_, int(unit)));
     flip_->setChecked(guess.flipSign);
     ShowSweeps();
@@ -181,16 +181,16 @@ void ImportDialog::ShowGuess(const measure::ColumnChoice& guess)
 // Another column: the rest is guessed again for it, as its header tells.
 void ImportDialog::ColumnsChanged()
 {
-    measure::ColumnOverrides overrides;
+    labfile::ColumnOverrides overrides;
     overrides.voltage = voltage_->currentData().toInt();
     overrides.current = current_->currentData().toInt();
-    ShowGuess(measure::GuessColumns(*loaded_.table, overrides));
+    ShowGuess(labfile::GuessColumns(*loaded_.table, overrides));
 }
 
 void ImportDialog::ShowSweeps()
 {
     sweeps_->found =
-        columns_.pairs.empty() ? std::vector<measure::TableSweep>{} : measure::FindSweeps(*loaded_.table, columns_);
+        columns_.pairs.empty() ? std::vector<labfile::TableSweep>{} : labfile::FindSweeps(*loaded_.table, columns_);
     const QSignalBlocker quiet(sweep_);
     sweep_->clear();
     // A few sweeps overlaid compare; the hundreds of a long record would
@@ -227,8 +227,8 @@ void ImportDialog::ShowSweeps()
 
 QString ImportDialog::SweepText(size_t index) const
 {
-    const measure::TableSweep& sweep = sweeps_->found[index];
-    const measure::Table& table = *loaded_.table;
+    const labfile::TableSweep& sweep = sweeps_->found[index];
+    const labfile::Table& table = *loaded_.table;
     QString text = tr("%1: Zeilen %2 bis %3")
                        .arg(index + 1)
                        .arg(table.lines[sweep.rows.front()])
@@ -242,13 +242,13 @@ QString ImportDialog::SweepText(size_t index) const
 
 MeasuredImport ImportDialog::Chosen() const
 {
-    measure::ColumnChoice columns = columns_;
+    labfile::ColumnChoice columns = columns_;
     columns.voltageFactor =
         factor_->currentIndex() == OtherFactor ? otherFactor_->value() : factor_->currentData().toDouble();
-    columns.currentUnit = static_cast<measure::CurrentUnit>(unit_->currentData().toInt());
+    columns.currentUnit = static_cast<labfile::CurrentUnit>(unit_->currentData().toInt());
     columns.flipSign = flip_->isChecked();
     std::optional<size_t> sweep;
     if (sweep_->currentData().isValid())
         sweep = static_cast<size_t>(sweep_->currentData().toULongLong());
-    return {measure::MeasuredCurves(*loaded_.table, columns, sweeps_->found, sweep), columns.currentUnit};
+    return {labfile::MeasuredCurves(*loaded_.table, columns, sweeps_->found, sweep), columns.currentUnit};
 }

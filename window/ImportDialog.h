@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TableLoader.h"
-#include "measure/MeasuredCurve.h"
+#include "labfile/MeasuredCurve.h"
 
 #include <QDialog>
 
@@ -18,8 +18,8 @@ class QTableWidget;
 
 // The curves the user chose to load, and the unit of their current.
 struct MeasuredImport {
-    std::vector<measure::MeasuredCurve> curves;
-    measure::CurrentUnit unit = measure::CurrentUnit::Arbitrary;
+    std::vector<labfile::MeasuredCurve> curves;
+    labfile::CurrentUnit unit = labfile::CurrentUnit::Arbitrary;
 };
 
 // Shows the table as read and the guess of its columns, and lets the user
@@ -41,14 +41,14 @@ public:
 private:
     QWidget* MakePreview();
     QWidget* MakeChoices();
-    void ShowGuess(const measure::ColumnChoice& guess);
+    void ShowGuess(const labfile::ColumnChoice& guess);
     void ColumnsChanged();
     void ShowSweeps();
     QString SweepText(size_t index) const;
     MeasuredImport Chosen() const;
 
     LoadedTable loaded_;
-    measure::ColumnChoice columns_;
+    labfile::ColumnChoice columns_;
     // The sweeps of the columns shown. Kept apart: the reader's sweeps and
     // the simulated sweep share a name, and this header is read with both.
     struct Sweeps;

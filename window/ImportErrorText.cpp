@@ -10,30 +10,25 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(ImportErrorText)
 };
 
-// The reader names a field as "'abc' in column 2".
-QString Field(const std::string& detail)
+QString Field(const labfile::ImportError& error)
 {
-    const auto in = detail.rfind(" in column ");
-    if (in == std::string::npos || in < 2)
-        return QString::fromStdString(detail);
-    const QString text = QString::fromStdString(detail.substr(1, in - 2));
-    return Words::tr("„%1“ in Spalte %2").arg(text, QString::fromStdString(detail.substr(in + 11)));
+    return Words::tr("„%1“ in Spalte %2").arg(QString::fromStdString(error.field)).arg(error.column);
 }
 
-QString What(const measure::ImportError& error)
+QString What(const labfile::ImportError& error)
 {
-    using measure::ImportFault;
-    const QString field = Field(error.detail);
+    using labfile::ImportFault;
+    const QString field = Field(error);
     switch (error.fault) {
     case ImportFault::Empty: return Words::tr("Die Datei ist leer.");
     case ImportFault::Binary: return Words::tr("Die Datei ist keine Textdatei.");
     case ImportFault::BadEncoding: return Words::tr("Der Text ist kein gültiges UTF-16: ein halbes Zeichen.");
     case ImportFault::LineTooLong:
-        return Words::tr("Die Zeile ist länger als %1 Zeichen.").arg(QLocale().toString(measure::MaxTableLineBytes));
+        return Words::tr("Die Zeile ist länger als %1 Zeichen.").arg(QLocale().toString(labfile::MaxTableLineBytes));
     case ImportFault::TooLarge:
-        return Words::tr("Die Datei ist größer als %1 MB.").arg(measure::MaxTableBytes / (1024 * 1024));
+        return Words::tr("Die Datei ist größer als %1 MB.").arg(labfile::MaxTableBytes / (1024 * 1024));
     case ImportFault::TooManyRows:
-        return Words::tr("Die Datei hat mehr als %1 Datenzeilen.").arg(QLocale().toString(measure::MaxTableRows));
+        return Words::tr("Die Datei hat mehr als %1 Datenzeilen.").arg(QLocale().toString(labfile::MaxTableRows));
     case ImportFault::NoTable: return Words::tr("Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.");
     case ImportFault::OneColumn:
         return Words::tr("Die Datei enthält nur eine Zahl je Zeile; eine Kennlinie braucht zwei Spalten.");
@@ -50,7 +45,7 @@ QString What(const measure::ImportError& error)
 
 } // namespace
 
-QString ImportErrorText(const measure::ImportError& error)
+QString ImportErrorText(const labfile::ImportError& error)
 {
     if (error.line > 0)
         return Words::tr("Zeile %1: %2").arg(QString::number(error.line), What(error));

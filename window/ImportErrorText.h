@@ -1,9 +1,9 @@
 #pragma once
 
-#include "measure/ImportError.h"
+#include "labfile/ImportError.h"
 
 #include <QString>
 
 // The reader's error in German, naming the line and the field where one is
 // to blame.
-QString ImportErrorText(const measure::ImportError& error);
+QString ImportErrorText(const labfile::ImportError& error);

@@ -15,11 +15,11 @@ void MinimaSearch::Start(Curves curves)
     running_ = true;
     const int generation = generation_;
     thread_ = std::jthread([this, curves = std::move(curves), generation](std::stop_token stop) {
-        std::vector<std::vector<measure::Minimum>> minima;
-        for (const measure::MeasuredCurve& curve : *curves) {
+        std::vector<std::vector<labfile::Minimum>> minima;
+        for (const labfile::MeasuredCurve& curve : *curves) {
             if (stop.stop_requested())
                 return;
-            minima.push_back(measure::FindMinima(curve.volts, curve.current));
+            minima.push_back(labfile::FindMinima(curve.volts, curve.current));
         }
         QMetaObject::invokeMethod(
             this,

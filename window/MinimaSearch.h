@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measure/MeasuredCurve.h"
-#include "measure/MeasuredFalls.h"
+#include "labfile/MeasuredCurve.h"
+#include "labfile/Minima.h"
 
 #include <QObject>
 
@@ -15,9 +15,9 @@
 // animation. The result is handed back on the window's thread.
 class MinimaSearch final : public QObject {
 public:
-    using Curves = std::shared_ptr<const std::vector<measure::MeasuredCurve>>;
+    using Curves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
     // The minima of each curve, in the curves' order.
-    using Done = std::function<void(std::vector<std::vector<measure::Minimum>> minima)>;
+    using Done = std::function<void(std::vector<std::vector<labfile::Minimum>> minima)>;
 
     explicit MinimaSearch(Done done);
     ~MinimaSearch() override;

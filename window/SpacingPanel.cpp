@@ -39,7 +39,7 @@ int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
 void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 {
     QListWidgetItem* shown = item(entry);
-    const QString spacing = SpacingText(measure::FitSpacing(falls));
+    const QString spacing = SpacingText(measure::SpacingOfFalls(falls));
     QStringList lines{shown->data(Qt::UserRole).toString()};
     lines << (spacing.isEmpty() ? tr("\u0394U: weniger als drei Abfälle") : spacing);
     for (size_t k = 0; k < falls.size(); ++k)
@@ -50,20 +50,20 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 }
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
-                             const std::optional<std::vector<measure::Minimum>>& minima)
+                             const std::optional<std::vector<labfile::Minimum>>& minima)
 {
     QListWidgetItem* shown = item(entry);
     shown->setData(Qt::UserRole, curveName);
     QStringList lines{curveName};
     if (!minima) {
         lines << tr("Minima werden gesucht \u2026");
-    } else if (const auto spacing = measure::SpacingOfMinima(*minima)) {
+    } else if (const auto spacing = labfile::FitSpacing(*minima)) {
         const measure::Rounded rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
         lines << tr("\u0394U = %1 V \u00B1 %2 V").arg(Localized(rounded.value), Localized(rounded.uncertainty));
     } else {
         lines << tr("\u0394U: weniger als zwei Minima");
     }
-    for (const measure::Minimum& minimum : minima.value_or(std::vector<measure::Minimum>{})) {
+    for (const labfile::Minimum& minimum : minima.value_or(std::vector<labfile::Minimum>{})) {
         const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
         lines << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
     }
@@ -93,7 +93,7 @@ void SpacingPanel::ShowPlaceholderUnlessAnEntryShows()
         setAccessibleDescription(said);
 }
 
-QString SpacingPanel::SpacingText(const std::optional<measure::Spacing>& spacing)
+QString SpacingPanel::SpacingText(const std::optional<labfile::Spacing>& spacing)
 {
     if (!spacing)
         return {};

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "labfile/Minima.h"
 #include "measure/Falls.h"
-#include "measure/MeasuredFalls.h"
 
 #include <QListWidget>
 #include <QRgb>
@@ -26,12 +26,12 @@ public:
     // Shows an entry of a measured curve, named anew, with its minima and
     // their spacing, each to the digits its uncertainty allows; while they
     // are still looked for, says so.
-    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<measure::Minimum>>& minima);
+    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<labfile::Minimum>>& minima);
     void Hide(int entry);
 
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
     // fewer than three falls.
-    static QString SpacingText(const std::optional<measure::Spacing>& spacing);
+    static QString SpacingText(const std::optional<labfile::Spacing>& spacing);
 
 private:
     void ShowPlaceholderUnlessAnEntryShows();

@@ -1,8 +1,8 @@
 #include "TableLoader.h"
 
 #include "SafeFile.h"
-#include "measure/TableReader.h"
-#include "measure/TextDecoding.h"
+#include "labfile/TableReader.h"
+#include "labfile/TextDecoding.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -68,8 +68,8 @@ std::variant<LoadedTable, LoadFailure> TableLoader::Load(const QString& path, st
     if (!file.open(QIODevice::ReadOnly))
         return LoadFailure{LoadFailure::Open, FileErrorReason(file, false), {}};
     size_ = std::max<int64_t>(1, file.size());
-    measure::TextDecoder decoder;
-    if (file.size() <= measure::MaxTableBytes)
+    labfile::TextDecoder decoder;
+    if (file.size() <= labfile::MaxTableBytes)
         decoder.Reserve(file.size());
     QByteArray chunk(ChunkBytes, Qt::Uninitialized);
     int64_t total = 0;
@@ -77,25 +77,25 @@ std::variant<LoadedTable, LoadFailure> TableLoader::Load(const QString& path, st
         if (stop.stop_requested())
             return LoadFailure{};
         // One byte past the limit is enough to know the file is too large.
-        const int64_t got = file.read(chunk.data(), std::min(ChunkBytes, measure::MaxTableBytes + 1 - total));
+        const int64_t got = file.read(chunk.data(), std::min(ChunkBytes, labfile::MaxTableBytes + 1 - total));
         if (got < 0)
             return LoadFailure{LoadFailure::Read, FileErrorReason(file, false), {}};
         if (got == 0)
             break;
         total += got;
         read_ = total;
-        if (total > measure::MaxTableBytes)
-            return LoadFailure{LoadFailure::Table, {}, {measure::ImportFault::TooLarge, 0, {}}};
+        if (total > labfile::MaxTableBytes)
+            return LoadFailure{LoadFailure::Table, {}, {labfile::ImportFault::TooLarge, 0, {}}};
         if (auto error = decoder.Feed(std::string_view(chunk.constData(), static_cast<size_t>(got))))
             return LoadFailure{LoadFailure::Table, {}, std::move(*error)};
     }
     auto decoded = decoder.Finish();
-    if (auto* error = std::get_if<measure::ImportError>(&decoded))
+    if (auto* error = std::get_if<labfile::ImportError>(&decoded))
         return LoadFailure{LoadFailure::Table, {}, std::move(*error)};
-    auto read = measure::ReadTableText(std::move(std::get<measure::DecodedText>(decoded)));
-    if (auto* error = std::get_if<measure::ImportError>(&read))
+    auto read = labfile::ReadTableText(std::move(std::get<labfile::DecodedText>(decoded)));
+    if (auto* error = std::get_if<labfile::ImportError>(&read))
         return LoadFailure{LoadFailure::Table, {}, std::move(*error)};
-    auto table = std::make_shared<const measure::Table>(std::move(std::get<measure::Table>(read)));
-    const measure::ColumnChoice guess = measure::GuessColumns(*table);
+    auto table = std::make_shared<const labfile::Table>(std::move(std::get<labfile::Table>(read)));
+    const labfile::ColumnChoice guess = labfile::GuessColumns(*table);
     return LoadedTable{std::move(table), guess};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "measure/ColumnGuess.h"
-#include "measure/ImportError.h"
-#include "measure/MeasuredTable.h"
+#include "labfile/ColumnGuess.h"
+#include "labfile/ImportError.h"
+#include "labfile/Table.h"
 
 #include <QObject>
 #include <QString>
@@ -16,8 +16,8 @@
 
 // A measured table read and its columns guessed.
 struct LoadedTable {
-    std::shared_ptr<const measure::Table> table;
-    measure::ColumnChoice guess;
+    std::shared_ptr<const labfile::Table> table;
+    labfile::ColumnChoice guess;
 };
 
 // Why a table was not read: the file would not open or read (with the
@@ -25,7 +25,7 @@ struct LoadedTable {
 struct LoadFailure {
     enum Kind { Open, Read, Table } kind = Read;
     QString reason;
-    measure::ImportError error;
+    labfile::ImportError error;
 };
 
 // Reads a measured table away from the window's thread, so that a large

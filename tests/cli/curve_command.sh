@@ -19,9 +19,9 @@ $german "$kolvane" --curve "$@" >"$dir/curve.csv" 2>"$dir/err" || fail "exit sta
 awk -F, 'NF != 6 { exit 1 }' "$dir/curve.csv" || fail "a line without six fields"
 awk -F, 'NR > 1 && $6 != "1.5" { exit 1 }' "$dir/curve.csv" || fail "a point not at 1.5 V"
 cat "$dir/err"
-# "ΔU = 4.9 V ± 0.1 V": the spacing within 4.9 +- 0.2 V.
+# "ΔU = 4.91 V ± 0.05 V": the spacing within 4.9 +- 0.2 V.
 awk '{ if ($3 < 4.7 || $3 > 5.1) exit 1 }' "$dir/err" || fail "spacing: $(cat "$dir/err")"
-grep -q '^ΔU = [0-9]*\.[0-9] V ' "$dir/err" || fail "no spacing line"
+grep -q "^ΔU = [0-9]*\.[0-9]* V ± [0-9]*\.[0-9]* V$" "$dir/err" || fail "no spacing line"
 
 # What the program does with a refused command line, once for a bad value
 # and once for an argument neither we nor Qt know (refused before any window

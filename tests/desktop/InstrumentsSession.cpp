@@ -9,12 +9,12 @@
 //   instruments_session <scratch directory, emptied first>
 #include "CurveChart.h"
 #include "CurveWindow.h"
+#include "ExportReadBack.h"
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "ImportDialog.h"
 #include "InstrumentBar.h"
 #include "Unit1.h"
-#include "measure/CurveCsv.h"
 
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
@@ -145,7 +145,7 @@ bool Chosen(QWidget& parent, const QString& path)
 measure::Curve ReadBack(const QString& path)
 {
     std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    const auto read = measure::ReadCurveCsv(in);
+    const auto read = ReadBackExport(in);
     return std::holds_alternative<measure::Curve>(read) ? std::get<measure::Curve>(read) : measure::Curve{};
 }
 

@@ -1,4 +1,5 @@
 #include "measure/Falls.h"
+#include "measure/SignificantDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,10 @@ TEST(Falls, FoundWhereTheCurrentFirstDropsBelowHalfOfTheMaximumBefore)
 
 TEST(Falls, SpacingIsTheLeastSquaresSlopeWithItsStandardError)
 {
-    EXPECT_FALSE(FitSpacing(std::vector<double>{}));
-    EXPECT_FALSE(FitSpacing(std::vector<double>{4.9, 9.8})) << "two falls give no uncertainty";
+    EXPECT_FALSE(SpacingOfFalls(std::vector<double>{}));
+    EXPECT_FALSE(SpacingOfFalls(std::vector<double>{4.9, 9.8})) << "two falls give no uncertainty";
 
-    const auto exact = FitSpacing(std::vector<double>{4.9, 9.8, 14.7, 19.6});
+    const auto exact = SpacingOfFalls(std::vector<double>{4.9, 9.8, 14.7, 19.6});
     ASSERT_TRUE(exact);
     EXPECT_NEAR(exact->volts, 4.9, 1e-12);
     EXPECT_NEAR(exact->uncertainty, 0, 1e-12);
@@ -65,26 +66,52 @@ TEST(Falls, SpacingIsTheLeastSquaresSlopeWithItsStandardError)
     // Worked by hand: x = 1, 2, 3; y = 5, 9.8, 15; slope 5; residuals
     // 1/15, -2/15, 1/15 whose squares sum to 0.08 / 3 over n - 2 = 1 degree
     // of freedom; the sum of squares of x about its mean is 2.
-    const auto scattered = FitSpacing(std::vector<double>{5, 9.8, 15});
+    const auto scattered = SpacingOfFalls(std::vector<double>{5, 9.8, 15});
     ASSERT_TRUE(scattered);
     EXPECT_NEAR(scattered->volts, 5.0, 1e-12);
     EXPECT_NEAR(scattered->uncertainty, std::sqrt(0.08 / 3 / 2), 1e-12);
 }
 
-TEST(Falls, SpacingIsWrittenAsOnTheBoard)
+TEST(Falls, SpacingIsWrittenWithTheDigitsItsUncertaintyWarrants)
 {
     const struct {
         double volts, uncertainty;
         char separator;
         const char* text;
     } rows[] = {
-        {4.9, 0.04, ',', "\u0394U = 4,9 V \u00B1 0,1 V"},   {4.9, 0.0, '.', "\u0394U = 4.9 V \u00B1 0.1 V"},
-        {4.93, 0.27, ',', "\u0394U = 4,9 V \u00B1 0,3 V"},  {4.96, 0.149, ',', "\u0394U = 5,0 V \u00B1 0,1 V"},
-        {4.9, 0.96, ',', "\u0394U = 4,9 V \u00B1 1 V"},     {4.9, 1.6, ',', "\u0394U = 4,9 V \u00B1 2 V"},
-        {12.25, 12.0, ',', "\u0394U = 12,2 V \u00B1 10 V"},
+        {4.9, 0.04, ',', "\u0394U = 4,90 V \u00B1 0,04 V"},  {4.9, 0.0, '.', "\u0394U = 4.9 V \u00B1 0 V"},
+        {4.93, 0.27, ',', "\u0394U = 4,93 V \u00B1 0,27 V"}, {4.96, 0.149, '.', "\u0394U = 4.96 V \u00B1 0.15 V"},
+        {4.9, 0.96, ',', "\u0394U = 4,9 V \u00B1 1,0 V"},    {12.25, 12.0, ',', "\u0394U = 12 V \u00B1 12 V"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(SpacingText({r.volts, r.uncertainty}, r.separator), r.text);
+    }
+}
+
+TEST(RoundToUncertainty, TheUncertaintyDecidesTheDigits)
+{
+    const struct {
+        double value, uncertainty;
+        const char* text;
+        const char* plusMinus;
+    } rows[] = {
+        {4.9237, 0.0612, "4.92", "0.06"},
+        {4.9237, 0.14, "4.92", "0.14"},
+        {4.9237, 0.25, "4.92", "0.25"},
+        {4.9237, 0.36, "4.9", "0.4"},
+        {4.9237, 0.096, "4.92", "0.10"},
+        {4.9237, 0.296, "4.9", "0.3"},
+        {4.9237, 0.97, "4.9", "1.0"},
+        {123.4, 35, "120", "40"},
+        {0.490321, 0.00029, "0.49032", "0.00029"},
+        {-0.004, 0.06, "0.00", "0.06"},
+        {4.9, 0, "4.9", "0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto rounded = measure::RoundToUncertainty(row.value, row.uncertainty);
+        EXPECT_EQ(rounded.value, row.text);
+        EXPECT_EQ(rounded.uncertainty, row.plusMinus);
     }
 }

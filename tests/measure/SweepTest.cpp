@@ -1,4 +1,5 @@
 #include "measure/Sweep.h"
+#include "ExportReadBack.h"
 #include "measure/CurveCsv.h"
 #include "measure/Falls.h"
 
@@ -68,14 +69,14 @@ TEST(Sweep, WholeCurveFallsEveryExcitationEnergyAndItsCsvGivesTheSpacing)
     ASSERT_EQ(static_cast<int32_t>(result.points.size()), sweep.PointCount());
 
     std::istringstream csv(Csv(result.points));
-    const auto read = ReadCurveCsv(csv);
-    ASSERT_TRUE(std::holds_alternative<Curve>(read));
+    const auto read = ReadBackExport(csv);
+    ASSERT_TRUE(std::holds_alternative<Curve>(read)) << std::get<std::string>(read);
     const std::vector<double> falls = FindFalls(std::get<Curve>(read));
 
     ASSERT_EQ(falls.size(), ShortSweep() ? 3u : 6u);
     for (size_t k = 0; k < falls.size(); ++k)
         EXPECT_NEAR(falls[k], 4.9 * static_cast<double>(k + 1), 0.5) << "fall " << k + 1;
-    const auto spacing = FitSpacing(falls);
+    const auto spacing = SpacingOfFalls(falls);
     ASSERT_TRUE(spacing);
     EXPECT_NEAR(spacing->volts, 4.9, 0.2);
     EXPECT_LT(spacing->uncertainty, 0.2);

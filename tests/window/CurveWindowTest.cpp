@@ -2,10 +2,10 @@
 #include "ImportDialog.h"
 #include "InstrumentBar.h"
 
+#include "ExportReadBack.h"
 #include "FileSizeLimit.h"
 #include "ScratchFiles.h"
 #include "SpacingRows.h"
-#include "measure/CurveCsv.h"
 
 #include <QAction>
 #include <QChart>
@@ -456,8 +456,8 @@ TEST_F(CurveWindowTest, SweepsAtRetardingVoltagesMakeAFamily)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     std::istringstream in(file.readAll().toStdString());
-    const auto read = measure::ReadCurveCsv(in);
-    ASSERT_TRUE(std::holds_alternative<measure::Curve>(read));
+    const auto read = ReadBackExport(in);
+    ASSERT_TRUE(std::holds_alternative<measure::Curve>(read)) << std::get<std::string>(read);
     std::set<double> retarding;
     for (const measure::CurvePoint& point : std::get<measure::Curve>(read))
         retarding.insert(point.retarding);

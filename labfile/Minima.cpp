@@ -1,0 +1,326 @@
+#include "Minima.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace labfile {
+
+namespace {
+
+constexpr double WindowShare = 0.02; // the smoothing window, a share of the voltage range
+constexpr size_t SpikeWidth = 5;     // points in the median that takes out spikes
+constexpr size_t ClippedRun = 3;     // equal readings at an extreme in a row: clipped
+constexpr double NoiseTimes = 4;     // a minimum is deeper than this many standard deviations
+constexpr double DepthShare = 0.01;  // and deeper than this share of the current's range
+constexpr double FitShare = 0.3;     // the fit reaches this share of the way to the next maximum
+constexpr size_t FewestFitPoints = 5;
+
+struct Point {
+    double volts;
+    double current;
+};
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width)
+{
+    if (width < 3)
+        return y;
+    std::vector<double> out(y.size());
+    std::vector<double> window;
+    const size_t half = width / 2;
+    for (size_t i = 0; i < y.size(); ++i) {
+        const size_t from = i >= half ? i - half : 0;
+        const size_t to = std::min(y.size(), i + half + 1);
+        window.assign(y.begin() + static_cast<ptrdiff_t>(from), y.begin() + static_cast<ptrdiff_t>(to));
+        out[i] = Median(window);
+    }
+    return out;
+}
+
+// A moving average over `width` points, narrower at the ends.
+std::vector<double> Smoothed(const std::vector<double>& y, size_t width)
+{
+    if (width < 2)
+        return y;
+    std::vector<double> sums(y.size() + 1, 0.0);
+    std::partial_sum(y.begin(), y.end(), sums.begin() + 1);
+    std::vector<double> out(y.size());
+    const size_t half = width / 2;
+    for (size_t i = 0; i < y.size(); ++i) {
+        const size_t from = i >= half ? i - half : 0;
+        const size_t to = std::min(y.size(), i + half + 1);
+        out[i] = (sums[to] - sums[from]) / static_cast<double>(to - from);
+    }
+    return out;
+}
+
+// Runs of equal readings at the lowest or highest value: the input was
+// clipped there, and what the curve did is unknown.
+std::vector<bool> Clipped(const std::vector<double>& y)
+{
+    std::vector<bool> clipped(y.size(), false);
+    const auto [low, high] = std::ranges::minmax(y);
+    for (size_t i = 0; i < y.size();) {
+        size_t j = i;
+        while (j < y.size() && y[j] == y[i])
+            ++j;
+        if ((y[i] == low || y[i] == high) && j - i >= ClippedRun)
+            std::fill(clipped.begin() + static_cast<ptrdiff_t>(i), clipped.begin() + static_cast<ptrdiff_t>(j), true);
+        i = j;
+    }
+    return clipped;
+}
+
+// The noise of single points, from how far each lies off the cubic through
+// two neighbours on either side (by 1.39 times the noise): for points too
+// sparse for a median to tell noise from the curve. Clipped points tell
+// nothing.
+double NeighbourScatter(const std::vector<double>& y, const std::vector<bool>& clipped)
+{
+    std::vector<double> off;
+    for (size_t i = 2; i + 2 < y.size(); ++i) {
+        if (std::none_of(clipped.begin() + static_cast<ptrdiff_t>(i - 2),
+                         clipped.begin() + static_cast<ptrdiff_t>(i + 3), [](bool c) { return c; }))
+            off.push_back(std::abs(y[i] - (4 * (y[i - 1] + y[i + 1]) - y[i - 2] - y[i + 2]) / 6));
+    }
+    return off.empty() ? 0 : 1.4826 * Median(off) / std::sqrt(70.0 / 36);
+}
+
+struct Parabola {
+    double vertex = 0;
+    double uncertainty = 0;
+    bool ok = false;
+};
+
+// Least squares y = a + b x + c x², x about `centre` in units of `scale`;
+// the vertex with its standard uncertainty from the residuals.
+Parabola FitParabola(const std::vector<Point>& points, double centre, double scale)
+{
+    // Three points fit any parabola: with no residual left, its place has no
+    // uncertainty to tell.
+    if (points.size() < 4)
+        return {};
+    // Normal equations of the three parameters.
+    double s[5] = {};
+    double t[3] = {};
+    for (const Point& p : points) {
+        const double x = (p.volts - centre) / scale;
+        double power = 1;
+        for (int k = 0; k < 5; ++k) {
+            s[k] += power;
+            if (k < 3)
+                t[k] += power * p.current;
+            power *= x;
+        }
+    }
+    const double m[3][3] = {{s[0], s[1], s[2]}, {s[1], s[2], s[3]}, {s[2], s[3], s[4]}};
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    if (!(std::abs(det) > 1e-12 * s[0] * s[0] * s[0]))
+        return {};
+    // The inverse by cofactors; the matrix is symmetric.
+    double inv[3][3];
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inv[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / det;
+        }
+    }
+    double coef[3];
+    for (int r = 0; r < 3; ++r)
+        coef[r] = inv[r][0] * t[0] + inv[r][1] * t[1] + inv[r][2] * t[2];
+    const double b = coef[1];
+    const double c = coef[2];
+    if (!(c > 0))
+        return {};
+    const double x0 = -b / (2 * c);
+    double residuals = 0;
+    for (const Point& p : points) {
+        const double x = (p.volts - centre) / scale;
+        const double r = p.current - (coef[0] + b * x + c * x * x);
+        residuals += r * r;
+    }
+    const double variance = residuals / static_cast<double>(points.size() - 3);
+    // d x0 / d b and d x0 / d c.
+    const double gb = -1 / (2 * c);
+    const double gc = b / (2 * c * c);
+    const double var = variance * (gb * gb * inv[1][1] + 2 * gb * gc * inv[1][2] + gc * gc * inv[2][2]);
+    return {centre + x0 * scale, std::sqrt(std::max(var, 0.0)) * scale, std::abs(x0) <= 1};
+}
+
+// The points between two maxima within `reach` of `centre`, clipped ones
+// left out; the nearest ones where too few lie within reach.
+std::vector<Point> Near(const std::vector<Point>& points, const std::vector<double>& current,
+                        const std::vector<bool>& clipped, size_t left, size_t right, double centre, double reach)
+{
+    std::vector<Point> near;
+    for (size_t j = left; j <= right; ++j) {
+        if (!clipped[j] && std::abs(points[j].volts - centre) <= reach)
+            near.push_back({points[j].volts, current[j]});
+    }
+    if (near.size() >= FewestFitPoints)
+        return near;
+    std::vector<size_t> order;
+    for (size_t j = left; j <= right; ++j) {
+        if (!clipped[j])
+            order.push_back(j);
+    }
+    const auto distance = [&](size_t j) { return std::abs(points[j].volts - centre); };
+    const size_t keep = std::min(order.size(), FewestFitPoints);
+    std::ranges::partial_sort(order, order.begin() + static_cast<ptrdiff_t>(keep), {}, distance);
+    near.clear();
+    for (size_t k = 0; k < keep; ++k)
+        near.push_back({points[order[k]].volts, current[order[k]]});
+    return near;
+}
+
+// Lowest within a window on either side: the wiggles of the noise that the
+// smoothing left are not looked at further.
+bool LowestAround(const std::vector<double>& y, size_t i, size_t width)
+{
+    const size_t from = i >= width ? i - width : 0;
+    const size_t to = std::min(y.size(), i + width + 1);
+    return std::all_of(y.begin() + static_cast<ptrdiff_t>(from), y.begin() + static_cast<ptrdiff_t>(to),
+                       [&](double v) { return v >= y[i]; });
+}
+
+// Numbers counted by the spacing: the typical step is the mean of the
+// differences near the smallest, and each difference counts as so many steps.
+void Number(std::vector<Minimum>& minima)
+{
+    if (minima.empty())
+        return;
+    minima[0].order = 1;
+    if (minima.size() < 2)
+        return;
+    std::vector<double> steps;
+    for (size_t k = 1; k < minima.size(); ++k)
+        steps.push_back(minima[k].volts - minima[k - 1].volts);
+    const double smallest = *std::ranges::min_element(steps);
+    double sum = 0;
+    int count = 0;
+    for (const double d : steps) {
+        if (d <= 1.5 * smallest) {
+            sum += d;
+            ++count;
+        }
+    }
+    const double step = sum / count;
+    for (size_t k = 1; k < minima.size(); ++k)
+        minima[k].order = minima[k - 1].order + std::max(1, static_cast<int>(std::lround(steps[k - 1] / step)));
+}
+
+} // namespace
+
+std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current)
+{
+    std::vector<Point> points;
+    for (size_t i = 0; i < std::min(volts.size(), current.size()); ++i) {
+        if (std::isfinite(volts[i]) && std::isfinite(current[i]))
+            points.push_back({volts[i], current[i]});
+    }
+    if (points.size() < FewestFitPoints)
+        return {};
+    std::ranges::stable_sort(points, {}, &Point::volts);
+    const double range = points.back().volts - points.front().volts;
+    if (!(range > 0))
+        return {};
+
+    std::vector<double> y;
+    for (const Point& p : points)
+        y.push_back(p.current);
+    std::vector<double> gaps;
+    for (size_t i = 1; i < points.size(); ++i)
+        gaps.push_back(points[i].volts - points[i - 1].volts);
+    const double gap = std::max(Median(gaps), range / static_cast<double>(points.size()));
+    // Points per window: one where they are sparse, so a sparse curve keeps its dips.
+    const size_t width = std::max<size_t>(1, static_cast<size_t>(std::lround(WindowShare * range / gap)) | 1);
+    const std::vector<bool> clipped = Clipped(y);
+    const std::vector<double> despiked = MedianFiltered(y, std::min(SpikeWidth, width));
+    const std::vector<double> smooth = Smoothed(despiked, width);
+
+    std::vector<double> deviations;
+    for (size_t i = 0; i < y.size(); ++i)
+        deviations.push_back(std::abs(y[i] - despiked[i]));
+    const double noise =
+        width < 3 ? NeighbourScatter(y, clipped) : 1.4826 * Median(deviations) / std::sqrt(static_cast<double>(width));
+    const auto [low, high] = std::ranges::minmax(smooth);
+    const double depth = std::max(NoiseTimes * noise, DepthShare * (high - low));
+
+    std::vector<Minimum> minima;
+    for (size_t i = 1; i + 1 < smooth.size(); ++i) {
+        if (!(smooth[i] < smooth[i - 1] && smooth[i] <= smooth[i + 1]) || clipped[i] || !LowestAround(smooth, i, width))
+            continue;
+        // The highest point on each side before the curve gets lower than here.
+        size_t left = i;
+        for (size_t j = i; j-- > 0 && smooth[j] >= smooth[i];)
+            left = smooth[j] > smooth[left] ? j : left;
+        size_t right = i;
+        for (size_t j = i + 1; j < smooth.size() && smooth[j] >= smooth[i]; ++j)
+            right = smooth[j] > smooth[right] ? j : right;
+        if (std::min(smooth[left], smooth[right]) - smooth[i] < depth)
+            continue;
+        const double reach =
+            FitShare * std::min(points[i].volts - points[left].volts, points[right].volts - points[i].volts);
+        const double scale = std::max(reach, gap);
+        // Fitted about the lowest point, then once more about the vertex, so
+        // that the points lie evenly on both sides of it.
+        Parabola fit =
+            FitParabola(Near(points, despiked, clipped, left, right, points[i].volts, reach), points[i].volts, scale);
+        if (fit.ok)
+            fit = FitParabola(Near(points, despiked, clipped, left, right, fit.vertex, reach), fit.vertex, scale);
+        if (fit.ok)
+            minima.push_back({fit.vertex, fit.uncertainty, 0});
+        else
+            minima.push_back({points[i].volts, gap / 2, 0});
+    }
+    Number(minima);
+    return minima;
+}
+
+std::optional<Spacing> FitSpacing(std::span<const Minimum> minima)
+{
+    if (minima.size() < 2)
+        return std::nullopt;
+    if (minima.size() == 2) {
+        const double orders = minima[1].order - minima[0].order;
+        return Spacing{(minima[1].volts - minima[0].volts) / orders,
+                       std::hypot(minima[0].uncertainty, minima[1].uncertainty) / orders};
+    }
+    const auto n = static_cast<double>(minima.size());
+    double meanOrder = 0;
+    double meanVolts = 0;
+    for (const Minimum& m : minima) {
+        meanOrder += m.order;
+        meanVolts += m.volts;
+    }
+    meanOrder /= n;
+    meanVolts /= n;
+    double sxx = 0;
+    double sxy = 0;
+    double placed = 0; // the slope's variance from the places' own uncertainties
+    for (const Minimum& m : minima) {
+        const double dx = m.order - meanOrder;
+        sxx += dx * dx;
+        sxy += dx * (m.volts - meanVolts);
+        placed += dx * dx * m.uncertainty * m.uncertainty;
+    }
+    const double slope = sxy / sxx;
+    double residuals = 0;
+    for (const Minimum& m : minima) {
+        const double r = m.volts - (meanVolts + slope * (m.order - meanOrder));
+        residuals += r * r;
+    }
+    const double fitted = std::sqrt(residuals / (n - 2) / sxx);
+    return Spacing{slope, std::max(fitted, std::sqrt(placed) / sxx)};
+}
+
+} // namespace labfile

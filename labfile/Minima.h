@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace labfile {
+
+// A minimum of a measured curve: where a local fit places it, the standard
+// uncertainty of that place, and its number counted by the spacing of the
+// minima, so that a minimum lost where the current was clipped leaves a gap.
+struct Minimum {
+    double volts = 0;
+    double uncertainty = 0;
+    int order = 0;
+};
+
+// The minima of a measured curve (any order of points, any density): spikes
+// are taken out by a median, the curve is smoothed over a window fitted to
+// the density of its points, and a minimum counts where the current rises
+// again on both sides by more than the noise. Flat stretches at the lowest or
+// highest reading (a clipped input) hold no minimum. Each is then placed by a
+// parabola fitted to the points around it.
+std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current);
+
+struct Spacing {
+    double volts = 0;
+    double uncertainty = 0;
+};
+
+// The spacing of the minima: the least-squares slope of place against number
+// with its standard error (never less than the places' own uncertainties
+// allow), or for two minima their difference with its uncertainty. None for
+// fewer than two.
+std::optional<Spacing> FitSpacing(std::span<const Minimum> minima);
+
+} // namespace labfile

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ImportError.h"
+#include "Table.h"
+
+#include <iosfwd>
+#include <string_view>
+#include <variant>
+
+namespace labfile {
+
+// Reads a measured table in any of the shapes lab files come in: the text is
+// decoded, its layout sniffed from the first lines, then every line from the
+// first data line on is read into typed columns. Blank lines, comment lines
+// and lines without any number (a header repeated between blocks) are
+// skipped; anything else that does not fit is an error naming its line, and
+// then nothing of the file is kept.
+std::variant<Table, ImportError> ReadTable(std::istream& in);
+std::variant<Table, ImportError> ReadTableText(DecodedText decoded);
+
+} // namespace labfile

@@ -1,0 +1,135 @@
+// The minima of measured curves: noise, spikes and clipping, numbering
+// across a lost minimum, and the spacing with its uncertainty.
+#include "LabFiles.h"
+
+#include "labfile/Minima.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace labfiles;
+
+struct Sampled {
+    std::vector<double> volts, current;
+};
+
+// MercuryLike from 0 to 30 V at `points` points, with noise, where dense a
+// spike at one point in fifty, clipped at `ceiling`, and the points swapped
+// in pairs here and there as a noisy ramp would leave them.
+Sampled Measured(int points, double noise, double ceiling, uint64_t seed)
+{
+    Noise random(seed);
+    Sampled s;
+    for (int k = 0; k < points; ++k) {
+        const double u = 30.0 * k / (points - 1);
+        double i = MercuryLike(u) + random(noise);
+        if (points >= 1000 && k % 50 == 25)
+            i += 0.5;
+        s.volts.push_back(u);
+        s.current.push_back(std::min(i, ceiling));
+    }
+    for (int k = 0; k + 1 < points; k += 7)
+        std::swap(s.volts[k], s.volts[k + 1]), std::swap(s.current[k], s.current[k + 1]);
+    return s;
+}
+
+TEST(MeasuredFalls, SpacingOfANoisyCurveWithSpikesAndClippingIsTheTrueOne)
+{
+    const std::vector<double> truth = TrueMinima(3, 30);
+    ASSERT_EQ(truth.size(), 5u);
+    const struct {
+        const char* name;
+        int points;
+        double noise, ceiling;
+    } rows[] = {
+        {"dense and noisy", 2500, 0.01, 10},
+        {"dense, clipped above the last maximum but one", 2500, 0.01, 1.0},
+        {"sparse and clean", 61, 0, 10},
+        {"sparse with a little noise", 121, 0.002, 10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Sampled s = Measured(row.points, row.noise, row.ceiling, 3);
+        const auto minima = labfile::FindMinima(s.volts, s.current);
+        ASSERT_EQ(minima.size(), 5u);
+        for (size_t k = 0; k < minima.size(); ++k) {
+            EXPECT_EQ(minima[k].order, static_cast<int>(k) + 1);
+            EXPECT_NEAR(minima[k].volts, truth[k], 0.15);
+        }
+        const auto spacing = labfile::FitSpacing(minima);
+        ASSERT_TRUE(spacing);
+        EXPECT_NEAR(spacing->volts, SlopeAgainstNumber(truth), 0.05);
+    }
+}
+
+TEST(MeasuredFalls, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
+{
+    // Clipped from 13.5 V to 20.5 V at a level above the dip at 17 V: that
+    // minimum is gone, the ones after it keep their numbers.
+    Sampled s = Measured(2500, 0.002, 10, 4);
+    for (size_t k = 0; k < s.volts.size(); ++k) {
+        if (s.volts[k] > 13.5 && s.volts[k] < 20.5)
+            s.current[k] = 0.6;
+    }
+    const auto minima = labfile::FindMinima(s.volts, s.current);
+    ASSERT_EQ(minima.size(), 4u);
+    EXPECT_EQ(minima[0].order, 1);
+    EXPECT_EQ(minima[1].order, 2);
+    EXPECT_EQ(minima[2].order, 4);
+    EXPECT_EQ(minima[3].order, 5);
+    const auto spacing = labfile::FitSpacing(minima);
+    ASSERT_TRUE(spacing);
+    EXPECT_NEAR(spacing->volts, Spacing, 0.05);
+}
+
+TEST(MeasuredFalls, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
+{
+    // A simulated curve in 0.5 V steps, counting noise about 11 pA: the falls
+    // to zero at 5 V and 15 V are clipped, the one at 10 V to 10.5 V is two
+    // points deep. The dips of 15 pA at 9 V and 12.5 V are noise.
+    const std::vector<double> current = {0,   0,     0,     101.9, 137.1, 174.4, 180.8, 202.7, 208.5, 208.5, 0,
+                                         0,   0,     234.1, 258.7, 270.9, 263.5, 261.9, 247.5, 265.6, 0,     0,
+                                         2.1, 266.7, 256.5, 251.7, 277.3, 261.3, 266.1, 205.3, 0};
+    std::vector<double> volts;
+    for (size_t k = 0; k < current.size(); ++k)
+        volts.push_back(0.5 * static_cast<double>(k));
+    const auto minima = labfile::FindMinima(volts, current);
+    ASSERT_EQ(minima.size(), 1u);
+    EXPECT_NEAR(minima[0].volts, 10.25, 0.3);
+    EXPECT_TRUE(std::isfinite(minima[0].uncertainty));
+    EXPECT_FALSE(labfile::FitSpacing(minima));
+
+    // Three points between two maxima fit a parabola exactly, and tell
+    // nothing of its place's uncertainty.
+    const auto few = labfile::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                         std::vector<double>{8, 9, 8, 8, 6, 7, 9, 9, 1, 7, 2});
+    ASSERT_FALSE(few.empty());
+    for (const labfile::Minimum& minimum : few)
+        EXPECT_TRUE(std::isfinite(minimum.uncertainty)) << minimum.volts;
+}
+
+TEST(MeasuredFalls, SpacingFromMinimaAndTheirUncertainties)
+{
+    // Two minima: their difference, with the uncertainty of a difference.
+    const labfile::Minimum two[] = {{7.0, 0.03, 1}, {16.9, 0.04, 3}};
+    const auto pair = labfile::FitSpacing(two);
+    ASSERT_TRUE(pair);
+    EXPECT_NEAR(pair->volts, 4.95, 1e-12);
+    EXPECT_NEAR(pair->uncertainty, 0.05 / 2, 1e-12);
+
+    // Three on a line: no scatter, so the places' own uncertainties count:
+    // sqrt(sum (x - mean)^2 u^2) / sxx = sqrt(2 * 0.01^2) / 2.
+    const labfile::Minimum line[] = {{7.0, 0.01, 1}, {11.9, 0.01, 2}, {16.8, 0.01, 3}};
+    const auto exact = labfile::FitSpacing(line);
+    ASSERT_TRUE(exact);
+    EXPECT_NEAR(exact->volts, 4.9, 1e-12);
+    EXPECT_NEAR(exact->uncertainty, std::sqrt(2e-4) / 2, 1e-12);
+
+    const labfile::Minimum one[] = {{7.0, 0.01, 1}};
+    EXPECT_FALSE(labfile::FitSpacing(one));
+    EXPECT_TRUE(
+        labfile::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5}, std::vector<double>{0, 1, 2, 3, 4, 5}).empty());
+}
+
+} // namespace
