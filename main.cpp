@@ -1,8 +1,8 @@
-#include "Translators.h"
 #include "Unit1.h"
 #include "cli/AnalyzeCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/CurveCommand.h"
+#include "language/Translators.h"
 
 #include <QApplication>
 

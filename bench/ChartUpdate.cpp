@@ -10,7 +10,7 @@
 //   resized with measured <ms to lay out, thin again and draw at a new width>
 //   minima <points> <ms to find the minima of the whole curve>
 // Runs on Qt's offscreen platform unless told otherwise.
-#include "CurveChart.h"
+#include "curve/CurveChart.h"
 #include "labfile/Minima.h"
 
 #include <QApplication>

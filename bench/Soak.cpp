@@ -10,7 +10,7 @@
 #include "ElectronCloud.h"
 
 #include "PrivateSettings.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,15 +17,15 @@
 // Where KOLVANE_SERVER_PID names the display server, a line `server ...`
 // follows each case with the server's processor use over the same time.
 // Start it through window_fps.sh, which runs it on every platform.
-#include "CurveWindow.h"
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "Unit1.h"
+#include "curve/CurveWindow.h"
 
 #include "ElectronCloud.h"
 
 #include "PrivateSettings.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,19 +1,19 @@
 #include "Unit1.h"
 
-#include "CurveWindow.h"
-#include "FormZoom.h"
-#include "InstrumentBar.h"
 #include "RasterPresenter.h"
-#include "RetardingBox.h"
-#include "RetardingSlider.h"
-#include "UiLanguage.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
-#include "ZoomControl.h"
-#include "ZoomSteps.h"
-#include "ZoomedFonts.h"
+#include "curve/CurveWindow.h"
+#include "instruments/InstrumentBar.h"
+#include "instruments/RetardingBox.h"
+#include "instruments/RetardingSlider.h"
 #include "jpeg/JpegDecoder.h"
+#include "language/UiLanguage.h"
 #include "ui_Unit1.h"
+#include "zoom/FormZoom.h"
+#include "zoom/ZoomControl.h"
+#include "zoom/ZoomSteps.h"
+#include "zoom/ZoomedFonts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>

@@ -15,8 +15,8 @@
 // font of the window follows (ZoomedFonts); the raster stays 825 x 227 and
 // is scaled only where it is presented.
 
-#include "UiLanguage.h"
 #include "display/TubeBitmap.h"
+#include "language/UiLanguage.h"
 #include "measure/LiveMeter.h"
 #include "sim/Random.h"
 #include "sim/RunHost.h"

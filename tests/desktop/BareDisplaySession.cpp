@@ -7,7 +7,7 @@
 #include "Unit1.h"
 
 #include "PrivateSettings.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -7,19 +7,19 @@
 // scripts/with-xvfb.sh; ctest's timeout bounds every wait, also the sweep's,
 // which under a sanitizer on a busy machine takes as long as it takes.
 //   instruments_session <scratch directory, emptied first>
-#include "CurveChart.h"
-#include "CurveWindow.h"
 #include "ExportReadBack.h"
 #include "FormControls.h"
 #include "FormProbe.h"
-#include "ImportDialog.h"
-#include "InstrumentBar.h"
 #include "Unit1.h"
+#include "curve/CurveChart.h"
+#include "curve/CurveWindow.h"
+#include "import/ImportDialog.h"
+#include "instruments/InstrumentBar.h"
 
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "SpacingRows.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "FormProbe.h"
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
-#include "Translators.h"
 #include "Unit1.h"
+#include "language/Translators.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

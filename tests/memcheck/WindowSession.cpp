@@ -8,7 +8,7 @@
 #include "bench/ElectronCloud.h"
 
 #include "PrivateSettings.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RetardingBox.h"
 #include "TPaintBox.h"
+#include "instruments/RetardingBox.h"
 
 #include <QFrame>
 #include <QLabel>

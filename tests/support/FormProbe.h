@@ -3,10 +3,10 @@
 // The one door through which tests and measuring programs look inside the
 // main window: its simulation, its raster and what it has counted. Controls
 // are found by their object names (FormControls.h).
-#include "CurveWindow.h"
-#include "InstrumentBar.h"
 #include "RasterPresenter.h"
 #include "Unit1.h"
+#include "curve/CurveWindow.h"
+#include "instruments/InstrumentBar.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "CurveChart.h"
+#include "curve/CurveChart.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "CurveWindow.h"
-#include "ImportDialog.h"
-#include "InstrumentBar.h"
+#include "curve/CurveWindow.h"
+#include "import/ImportDialog.h"
+#include "instruments/InstrumentBar.h"
 
 #include "ExportReadBack.h"
 #include "FileSizeLimit.h"

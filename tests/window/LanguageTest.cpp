@@ -1,7 +1,7 @@
 #include "FormProbe.h"
 #include "ShownForm.h"
-#include "UiLanguage.h"
 #include "jpeg/JpegDecoder.h"
+#include "language/UiLanguage.h"
 
 #include <QDialogButtonBox>
 #include <QDockWidget>

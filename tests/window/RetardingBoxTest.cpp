@@ -1,4 +1,4 @@
-#include "RetardingBox.h"
+#include "instruments/RetardingBox.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

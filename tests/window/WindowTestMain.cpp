@@ -1,5 +1,5 @@
 #include "PrivateSettings.h"
-#include "Translators.h"
+#include "language/Translators.h"
 
 #include <QApplication>
 

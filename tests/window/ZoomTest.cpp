@@ -1,11 +1,11 @@
 // The window zoomed with Ctrl+Plus, Ctrl+Minus and Ctrl+0, to a step from its
 // control's menu, or fitted to the window: laid out and drawn at the new
 // size, working where it is drawn, exact again at 100 %, and remembered.
-#include "CurveChart.h"
 #include "FormProbe.h"
 #include "RunningForm.h"
 #include "ShownForm.h"
-#include "ZoomSteps.h"
+#include "curve/CurveChart.h"
+#include "zoom/ZoomSteps.h"
 
 #include <QAbstractAxis>
 #include <QAction>

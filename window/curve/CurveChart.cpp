@@ -1,6 +1,6 @@
 #include "CurveChart.h"
 
-#include "ZoomedFonts.h"
+#include "zoom/ZoomedFonts.h"
 
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>

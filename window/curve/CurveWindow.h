@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CurveChart.h"
-#include "MinimaSearch.h"
 #include "SweepRunner.h"
-#include "TableLoader.h"
+#include "import/MinimaSearch.h"
+#include "import/TableLoader.h"
 #include "labfile/MeasuredCurve.h"
 #include "measure/CurvePoint.h"
 #include "measure/Sweep.h"

@@ -1,10 +1,10 @@
 #include "CurveWindow.h"
 
 #include "ActionButton.h"
-#include "ImportDialog.h"
-#include "ImportErrorText.h"
 #include "SafeFile.h"
 #include "SpacingPanel.h"
+#include "import/ImportDialog.h"
+#include "import/ImportErrorText.h"
 #include "measure/CurveCsv.h"
 #include "measure/Falls.h"
 #include "measure/MeasuredCsv.h"
