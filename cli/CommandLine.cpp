@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "QuotedArgument.h"
+#include "sim/Apparatus.h"
 
 #include <algorithm>
 #include <array>
@@ -75,9 +76,7 @@ constexpr auto QtOptions = std::to_array<QtOption>({
     {"-sync", QtValue::None}, // no longer read by Qt 6, harmless to let through
 });
 
-constexpr int32_t HighestPosition = 300;         // 30.0 V
-constexpr int32_t HighestRetardingPosition = 30; // 3.0 V
-constexpr double LargestVoltage = 1e6;           // beyond this, tenths could overflow
+constexpr double LargestVoltage = 1e6; // beyond this, tenths could overflow
 constexpr double TenthTolerance = 1e-9;
 constexpr int32_t MostThreads = 256;
 
@@ -212,14 +211,23 @@ std::string Complaint(std::string_view option, std::string_view text, std::strin
     return std::string(option) + ": " + Quote(text) + " " + std::string(what);
 }
 
+std::string FormatVolts(int32_t tenths)
+{
+    std::string volts = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        volts += '.';
+        volts += static_cast<char>('0' + tenths % 10);
+    }
+    return volts;
+}
+
 // Reads a voltage as a count of tenths of a volt within [lowest, highest].
 // Decimal point only, whatever the locale says.
-Fault ReadTenths(std::string_view option, std::string_view text, int32_t lowest, int32_t highest,
-                 std::string_view range, int32_t& tenths)
+Fault ReadTenths(std::string_view option, std::string_view text, int32_t lowest, int32_t highest, int32_t& tenths)
 {
     double volts = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), volts);
-    const std::string outside = "is outside " + std::string(range);
+    const std::string outside = "is outside " + FormatVolts(lowest) + " to " + FormatVolts(highest) + " V";
     if (error == std::errc::result_out_of_range && end == text.data() + text.size())
         return Complaint(option, text, outside);
     if (error != std::errc{} || end != text.data() + text.size())
@@ -270,16 +278,6 @@ Fault ReadSeed(std::string_view text, uint64_t& seed)
     return std::nullopt;
 }
 
-std::string FormatVolts(int32_t tenths)
-{
-    std::string volts = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) {
-        volts += '.';
-        volts += static_cast<char>('0' + tenths % 10);
-    }
-    return volts;
-}
-
 Fault ReadValues(const Given& given, CurveOptions& curve)
 {
     Fault fault;
@@ -288,16 +286,16 @@ Fault ReadValues(const Given& given, CurveOptions& curve)
             fault = reader(*given[size_t(option)]);
     };
     read(Option::From, [&](std::string_view text) {
-        return ReadTenths("--from", text, 0, HighestPosition, "0 to 30 V", curve.plan.fromPosition);
+        return ReadTenths("--from", text, 0, sim::HighestVoltagePosition, curve.plan.fromPosition);
     });
     read(Option::To, [&](std::string_view text) {
-        return ReadTenths("--to", text, 0, HighestPosition, "0 to 30 V", curve.plan.toPosition);
+        return ReadTenths("--to", text, 0, sim::HighestVoltagePosition, curve.plan.toPosition);
     });
     read(Option::Step, [&](std::string_view text) {
-        return ReadTenths("--step", text, 1, HighestPosition, "0.1 to 30 V", curve.plan.stepPositions);
+        return ReadTenths("--step", text, 1, sim::HighestVoltagePosition, curve.plan.stepPositions);
     });
     read(Option::Retarding, [&](std::string_view text) {
-        return ReadTenths("--retarding", text, 0, HighestRetardingPosition, "0 to 3 V", curve.plan.retardingPosition);
+        return ReadTenths("--retarding", text, 0, sim::HighestRetardingPosition, curve.plan.retardingPosition);
     });
     read(Option::Seed, [&](std::string_view text) { return ReadSeed(text, curve.plan.seed); });
     read(Option::Threads, [&](std::string_view text) { return ReadThreads(text, curve.threads); });
@@ -350,31 +348,44 @@ Command ParseCommandLine(std::span<const std::string_view> args)
 
 std::string_view Usage()
 {
-    return "Usage: kolvane [--curve [options] | --analyze FILE [options] | --help | --version]\n"
-           "Without arguments kolvane opens its window.\n"
-           "The window accepts Qt's standard options, e.g. -platform, -style, -session.\n"
-           "\n"
-           "  --curve        sweep the accelerating voltage without a window and\n"
-           "                 write the curve as CSV to standard output\n"
-           "  --from V       first voltage, 0 to 30 V in tenths (default 0)\n"
-           "  --to V         last voltage, --from to 30 V in tenths (default 30)\n"
-           "  --step V       voltage step, 0.1 to 30 V in tenths (default 0.5)\n"
-           "  --retarding V  retarding voltage, 0 to 3 V in tenths (default 1.5)\n"
-           "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
-           "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
-           "  --coarse       stop after the quick first pass\n"
-           "\n"
-           "  --analyze FILE read a measured curve (CSV or text table), write it as\n"
-           "                 CSV to standard output, and its minima and their\n"
-           "                 spacing to standard error\n"
-           "  --voltage-column N   the column of the voltage (from 1, as in a data line)\n"
-           "  --current-column N   the column of the current\n"
-           "  --voltage-factor F   volts per unit of the voltage column, e.g. 10 for U/10\n"
-           "  --sweep K      the K-th sweep of the file (default 1)\n"
-           "\n"
-           "  -h, --help     show this text\n"
-           "  -v, --version  show the version\n"
-           "Values may also follow an equals sign: --from=4.5\n";
+    // The ranges and defaults as the apparatus has them.
+    const measure::SweepPlan plan;
+    const std::string highest = FormatVolts(sim::HighestVoltagePosition);
+    static const std::string usage =
+        "Usage: kolvane [--curve [options] | --analyze FILE [options] | --help | --version]\n"
+        "Without arguments kolvane opens its window.\n"
+        "The window accepts Qt's standard options, e.g. -platform, -style, -session.\n"
+        "\n"
+        "  --curve        sweep the accelerating voltage without a window and\n"
+        "                 write the curve as CSV to standard output\n"
+        "  --from V       first voltage, 0 to " +
+        highest + " V in tenths (default " + FormatVolts(plan.fromPosition) +
+        ")\n"
+        "  --to V         last voltage, --from to " +
+        highest + " V in tenths (default " + FormatVolts(plan.toPosition) +
+        ")\n"
+        "  --step V       voltage step, 0.1 to " +
+        highest + " V in tenths (default " + FormatVolts(plan.stepPositions) +
+        ")\n"
+        "  --retarding V  retarding voltage, 0 to " +
+        FormatVolts(sim::HighestRetardingPosition) + " V in tenths (default " + FormatVolts(plan.retardingPosition) +
+        ")\n"
+        "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
+        "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
+        "  --coarse       stop after the quick first pass\n"
+        "\n"
+        "  --analyze FILE read a measured curve (CSV or text table), write it as\n"
+        "                 CSV to standard output, and its minima and their\n"
+        "                 spacing to standard error\n"
+        "  --voltage-column N   the column of the voltage (from 1, as in a data line)\n"
+        "  --current-column N   the column of the current\n"
+        "  --voltage-factor F   volts per unit of the voltage column, e.g. 10 for U/10\n"
+        "  --sweep K      the K-th sweep of the file (default 1)\n"
+        "\n"
+        "  -h, --help     show this text\n"
+        "  -v, --version  show the version\n"
+        "Values may also follow an equals sign: --from=4.5\n";
+    return usage;
 }
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "CollectorCurrent.h"
 #include "CurvePoint.h"
+#include "sim/Apparatus.h"
 
 #include <cstdint>
 #include <map>
@@ -13,7 +14,7 @@ namespace measure {
 // The two voltages a run is set to, as slider positions in tenths of a volt.
 struct Setting {
     int32_t accelerating = 0;
-    int32_t retarding = 15;
+    int32_t retarding = sim::StandardRetardingPosition;
     auto operator<=>(const Setting&) const = default;
 };
 

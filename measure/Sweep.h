@@ -2,6 +2,7 @@
 
 #include "CurvePoint.h"
 #include "PointRun.h"
+#include "sim/Apparatus.h"
 
 #include <atomic>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace measure {
 // derives from.
 struct SweepPlan {
     int32_t fromPosition = 0;
-    int32_t toPosition = 300;
+    int32_t toPosition = sim::HighestVoltagePosition;
     int32_t stepPositions = 5;
     uint64_t seed = 0;
     int32_t retardingPosition = sim::StandardRetardingPosition;

@@ -13,8 +13,6 @@ namespace {
 constexpr Extended ElectronMass = 9.1e-31L;
 constexpr Threshold GapStart = Around(0.05L);
 constexpr Threshold RetardingStart = Around(0.05015L);
-constexpr double AcceleratingLength = 0.05;
-constexpr double RetardingLength = 0.01;
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
 constexpr Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
 constexpr Extended PixelsPerMetre = 13160.0L;

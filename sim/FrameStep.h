@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Apparatus.h"
 #include "Departures.h"
 #include "ElectronTable.h"
 #include "Precision.h"
@@ -22,7 +23,7 @@ inline constexpr Extended ElementaryCharge = 1.6e-19L;
 // of the tube applies.
 struct FrameWork {
     Extended Voltage = 0;
-    double FieldLength = 0.05;
+    double FieldLength = AcceleratingLength;
     Extended Force = 0;
     Extended Acceleration = 0;
 };

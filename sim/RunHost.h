@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Apparatus.h"
 #include "Precision.h"
 
 #include <cstdint>
 
 namespace sim {
-
-// The retarding voltage the tube always had before it could be set, as a
-// position in tenths of a volt: 1.5 V.
-inline constexpr int32_t StandardRetardingPosition = 15;
 
 // The four operations a run needs from outside the simulation, and the
 // setting positions it reads. The window provides the real ones; tests and
@@ -24,12 +21,12 @@ public:
     virtual void PumpEvents() = 0;
     // The voltage readout shows the given voltage.
     virtual void ShowVoltage(Extended volts) = 0;
-    // Position of the accelerating-voltage slider, 0 .. 300 (tenths of a volt).
+    // Position of the accelerating-voltage slider, 0 .. HighestVoltagePosition.
     virtual int32_t VoltagePosition() const = 0;
     // Position of the speed slider, 1 .. 400.
     virtual int32_t SpeedPosition() const = 0;
-    // Position of the retarding voltage, 0 .. 30 (tenths of a volt). A host
-    // with no such setting keeps the tube at 1.5 V.
+    // Position of the retarding voltage, 0 .. HighestRetardingPosition. A
+    // host with no such setting keeps the tube at the standard 1.5 V.
     virtual int32_t RetardingPosition() const { return StandardRetardingPosition; }
 };
 

@@ -43,7 +43,7 @@ void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
 {
     host.ResetTubeRaster();
     SetSpeed(sim.run, host.SpeedPosition());
-    sim.work.FieldLength = 0.05;
+    sim.work.FieldLength = AcceleratingLength;
     sim.run.TimeStep = sim.run.PendingTimeStep;
     ClearElectrons(sim.table);
     SeedElectrons(sim.table, random);

@@ -39,13 +39,6 @@ struct Simulation {
     Departures departures;
 };
 
-// Volts of a voltage setting's position (tenths of a volt), the accelerating
-// and the retarding voltage alike.
-constexpr Extended VoltsOfPosition(int32_t position)
-{
-    return static_cast<Extended>(position) / 10.0L;
-}
-
 // Derives PendingTimeStep and SpawnPeriod from a speed-slider position (1 .. 400).
 void SetSpeed(RunState& run, int32_t position);
 

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "RasterPresenter.h"
+#include "Settings.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
 #include "curve/CurveWindow.h"
@@ -28,18 +29,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
-#include <QSettings>
 
 #include <algorithm>
 #include <chrono>
 #include <span>
 #include <utility>
-
-namespace {
-
-const QString RetardingKey = QStringLiteral("tube/retardingTenths");
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
 {
@@ -82,9 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ui_->PaintBox1->SetPicture(ui_->Image4->pixmap());
     ShowInformationPicture();
     ui_->RetardingBox1->SetDecimalSeparator(decimalSeparator_);
-    bool remembered = false;
-    const int tenths = QSettings().value(RetardingKey).toInt(&remembered);
-    ui_->RetardingBox1->SetTenths(remembered ? tenths : RetardingBox::DefaultTenths);
+    ui_->RetardingBox1->SetTenths(settings::RetardingTenths());
     retardingSlider_->ShowTenths(ui_->RetardingBox1->Tenths());
     curveWindow_->SetPresentRetarding(ui_->RetardingBox1->Tenths());
     formZoom_ = std::make_unique<FormZoom>(*ui_->FormClient);
@@ -158,7 +150,7 @@ void TForm1::FormCreate()
     frameTick_.setTimerType(Qt::PreciseTimer);
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     random_.Seed(static_cast<uint32_t>(ticks));
-    simulation_->work.FieldLength = 0.05;
+    simulation_->work.FieldLength = sim::AcceleratingLength;
 }
 
 void TForm1::FormActivate()
@@ -211,7 +203,7 @@ void TForm1::ScrollBar1Change()
 void TForm1::RetardingBox1Change()
 {
     const int tenths = ui_->RetardingBox1->Tenths();
-    QSettings().setValue(RetardingKey, tenths);
+    settings::SetRetardingTenths(tenths);
     retardingSlider_->ShowTenths(tenths);
     curveWindow_->SetPresentRetarding(tenths);
 }
@@ -430,15 +422,13 @@ constexpr int ReadableCurveHeight = 300;
 // What a window manager's frame and panels may take from the screen's height.
 constexpr int FrameAllowance = 60;
 
-const QString LayoutKey = QStringLiteral("window/layout");
-
 } // namespace
 
 // The curve goes where the user left it, unless that no longer fits the
 // screen (a projector unplugged, say); then by the room the screen leaves.
 void TForm1::PlaceCurve()
 {
-    const QByteArray layout = QSettings().value(LayoutKey).toByteArray();
+    const QByteArray layout = settings::Layout();
     if (!layout.isEmpty() && restoreState(layout) && CurveFitsTheScreen())
         return;
     PlaceCurveByRoom();
@@ -498,7 +488,7 @@ QSize TForm1::RoomBesideTheForm() const
 
 void TForm1::SaveLayout()
 {
-    QSettings().setValue(LayoutKey, saveState());
+    settings::SetLayout(saveState());
 }
 
 void TForm1::FillScreenUnlessMaximized()

@@ -1,5 +1,6 @@
 #include "CurveChart.h"
 
+#include "sim/Apparatus.h"
 #include "zoom/ZoomedFonts.h"
 
 #include <QGraphicsLayout>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr double VoltageEnd = 30;          // the slider's end, V
+constexpr double VoltageEnd = static_cast<double>(sim::VoltsOfPosition(sim::HighestVoltagePosition));
 constexpr double LeastCurrentTop = 10;     // pA, so that a dark tube still shows a scale
 constexpr double CapHalfWidth = 0.15;      // V, the short ends of an error bar
 constexpr std::size_t DenseMeasured = 120; // points of a measured curve drawn without markers

@@ -134,8 +134,8 @@ private:
     };
     std::vector<SweptCurve> family_; // in the order they were first swept
     std::vector<int> familyToSweep_; // retarding voltages "Kennlinienschar aufnehmen" has still to do
-    int presentTenths_ = 15;
-    int sweepTenths_ = 15; // the retarding voltage of the sweep going on
+    int presentTenths_ = sim::StandardRetardingPosition;
+    int sweepTenths_ = sim::StandardRetardingPosition; // the retarding voltage of the sweep going on
     // The curves as the chart knows them.
     CurveChart::CurveId runsCurve_;
     CurveChart::CurveId liveCurve_;

@@ -36,7 +36,7 @@ public:
 
     QVariant currentValue() const override { return Box().Tenths() / 10.0; }
     void setCurrentValue(const QVariant& value) override { Box().SetTenths(qRound(value.toDouble() * 10)); }
-    QVariant maximumValue() const override { return RetardingBox::MaxTenths / 10.0; }
+    QVariant maximumValue() const override { return sim::HighestRetardingPosition / 10.0; }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 0.1; }
 
@@ -68,12 +68,12 @@ RetardingBox::RetardingBox(QWidget* parent)
 
 QSize RetardingBox::TileSize() const
 {
-    return {boxes_.width() / (MaxTenths + 1), boxes_.height() / 2};
+    return {boxes_.width() / (sim::HighestRetardingPosition + 1), boxes_.height() / 2};
 }
 
 void RetardingBox::SetTenths(int tenths)
 {
-    tenths = std::clamp(tenths, 0, MaxTenths);
+    tenths = std::clamp(tenths, 0, sim::HighestRetardingPosition);
     if (tenths == tenths_)
         return;
     tenths_ = tenths;
@@ -122,7 +122,7 @@ void RetardingBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp: SetTenths(tenths_ + 5); break;
     case Qt::Key_PageDown: SetTenths(tenths_ - 5); break;
     case Qt::Key_Home: SetTenths(0); break;
-    case Qt::Key_End: SetTenths(MaxTenths); break;
+    case Qt::Key_End: SetTenths(sim::HighestRetardingPosition); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

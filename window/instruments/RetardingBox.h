@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/Apparatus.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,13 +13,10 @@ class RetardingBox final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int MaxTenths = 30;
-    static constexpr int DefaultTenths = 15;
-
     explicit RetardingBox(QWidget* parent = nullptr);
 
     int Tenths() const { return tenths_; }
-    // Clamped to 0 .. MaxTenths; a change is announced by TenthsChanged.
+    // Clamped to 0 .. 3.0 V; a change is announced by TenthsChanged.
     void SetTenths(int tenths);
     void SetDecimalSeparator(const QString& separator);
     // What the box shows and a screen reader reads: "1,5 V".
@@ -35,7 +34,7 @@ private:
     QSize TileSize() const;
 
     QImage boxes_; // every value's box, with comma (top row) and point
-    int tenths_ = DefaultTenths;
+    int tenths_ = sim::StandardRetardingPosition;
     bool point_ = false;
     int wheelAngle_ = 0; // the part of a wheel step not yet acted on
 };

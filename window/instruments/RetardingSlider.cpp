@@ -16,8 +16,8 @@ RetardingSlider::RetardingSlider(QWidget* parent) : QWidget(parent), slider_(new
     auto* caption = new QLabel(tr("Bremsspannung"), this);
     layout->addWidget(caption);
     slider_->setObjectName(QStringLiteral("retardingSlider"));
-    slider_->setRange(0, RetardingBox::MaxTenths);
-    slider_->setValue(RetardingBox::DefaultTenths);
+    slider_->setRange(0, sim::HighestRetardingPosition);
+    slider_->setValue(sim::StandardRetardingPosition);
     slider_->setPageStep(5);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(5);

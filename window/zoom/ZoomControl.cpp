@@ -1,22 +1,21 @@
 #include "ZoomControl.h"
 
+#include "Settings.h"
 #include "ZoomSteps.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const QString ZoomKey = QStringLiteral("window/zoom");
 const QString FitValue = QStringLiteral("fit");
 
 ZoomControl::Choice Remembered()
 {
-    const QString value = QSettings().value(ZoomKey).toString();
+    const QString value = settings::Zoom();
     if (value == FitValue)
         return {true, 100};
     bool number = false;
@@ -93,7 +92,7 @@ void ZoomControl::ShowFactor(double factor)
 void ZoomControl::Choose(Choice choice)
 {
     chosen_ = choice;
-    QSettings().setValue(ZoomKey, choice.fit ? FitValue : QString::number(choice.percent));
+    settings::SetZoom(choice.fit ? FitValue : QString::number(choice.percent));
     CheckChosen();
     if (onChosen)
         onChosen();
