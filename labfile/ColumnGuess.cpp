@@ -37,8 +37,8 @@ constexpr auto CurrentWords = std::to_array<std::string_view>(
     {"i", "ia", "i_a", "ic", "i_c", "ip", "i_p", "current", "strom", "auffängerstrom", "anodenstrom"});
 constexpr auto ClockWords =
     std::to_array<std::string_view>({"t", "time", "zeit", "n", "nr", "no", "index", "sample", "punkt", "point", "#"});
-constexpr auto RetardingWords =
-    std::to_array<std::string_view>({"vr", "ur", "u_r", "u3", "u_3", "retarding", "gegenspannung"});
+constexpr auto RetardingWords = std::to_array<std::string_view>(
+    {"vr", "ur", "u_r", "ug", "u_g", "u3", "u_3", "retarding", "bremsspannung", "gegenspannung"});
 // Our export puts a measured curve beside the simulated one; the measured
 // one is what an import is for.
 constexpr auto MeasuredWords = std::to_array<std::string_view>({"messung", "gemessen", "measured", "observed"});

@@ -44,7 +44,7 @@ void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> si
     line += ",Messung U/V,Messung I/";
     line += labfile::CurrentUnitName(unit);
     if (family)
-        line += ",Messung Gegenspannung/V";
+        line += ",Messung Bremsspannung/V";
     line += '\n';
     out << line;
 

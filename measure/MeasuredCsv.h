@@ -11,7 +11,7 @@ namespace measure {
 
 // Our own export with the measured curves beside the simulated points: the
 // simulated columns as WriteCurveCsv writes them, then "Messung U/V" and
-// "Messung I/<unit>", and "Messung Gegenspannung/V" where the curves have a
+// "Messung I/<unit>", and "Messung Bremsspannung/V" where the curves have a
 // retarding voltage, the curves one below the other. The reader of measured
 // tables guesses these columns back, unit and family included.
 void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> simulated,

@@ -27,26 +27,6 @@
 <context>
     <name>CurveWindow</name>
     <message>
-        <source>Messung (Datei) I in A</source>
-        <translation>Measurement (file) I in A</translation>
-    </message>
-    <message>
-        <source>Messung (Datei) I in mA</source>
-        <translation>Measurement (file) I in mA</translation>
-    </message>
-    <message>
-        <source>Messung (Datei) I in µA</source>
-        <translation>Measurement (file) I in µA</translation>
-    </message>
-    <message>
-        <source>Messung (Datei) I in nA</source>
-        <translation>Measurement (file) I in nA</translation>
-    </message>
-    <message>
-        <source>Messung (Datei) I in pA</source>
-        <translation>Measurement (file) I in pA</translation>
-    </message>
-    <message>
         <source>Messung (Datei) I in willkürlichen Einheiten</source>
         <translation>Measurement (file) I in arbitrary units</translation>
     </message>
@@ -224,6 +204,10 @@
         <source>Messung, Durchlauf %1</source>
         <translation>Measurement, sweep %1</translation>
     </message>
+    <message>
+        <source>Messung (Datei) I in %1</source>
+        <translation>Measurement (file) I in %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -375,10 +359,6 @@
         <translation>One sweep of the voltage.</translation>
     </message>
     <message>
-        <source>%1 Kennlinien bei verschiedenen Gegenspannungen.</source>
-        <translation>%1 curves at different retarding voltages.</translation>
-    </message>
-    <message>
         <source>%1 Durchläufe der Spannung.</source>
         <translation>%1 sweeps of the voltage.</translation>
     </message>
@@ -397,6 +377,10 @@
     <message>
         <source>Überlagern lassen sich bis zu %1; jeder ist einzeln wählbar.</source>
         <translation>Up to %1 can be overlaid; each can be chosen on its own.</translation>
+    </message>
+    <message>
+        <source>%1 Kennlinien bei verschiedenen Bremsspannungen.</source>
+        <translation>%1 curves at different retarding voltages.</translation>
     </message>
 </context>
 <context>

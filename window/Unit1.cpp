@@ -75,10 +75,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ApplyFonts();
     ui_->PaintBox1->SetPicture(ui_->Image4->pixmap());
     ShowInformationPicture();
-    ui_->RetardingBox1->SetDecimalSeparator(decimalSeparator_);
-    ui_->RetardingBox1->SetTenths(settings::RetardingTenths());
-    retardingSlider_->ShowTenths(ui_->RetardingBox1->Tenths());
-    curveWindow_->SetPresentRetarding(ui_->RetardingBox1->Tenths());
+    ui_->retardingBox->SetDecimalSeparator(decimalSeparator_);
+    ui_->retardingBox->SetTenths(settings::RetardingTenths());
+    retardingSlider_->ShowTenths(ui_->retardingBox->Tenths());
+    curveWindow_->SetPresentRetarding(ui_->retardingBox->Tenths());
     formZoom_ = std::make_unique<FormZoom>(*ui_->FormClient);
     FitClientToControls();
     ui_->Panel2->installEventFilter(this);
@@ -103,8 +103,8 @@ void TForm1::BindEvents()
     ui_->PaintBox1->OnPaint = [this] { return PaintBox1Paint(); };
     connect(ui_->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
-    connect(ui_->RetardingBox1, &RetardingBox::TenthsChanged, this, &TForm1::RetardingBox1Change);
-    connect(retardingSlider_, &RetardingSlider::TenthsChosen, ui_->RetardingBox1, &RetardingBox::SetTenths);
+    connect(ui_->retardingBox, &RetardingBox::TenthsChanged, this, &TForm1::RetardingBoxChange);
+    connect(retardingSlider_, &RetardingSlider::TenthsChosen, ui_->retardingBox, &RetardingBox::SetTenths);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -200,9 +200,9 @@ void TForm1::ScrollBar1Change()
 
 // Acts on a run from its next frame; the meter settles again, as after a
 // change of the accelerating voltage.
-void TForm1::RetardingBox1Change()
+void TForm1::RetardingBoxChange()
 {
-    const int tenths = ui_->RetardingBox1->Tenths();
+    const int tenths = ui_->retardingBox->Tenths();
     settings::SetRetardingTenths(tenths);
     retardingSlider_->ShowTenths(tenths);
     curveWindow_->SetPresentRetarding(tenths);
@@ -355,7 +355,7 @@ int32_t TForm1::VoltagePosition() const
 
 int32_t TForm1::RetardingPosition() const
 {
-    return ui_->RetardingBox1->Tenths();
+    return ui_->retardingBox->Tenths();
 }
 
 int32_t TForm1::SpeedPosition() const
@@ -393,7 +393,7 @@ bool TForm1::event(QEvent* event)
     case QEvent::LocaleChange:
         QLocale::setDefault(QLocale::system());
         ReadNumberFormat();
-        ui_->RetardingBox1->SetDecimalSeparator(decimalSeparator_);
+        ui_->retardingBox->SetDecimalSeparator(decimalSeparator_);
         break;
     default: break;
     }

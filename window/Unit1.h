@@ -6,8 +6,15 @@
 // The window's handlers start a run; the run calls back into the window once
 // per frame to pump events and to present the raster.
 //
-// The layout is data (ui/Unit1.ui). Its controls keep their designer names
-// and sit on FormClient, a fixed-size widget inside a frameless scroll area
+// The layout is data (ui/Unit1.ui). Its controls keep their designer names:
+//   Image1 apparatus picture, Image4 tube picture, PaintBox1 the raster over
+//   it, ScrollBar1 accelerating voltage, Edit2 its readout, Panel1 the
+//   controls' panel with Image2 (credit) and Label1 (speed caption),
+//   Button1 Start, Button4 Stopp, Button3 INFO, Button2 Ende, ScrollBar2
+//   speed, Panel2 the information panel with Image3 (its sheet) and Button5
+//   Zurück.
+// Controls added since are named for what they do (retardingBox, meter,
+// curveButton, zoomControl, ...). All of them sit on FormClient, a fixed-size widget inside a frameless scroll area
 // that fills the central area, so that a window smaller than the layout
 // scrolls and a larger one shows the form colour around it. The meter stands
 // below the form; the curve is a dock beside or below it, or floating.
@@ -61,7 +68,7 @@ public:
     bool PaintBox1Paint();
     void ScrollBar1Change();
     void ScrollBar2Change();
-    void RetardingBox1Change();
+    void RetardingBoxChange();
     void Button1Click();
     void Button4Click();
     void Button3Click();

@@ -291,11 +291,11 @@ int main(int argc, char* argv[])
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
              for (int k = 0; k < 15; ++k)
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-             Check(QApplication::focusWidget() == ui.RetardingBox1, "Tab from the readout reaches the retarding box");
+             Check(QApplication::focusWidget() == ui.retardingBox, "Tab from the readout reaches the retarding box");
              const QChar separator = ui.Edit2->text().at(ui.Edit2->text().size() - 4);
              const QString expected = QStringLiteral("3") + separator + QStringLiteral("0 V");
-             Check(ui.RetardingBox1->Text() == expected, "the box reads 3.0 V with the readout's separator");
-             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ui.RetardingBox1);
+             Check(ui.retardingBox->Text() == expected, "the box reads 3.0 V with the readout's separator");
+             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ui.retardingBox);
              Check(reader && reader->text(QAccessible::Value) == expected, "a screen reader reads it in volts");
          }},
         {"the meter settles again after the change",

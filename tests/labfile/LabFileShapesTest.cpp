@@ -214,11 +214,13 @@ std::string OwnExport()
 }
 
 // Our export of a simulated curve with a measured family beside it: the
-// measured columns make the curves, parted by their own retarding voltage.
-std::string OwnExportWithMeasured()
+// measured columns make the curves, parted by their own retarding voltage,
+// named as we write it now or as earlier versions did.
+std::string OwnExportWithMeasured(const std::string& retardingName)
 {
     std::vector<std::string> lines{"voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V,"
-                                   "Messung U/V,Messung I/nA,Messung Gegenspannung/V"};
+                                   "Messung U/V,Messung I/nA,Messung " +
+                                   retardingName + "/V"};
     size_t row = 0;
     for (const char* retarding : {"1", "2"}) {
         for (const auto& measured :
@@ -351,8 +353,10 @@ INSTANTIATE_TEST_SUITE_P(
               12},
         Shape{"LongFamily", LongFamily(), Delimiter::Comma, 2, 2, 3, 1, CurrentUnit::Microampere, false, 1, 3},
         Shape{"OwnExport", OwnExport(), Delimiter::Comma, 2, 1, 2, 1, CurrentUnit::Picoampere, false, 1, 2},
-        Shape{"OwnExportWithMeasured", OwnExportWithMeasured(), Delimiter::Comma, 2, 7, 8, 1, CurrentUnit::Nanoampere,
-              false, 1, 2},
+        Shape{"OwnExportWithMeasured", OwnExportWithMeasured("Bremsspannung"), Delimiter::Comma, 2, 7, 8, 1,
+              CurrentUnit::Nanoampere, false, 1, 2},
+        Shape{"EarlierExportWithMeasured", OwnExportWithMeasured("Gegenspannung"), Delimiter::Comma, 2, 7, 8, 1,
+              CurrentUnit::Nanoampere, false, 1, 2},
         Shape{"Utf16LittleEndian", Utf16(PlainTable("\r\n"), true), Delimiter::Tab, 2, 1, 2, 1, CurrentUnit::Nanoampere,
               false, 1, 1},
         Shape{"Utf16BigEndian", Utf16(PlainTable("\n"), false), Delimiter::Tab, 2, 1, 2, 1, CurrentUnit::Nanoampere,

@@ -17,7 +17,7 @@ struct FormControls {
         : FormScroll(Find<QScrollArea>(form, "FormScroll")), FormClient(Find<QWidget>(form, "FormClient")),
           Image1(Find<QLabel>(form, "Image1")), PaintBox1(Find<TPaintBox>(form, "PaintBox1")),
           Image4(Find<QLabel>(form, "Image4")), ScrollBar1(Find<QScrollBar>(form, "ScrollBar1")),
-          Edit2(Find<QLineEdit>(form, "Edit2")), RetardingBox1(Find<RetardingBox>(form, "RetardingBox1")),
+          Edit2(Find<QLineEdit>(form, "Edit2")), retardingBox(Find<RetardingBox>(form, "retardingBox")),
           Panel1(Find<QFrame>(form, "Panel1")), Image2(Find<QLabel>(form, "Image2")),
           Label1(Find<QLabel>(form, "Label1")), Button1(Find<QPushButton>(form, "Button1")),
           Button4(Find<QPushButton>(form, "Button4")), Button3(Find<QPushButton>(form, "Button3")),
@@ -34,7 +34,7 @@ struct FormControls {
     QLabel* Image4;
     QScrollBar* ScrollBar1;
     QLineEdit* Edit2;
-    RetardingBox* RetardingBox1;
+    RetardingBox* retardingBox;
     QFrame* Panel1;
     QLabel* Image2;
     QLabel* Label1;

@@ -290,7 +290,7 @@ TEST_F(CurveWindowTest, AMeasuredFamilyShowsEachSweepWithItsMinima)
     };
     ImportDialog* dialog = Read(dir.filePath("schar.csv"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLabel*>("found")->text(), "2 Kennlinien bei verschiedenen Gegenspannungen.");
+    EXPECT_EQ(dialog->findChild<QLabel*>("found")->text(), "2 Kennlinien bei verschiedenen Bremsspannungen.");
     EXPECT_EQ(Shown(*dialog, "sweep"), "alle 2 überlagert");
     Load(*dialog);
     EXPECT_EQ(Drawn(name(1.0)).size(), 301);

@@ -142,7 +142,7 @@ TEST_F(WindowEvents, MovingTheCurveAboutDoesNotEndARun)
 // the next window starts where this one was left.
 TEST_F(WindowEvents, RetardingVoltageByKeyActsFromTheNextFrameAndIsRemembered)
 {
-    RetardingBox& box = *ui().RetardingBox1;
+    RetardingBox& box = *ui().retardingBox;
     auto& slider = *form->findChild<QSlider*>(QStringLiteral("retardingSlider"));
     EXPECT_EQ(box.Tenths(), 15);
     EXPECT_EQ(run().RetardingVoltage, 1.5L);
@@ -168,9 +168,9 @@ TEST_F(WindowEvents, RetardingVoltageByKeyActsFromTheNextFrameAndIsRemembered)
 
     form.reset();
     SetUp();
-    EXPECT_EQ(ui().RetardingBox1->Tenths(), 30);
+    EXPECT_EQ(ui().retardingBox->Tenths(), 30);
     EXPECT_EQ(form->findChild<QSlider*>(QStringLiteral("retardingSlider"))->value(), 30);
-    ui().RetardingBox1->SetTenths(15); // as the other tests expect it
+    ui().retardingBox->SetTenths(15); // as the other tests expect it
 }
 
 TEST_F(WindowEvents, PresentingDoesNotStopARun)

@@ -30,7 +30,7 @@ const Placement Controls[] = {
     {"Image4", "FormClient", {50, 55, 825, 227}, {50, 55}},
     {"ScrollBar1", "FormClient", {304, 344, 195, 12}, {304, 344}},
     {"Edit2", "FormClient", {374, 388, 50, 24}, {374, 388}},
-    {"RetardingBox1", "FormClient", {802, 386, 41, 25}, {802, 386}},
+    {"retardingBox", "FormClient", {802, 386, 41, 25}, {802, 386}},
     {"Panel1", "FormClient", {8, 456, 921, 81}, {8, 456}},
     {"Image2", "Panel1", {747, 56, 172, 23}, {755, 512}},
     {"Label1", "Panel1", {504, 22, 192, 16}, {512, 478}},
@@ -71,8 +71,8 @@ TEST_F(LayoutTest, ControlsAreCreatedAndStackedInOrder)
 {
     // Bottom to top. The paint box stands above the tube picture it shares
     // its rectangle with, so that what it paints shows.
-    const std::vector<QString> client = {"Image1", "Image4",        "PaintBox1", "ScrollBar1",
-                                         "Edit2",  "RetardingBox1", "Panel1",    "Panel2"};
+    const std::vector<QString> client = {"Image1", "Image4",       "PaintBox1", "ScrollBar1",
+                                         "Edit2",  "retardingBox", "Panel1",    "Panel2"};
     const std::vector<QString> panel1 = {"Image2", "Label1", "Button1", "Button4", "Button3", "Button2", "ScrollBar2"};
     const std::vector<QString> panel2 = {"Image3", "Button5"};
     EXPECT_EQ(ChildNames(ui.FormClient), client);

@@ -19,10 +19,10 @@ TEST_F(TabOrderTest, TabVisitsTheControlsInOrderAndStartsAgain)
     const Row rows[] = {
         {"information hidden",
          false,
-         {"Edit2", "RetardingBox1", "Button1", "Button4", "Button3", "Button2", "ScrollBar2", "ScrollBar1", "Edit2"}},
+         {"Edit2", "retardingBox", "Button1", "Button4", "Button3", "Button2", "ScrollBar2", "ScrollBar1", "Edit2"}},
         {"information shown",
          true,
-         {"Edit2", "RetardingBox1", "Button1", "Button4", "Button3", "Button2", "ScrollBar2", "Button5", "ScrollBar1"}},
+         {"Edit2", "retardingBox", "Button1", "Button4", "Button3", "Button2", "ScrollBar2", "Button5", "ScrollBar1"}},
     };
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

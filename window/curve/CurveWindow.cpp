@@ -5,6 +5,7 @@
 #include "SpacingPanel.h"
 #include "import/ImportDialog.h"
 #include "import/ImportErrorText.h"
+#include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/Falls.h"
 #include "measure/MeasuredCsv.h"
@@ -72,17 +73,10 @@ measure::Curve PointsOf(const labfile::MeasuredCurve& curve)
 
 QString MeasuredAxisTitle(labfile::CurrentUnit unit)
 {
-    using labfile::CurrentUnit;
-    switch (unit) {
-    case CurrentUnit::Ampere: return CurveWindow::tr("Messung (Datei) I in A");
-    case CurrentUnit::Milliampere: return CurveWindow::tr("Messung (Datei) I in mA");
-    case CurrentUnit::Microampere: return CurveWindow::tr("Messung (Datei) I in µA");
-    case CurrentUnit::Nanoampere: return CurveWindow::tr("Messung (Datei) I in nA");
-    case CurrentUnit::Picoampere: return CurveWindow::tr("Messung (Datei) I in pA");
-    case CurrentUnit::Volt:
-    case CurrentUnit::Arbitrary: break;
-    }
-    return CurveWindow::tr("Messung (Datei) I in willkürlichen Einheiten");
+    const QString symbol = UnitSymbol(unit);
+    if (symbol.isEmpty())
+        return CurveWindow::tr("Messung (Datei) I in willkürlichen Einheiten");
+    return CurveWindow::tr("Messung (Datei) I in %1").arg(symbol);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ImportDialog.h"
 
+#include "UnitSymbol.h"
 #include "labfile/MeasuredCurves.h"
 
 #include <QCheckBox>
@@ -139,11 +140,8 @@ QWidget* ImportDialog::MakeChoices()
     unit_ = new QComboBox(box);
     unit_->setObjectName(QStringLiteral("currentUnit"));
     using labfile::CurrentUnit;
-    unit_->addItem(QStringLiteral("A"), int(CurrentUnit::Ampere));
-    unit_->addItem(QStringLiteral("mA"), int(CurrentUnit::Milliampere));
-    unit_->addItem(QStringLiteral("µA"), int(CurrentUnit::Microampere));
-    unit_->addItem(QStringLiteral("nA"), int(CurrentUnit::Nanoampere));
-    unit_->addItem(QStringLiteral("pA"), int(CurrentUnit::Picoampere));
+    for (const CurrentUnit unit : labfile::AmpereUnits)
+        unit_->addItem(UnitSymbol(unit), int(unit));
     unit_->addItem(tr("willkürliche Einheiten"), int(CurrentUnit::Arbitrary));
     form->addRow(tr("Strom in &Einheit"), unit_);
     flip_ = new QCheckBox(tr("&Vorzeichen des Stroms umkehren"), box);
@@ -216,7 +214,7 @@ void ImportDialog::ShowSweeps()
     else if (sweeps_->found.size() == 1)
         said = tr("Ein Durchlauf der Spannung.");
     else if (columns_.parameter >= 0)
-        said = tr("%1 Kennlinien bei verschiedenen Gegenspannungen.").arg(found);
+        said = tr("%1 Kennlinien bei verschiedenen Bremsspannungen.").arg(found);
     else
         said = tr("%1 Durchläufe der Spannung.").arg(found);
     if (found > MostOverlaid)
