@@ -38,7 +38,6 @@ public:
 
     int32_t Position() const { return position_; }
     int32_t RetardingPosition() const { return retardingPosition_; }
-    int64_t CountedFrames() const { return counted_; }
     int64_t CollectorElectrons() const;
     double CountedSeconds() const;
 
