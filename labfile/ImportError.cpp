@@ -24,6 +24,7 @@ std::string What(const ImportError& error)
     case ImportFault::NotFinite: return Field(error) + " is not a finite number";
     case ImportFault::OutOfRange: return Field(error) + " is beyond 1e15, not a measured value";
     case ImportFault::ExtraField: return Field(error) + " lies beyond the columns of the table";
+    case ImportFault::Cancelled: return "the reading was given up";
     case ImportFault::ReadFailed: break;
     }
     return "the file could not be read";

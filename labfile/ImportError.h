@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace labfile {
 
@@ -30,11 +31,18 @@ enum class ImportFault {
     OutOfRange,  // a finite value beyond LargestTableValue
     ExtraField,  // a data line with more fields than the table has columns
     ReadFailed,  // the stream itself failed
+    Cancelled,   // the reading was given up before its end
 };
 
 // The fault, where it lies, and the field at fault; each language words it
 // for itself.
 struct ImportError {
+    ImportError() = default;
+    ImportError(ImportFault fault, int64_t line = 0, int column = 0, std::string field = {})
+        : fault(fault), line(line), column(column), field(std::move(field))
+    {
+    }
+
     ImportFault fault = ImportFault::ReadFailed;
     int64_t line = 0;  // 1-based line of the file; 0 where no line is to blame
     int column = 0;    // 1-based column of the field at fault; 0 where none is

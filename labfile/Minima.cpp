@@ -28,7 +28,10 @@ double Median(std::vector<double> values)
     return *middle;
 }
 
-std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width)
+// Points between two looks at the stop token: a few milliseconds of work.
+constexpr size_t StopStride = 1 << 16;
+
+std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width, const std::stop_token& stop)
 {
     if (width < 3)
         return y;
@@ -36,6 +39,8 @@ std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width)
     std::vector<double> window;
     const size_t half = width / 2;
     for (size_t i = 0; i < y.size(); ++i) {
+        if (i % StopStride == 0 && stop.stop_requested())
+            return {};
         const size_t from = i >= half ? i - half : 0;
         const size_t to = std::min(y.size(), i + half + 1);
         window.assign(y.begin() + static_cast<ptrdiff_t>(from), y.begin() + static_cast<ptrdiff_t>(to));
@@ -220,7 +225,7 @@ void Number(std::vector<Minimum>& minima)
 
 } // namespace
 
-std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current)
+std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current, std::stop_token stop)
 {
     std::vector<Point> points;
     for (size_t i = 0; i < std::min(volts.size(), current.size()); ++i) {
@@ -229,7 +234,11 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
     }
     if (points.size() < FewestFitPoints)
         return {};
+    if (stop.stop_requested())
+        return {};
     std::ranges::stable_sort(points, {}, &Point::volts);
+    if (stop.stop_requested())
+        return {};
     const double range = points.back().volts - points.front().volts;
     if (!(range > 0))
         return {};
@@ -244,7 +253,9 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
     // Points per window: one where they are sparse, so a sparse curve keeps its dips.
     const size_t width = std::max<size_t>(1, static_cast<size_t>(std::lround(WindowShare * range / gap)) | 1);
     const std::vector<bool> clipped = Clipped(y);
-    const std::vector<double> despiked = MedianFiltered(y, std::min(SpikeWidth, width));
+    const std::vector<double> despiked = MedianFiltered(y, std::min(SpikeWidth, width), stop);
+    if (stop.stop_requested())
+        return {};
     const std::vector<double> smooth = Smoothed(despiked, width);
 
     std::vector<double> deviations;
@@ -257,6 +268,8 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
 
     std::vector<Minimum> minima;
     for (size_t i = 1; i + 1 < smooth.size(); ++i) {
+        if (i % StopStride == 0 && stop.stop_requested())
+            return {};
         if (!(smooth[i] < smooth[i - 1] && smooth[i] <= smooth[i + 1]) || clipped[i] || !LowestAround(smooth, i, width))
             continue;
         // The highest point on each side before the curve gets lower than here.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace labfile {
@@ -20,8 +21,10 @@ struct Minimum {
 // the density of its points, and a minimum counts where the current rises
 // again on both sides by more than the noise. Flat stretches at the lowest or
 // highest reading (a clipped input) hold no minimum. Each is then placed by a
-// parabola fitted to the points around it.
-std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current);
+// parabola fitted to the points around it. A stop requested ends the search
+// within a few milliseconds, with no minima.
+std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current,
+                                std::stop_token stop = {});
 
 struct Spacing {
     double volts = 0;

@@ -26,7 +26,7 @@ public:
         row_.resize(numeric_.size());
     }
 
-    std::variant<Table, ImportError> Read(std::string_view text)
+    std::variant<Table, ImportError> Read(std::string_view text, const std::stop_token& stop)
     {
         Table table;
         table.layout = layout_;
@@ -37,6 +37,9 @@ public:
         std::string_view line;
         while (cursor.Next(line)) {
             const int64_t number = cursor.Number();
+            // A thousand lines take well under a millisecond.
+            if (number % 1024 == 0 && stop.stop_requested())
+                return ImportError{ImportFault::Cancelled, number};
             if (std::ssize(line) > MaxTableLineBytes)
                 return ImportError{ImportFault::LineTooLong, number};
             if (number < layout_.firstDataLine || IsBlankLine(line) || IsCommentLine(line))
@@ -120,14 +123,14 @@ private:
 
 } // namespace
 
-std::variant<Table, ImportError> ReadTableText(DecodedText decoded)
+std::variant<Table, ImportError> ReadTableText(DecodedText decoded, std::stop_token stop)
 {
     auto sniffed = SniffTable(decoded.text);
     if (auto* error = std::get_if<ImportError>(&sniffed))
         return std::move(*error);
     SniffedTable& layout = std::get<SniffedTable>(sniffed);
     layout.layout.encoding = decoded.encoding;
-    auto read = BodyReader(layout).Read(decoded.text);
+    auto read = BodyReader(layout).Read(decoded.text, stop);
     if (auto* table = std::get_if<Table>(&read)) {
         for (size_t c = 0; c < table->columns.size(); ++c) {
             table->columns[c].label = std::move(layout.labels[c]);

@@ -4,6 +4,7 @@
 #include "Table.h"
 
 #include <iosfwd>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 
@@ -14,8 +15,9 @@ namespace labfile {
 // first data line on is read into typed columns. Blank lines, comment lines
 // and lines without any number (a header repeated between blocks) are
 // skipped; anything else that does not fit is an error naming its line, and
-// then nothing of the file is kept.
+// then nothing of the file is kept. A stop requested ends the reading within
+// a thousand lines, as Cancelled.
 std::variant<Table, ImportError> ReadTable(std::istream& in);
-std::variant<Table, ImportError> ReadTableText(DecodedText decoded);
+std::variant<Table, ImportError> ReadTableText(DecodedText decoded, std::stop_token stop = {});
 
 } // namespace labfile

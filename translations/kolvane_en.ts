@@ -445,6 +445,10 @@
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
+    <message>
+        <source>Das Lesen wurde abgebrochen.</source>
+        <translation>The reading was given up.</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentBar</name>

@@ -34,7 +34,7 @@ Sampled Measured(int points, double noise, double ceiling, uint64_t seed)
     return s;
 }
 
-TEST(MeasuredFalls, SpacingOfANoisyCurveWithSpikesAndClippingIsTheTrueOne)
+TEST(Minima, SpacingOfANoisyCurveWithSpikesAndClippingIsTheTrueOne)
 {
     const std::vector<double> truth = TrueMinima(3, 30);
     ASSERT_EQ(truth.size(), 5u);
@@ -63,7 +63,7 @@ TEST(MeasuredFalls, SpacingOfANoisyCurveWithSpikesAndClippingIsTheTrueOne)
     }
 }
 
-TEST(MeasuredFalls, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
+TEST(Minima, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
 {
     // Clipped from 13.5 V to 20.5 V at a level above the dip at 17 V: that
     // minimum is gone, the ones after it keep their numbers.
@@ -83,7 +83,7 @@ TEST(MeasuredFalls, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
     EXPECT_NEAR(spacing->volts, Spacing, 0.05);
 }
 
-TEST(MeasuredFalls, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
+TEST(Minima, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
 {
     // A simulated curve in 0.5 V steps, counting noise about 11 pA: the falls
     // to zero at 5 V and 15 V are clipped, the one at 10 V to 10.5 V is two
@@ -109,7 +109,7 @@ TEST(MeasuredFalls, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
         EXPECT_TRUE(std::isfinite(minimum.uncertainty)) << minimum.volts;
 }
 
-TEST(MeasuredFalls, SpacingFromMinimaAndTheirUncertainties)
+TEST(Minima, SpacingFromMinimaAndTheirUncertainties)
 {
     // Two minima: their difference, with the uncertainty of a difference.
     const labfile::Minimum two[] = {{7.0, 0.03, 1}, {16.9, 0.04, 3}};
@@ -130,6 +130,16 @@ TEST(MeasuredFalls, SpacingFromMinimaAndTheirUncertainties)
     EXPECT_FALSE(labfile::FitSpacing(one));
     EXPECT_TRUE(
         labfile::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5}, std::vector<double>{0, 1, 2, 3, 4, 5}).empty());
+}
+
+// A search given up finds nothing, and does not go through the curve first.
+TEST(Minima, AStopRequestedEndsTheSearch)
+{
+    const Sampled curve = Measured(200'000, 0.01, 10, 3);
+    ASSERT_FALSE(labfile::FindMinima(curve.volts, curve.current).empty());
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(labfile::FindMinima(curve.volts, curve.current, stop.get_token()).empty());
 }
 
 } // namespace

@@ -38,6 +38,7 @@ QString What(const labfile::ImportError& error)
         return Words::tr("%1 ist größer als 1e15 und kein Messwert; so große Werte lassen sich nicht darstellen.")
             .arg(field);
     case ImportFault::ExtraField: return Words::tr("%1 liegt außerhalb der Spalten der Tabelle.").arg(field);
+    case ImportFault::Cancelled: return Words::tr("Das Lesen wurde abgebrochen.");
     case ImportFault::ReadFailed: break;
     }
     return Words::tr("Die Datei konnte nicht gelesen werden.");

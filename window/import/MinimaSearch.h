@@ -1,35 +1,31 @@
 #pragma once
 
+#include "jobs/BackgroundJob.h"
 #include "labfile/MeasuredCurve.h"
 #include "labfile/Minima.h"
 
-#include <QObject>
-
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 // Finds the minima of measured curves away from the window's thread: for a
 // curve of a million points that takes longer than a frame of the
-// animation. The result is handed back on the window's thread.
-class MinimaSearch final : public QObject {
+// animation. The result is handed back on the window's thread. A new search
+// or a cancel gives up the one going on without waiting for it.
+class MinimaSearch {
 public:
     using Curves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
     // The minima of each curve, in the curves' order.
-    using Done = std::function<void(std::vector<std::vector<labfile::Minimum>> minima)>;
+    using Minima = std::vector<std::vector<labfile::Minimum>>;
+    using Done = std::function<void(Minima minima)>;
 
-    explicit MinimaSearch(Done done);
-    ~MinimaSearch() override;
+    explicit MinimaSearch(Done done) : done_(std::move(done)) {}
 
-    // Starts a search; the result of one still going on is dropped.
     void Start(Curves curves);
-    void Cancel();
-    bool Running() const { return running_; }
+    void Cancel() { job_.Cancel(); }
+    bool Running() const { return job_.Running(); }
 
 private:
     Done done_;
-    bool running_ = false;
-    int generation_ = 0; // a result from a search given up is not handed back
-    std::jthread thread_;
+    BackgroundJob job_;
 };

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "jobs/BackgroundJob.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/ImportError.h"
 #include "labfile/Table.h"
 
-#include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <stop_token>
-#include <thread>
 #include <variant>
 
 // A measured table read and its columns guessed.
@@ -28,30 +27,34 @@ struct LoadFailure {
     labfile::ImportError error;
 };
 
+using LoadResult = std::variant<LoadedTable, LoadFailure>;
+
 // Reads a measured table away from the window's thread, so that a large
 // file does not hold up a running animation; the result is handed back on
-// the window's thread.
-class TableLoader final : public QObject {
+// the window's thread. A new read or a cancel gives up the one going on
+// without waiting for it.
+class TableLoader {
 public:
-    using Done = std::function<void(std::variant<LoadedTable, LoadFailure> result)>;
+    using Done = std::function<void(LoadResult result)>;
 
-    explicit TableLoader(Done done);
-    ~TableLoader() override;
+    explicit TableLoader(Done done) : done_(std::move(done)) {}
 
-    // Starts reading; a read already going on is given up.
     void Start(const QString& path);
-    void Cancel();
-    bool Running() const { return running_; }
+    void Cancel() { job_.Cancel(); }
+    bool Running() const { return job_.Running(); }
     // Share of the file read, 0 .. 1; the table is parsed after 1.
     double Progress() const;
 
 private:
-    std::variant<LoadedTable, LoadFailure> Load(const QString& path, std::stop_token stop);
+    // Bytes read of the file's size, written by the read going on.
+    struct ReadProgress {
+        std::atomic<int64_t> read{0};
+        std::atomic<int64_t> size{1};
+    };
+
+    static LoadResult Load(const QString& path, ReadProgress& progress, const std::stop_token& stop);
 
     Done done_;
-    bool running_ = false;
-    int generation_ = 0; // a result from a read given up is not handed back
-    std::atomic<int64_t> read_{0};
-    std::atomic<int64_t> size_{1};
-    std::jthread thread_;
+    std::shared_ptr<ReadProgress> progress_ = std::make_shared<ReadProgress>();
+    BackgroundJob job_; // last: its workers are joined before the rest goes
 };

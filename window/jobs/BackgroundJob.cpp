@@ -1,0 +1,27 @@
+#include "BackgroundJob.h"
+
+#include <algorithm>
+
+BackgroundJob::~BackgroundJob()
+{
+    // The window has stopped its event loop: every worker is asked to stop
+    // and joined (each jthread does both as it goes).
+    for (Worker& worker : workers_)
+        worker.thread.request_stop();
+    workers_.clear();
+}
+
+void BackgroundJob::Cancel()
+{
+    if (!workers_.empty())
+        workers_.back().thread.request_stop();
+    ++generation_;
+    running_ = false;
+    JoinFinished();
+}
+
+// A worker that has finished only has its return left: joining it takes no time.
+void BackgroundJob::JoinFinished()
+{
+    std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(std::memory_order_acquire); });
+}
