@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "VoltageText.h"
 #include "WindowFonts.h"
+#include "curve/CurveDockPlacement.h"
 #include "curve/CurveWindow.h"
 #include "instruments/InstrumentBar.h"
 #include "instruments/RetardingBox.h"
@@ -67,9 +68,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     curveDock_->setAccessibleName(tr("Kennlinie"));
     curveDock_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     curveDock_->setWidget(curveWindow_);
-    curveDock_->installEventFilter(this);
+    // The window resized, and a floating curve moved off the tube, uncover it.
+    repaintRule_.Watch(*client_);
+    repaintRule_.Watch(*curveDock_);
     addDockWidget(Qt::RightDockWidgetArea, curveDock_);
     curveDock_->hide();
+    curvePlacement_ = std::make_unique<CurveDockPlacement>(
+        *this, *curveDock_, [this] { return RoomBesideTheForm(); }, [this] { return ui_->Image1->geometry(); });
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
     ApplyFonts();
@@ -165,31 +170,15 @@ void TForm1::FormCloseQuery(bool& CanClose)
     CanClose = true;
 }
 
-namespace {
-
-// How long after a move of our own layout the repaints of the tube area are
-// taken as its doing; the window system's part of it may come a little later.
-constexpr int64_t LayoutRepaintNs = 250'000'000;
-
-} // namespace
-
-// A repaint the window system asks for (shown, restored, uncovered) ends a
-// run. One that our own layout brings (the curve shown, hidden, docked,
-// floated or resized; the window resized) does not: the raster is shown again
-// at its new place and the run goes on.
+// A repaint the window system asks for ends a run; one our own layout brings
+// does not (RepaintRule).
 bool TForm1::PaintBox1Paint()
 {
     sim::RunState& run = simulation_->run;
-    if (run.RunLevels > 0 && !run.StopRequested && NowNs() - layoutMovedNs_ < LayoutRepaintNs)
+    if (!run.StopRequested && repaintRule_.LayoutCaused())
         return true;
     run.StopRequested = true;
     return false;
-}
-
-void TForm1::NoteLayoutMove()
-{
-    if (simulation_->run.RunLevels > 0)
-        layoutMovedNs_ = NowNs();
 }
 
 void TForm1::ScrollBar1Change()
@@ -405,72 +394,13 @@ bool TForm1::event(QEvent* event)
 void TForm1::FirstShow()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
-    PlaceCurve();
+    curvePlacement_->Place();
     // On X11 without a window manager nothing honours the request to
     // maximize; the window then takes the screen's available area itself. A
     // manager has done its part well within the second. (Wayland compositors
     // and the offscreen platform always answer it.)
     if (isMaximized() && QGuiApplication::platformName() == QLatin1String("xcb"))
         QTimer::singleShot(1000, this, &TForm1::FillScreenUnlessMaximized);
-}
-
-namespace {
-
-// The least room beside or below the form in which the plot stays readable.
-constexpr int ReadableCurveWidth = 560;
-constexpr int ReadableCurveHeight = 300;
-// What a window manager's frame and panels may take from the screen's height.
-constexpr int FrameAllowance = 60;
-
-} // namespace
-
-// The curve goes where the user left it, unless that no longer fits the
-// screen (a projector unplugged, say); then by the room the screen leaves.
-void TForm1::PlaceCurve()
-{
-    const QByteArray layout = settings::Layout();
-    if (!layout.isEmpty() && restoreState(layout) && CurveFitsTheScreen())
-        return;
-    PlaceCurveByRoom();
-}
-
-void TForm1::PlaceCurveByRoom()
-{
-    const QRect screenArea = screen()->availableGeometry();
-    const QSize room = RoomBesideTheForm();
-    const int freeWidth = room.width();
-    const int freeHeight = room.height();
-    curveDock_->setFloating(false);
-    if (freeWidth >= ReadableCurveWidth) {
-        addDockWidget(Qt::RightDockWidgetArea, curveDock_);
-        curveDock_->show();
-        resizeDocks({curveDock_}, {freeWidth}, Qt::Horizontal);
-    } else if (freeHeight >= ReadableCurveHeight) {
-        addDockWidget(Qt::BottomDockWidgetArea, curveDock_);
-        curveDock_->show();
-        resizeDocks({curveDock_}, {freeHeight}, Qt::Vertical);
-    } else {
-        // No room to dock: hidden, and shown it floats below the tube,
-        // over the controls rather than over what the class watches.
-        curveDock_->hide();
-        curveDock_->setFloating(true);
-        const QRect tube = ui_->Image1->geometry();
-        const int top = screenArea.top() + FrameAllowance / 2 + tube.bottom() + 1;
-        curveDock_->setGeometry(screenArea.left(), top, screenArea.width(), screenArea.bottom() + 1 - top);
-    }
-}
-
-bool TForm1::CurveFitsTheScreen() const
-{
-    if (curveDock_->isFloating()) {
-        const QRect placed = curveDock_->geometry();
-        const QScreen* on = QGuiApplication::screenAt(placed.center());
-        return on && on->availableGeometry().intersected(placed).height() >= placed.height() / 2;
-    }
-    const QSize room = RoomBesideTheForm();
-    if (dockWidgetArea(curveDock_) == Qt::RightDockWidgetArea)
-        return room.width() >= ReadableCurveWidth;
-    return room.height() >= ReadableCurveHeight;
 }
 
 // The screen's width right of the form, and its height below the form and
@@ -483,12 +413,7 @@ QSize TForm1::RoomBesideTheForm() const
     const bool fitted = zoomControl_->Chosen().fit;
     const QSize form = fitted ? formZoom_->DesignedSize() : ui_->FormClient->size();
     const int formHeight = form.height() + (fitted ? meterHeight_ : instruments_->sizeHint().height());
-    return {screenArea.width() - form.width(), screenArea.height() - FrameAllowance - formHeight};
-}
-
-void TForm1::SaveLayout()
-{
-    settings::SetLayout(saveState());
+    return {screenArea.width() - form.width(), screenArea.height() - CurveDockPlacement::FrameAllowance - formHeight};
 }
 
 void TForm1::FillScreenUnlessMaximized()
@@ -504,7 +429,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     FormCloseQuery(CanClose);
     event->setAccepted(CanClose);
     if (CanClose)
-        SaveLayout();
+        curvePlacement_->Remember();
 }
 
 QImage TForm1::TubePicture() const
@@ -532,18 +457,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == client_ && event->type() == QEvent::Resize) {
-        NoteLayoutMove();
         FollowFit();
         LayOutAreas();
-    }
-    // A floating curve moved off the tube uncovers it.
-    if (watched == curveDock_) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Hide: NoteLayoutMove(); break;
-        default: break;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -645,6 +560,6 @@ void TForm1::ApplyZoom(double factor)
     curveWindow_->SetZoom(factor);
     ui_->PaintBox1->SetPicture(formZoom_->Shown(*ui_->Image4));
     FitClientToControls();
-    NoteLayoutMove();
+    repaintRule_.NoteLayoutMove();
     LayOutAreas();
 }

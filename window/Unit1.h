@@ -22,6 +22,7 @@
 // font of the window follows (ZoomedFonts); the raster stays 825 x 227 and
 // is scaled only where it is presented.
 
+#include "RepaintRule.h"
 #include "display/TubeBitmap.h"
 #include "language/UiLanguage.h"
 #include "measure/LiveMeter.h"
@@ -36,13 +37,13 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 namespace Ui {
 class TForm1;
 }
 
+class CurveDockPlacement;
 class CurveWindow;
 class FormZoom;
 class QDockWidget;
@@ -113,12 +114,7 @@ private:
     void RunEnded();
     void InformationShown(bool shown);
     void LayOutAreas();
-    void PlaceCurve();
-    void PlaceCurveByRoom();
-    bool CurveFitsTheScreen() const;
     QSize RoomBesideTheForm() const;
-    void SaveLayout();
-    void NoteLayoutMove();
     void ApplyChosenZoom();
     void FollowFit();
     double FitFactor(int meterHeight) const;
@@ -129,6 +125,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
     QDockWidget* curveDock_ = nullptr;
+    std::unique_ptr<CurveDockPlacement> curvePlacement_;
     std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
     std::unique_ptr<display::TubeBitmap> tubeBitmap_;
     sim::TubeMarks* runMarks_ = nullptr; // the raster, or whatever a measuring program puts before it
@@ -146,8 +143,7 @@ private:
     CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on
     bool curveWasShown_ = false;
-    // When our own layout last moved the tube area about during a run.
-    int64_t layoutMovedNs_ = std::numeric_limits<int64_t>::min() / 2;
+    RepaintRule repaintRule_{[this] { return simulation_->run.RunLevels > 0; }, [this] { return NowNs(); }};
     QString decimalSeparator_;
     bool shown_ = false;
     bool activated_ = false;
