@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -87,8 +86,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     formZoom_ = std::make_unique<FormZoom>(*ui_->FormClient);
     FitClientToControls();
     ui_->Panel2->installEventFilter(this);
-    for (QLabel* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
-        picture->installEventFilter(this);
+    for (TImage* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
+        picture->Shown = [this](const QLabel& shown) { return formZoom_->Shown(shown); };
     // Bound only now, so the designed slider positions raise no change event.
     BindEvents();
     FormCreate();
@@ -444,17 +443,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_->Panel2 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         FitClientToControls();
         InformationShown(event->type() == QEvent::ShowToParent);
-    }
-    // The pictures are drawn here, 1:1 at their top-left corner: QLabel
-    // scales them smoothly on a high-density screen, which blurs them, where
-    // the painter scales them crisply, each pixel a block of its colour.
-    // Zoomed, they are drawn from a smooth copy at the zoomed size.
-    if (event->type() == QEvent::Paint) {
-        auto* picture = qobject_cast<QLabel*>(watched);
-        if (picture && !picture->pixmap().isNull()) {
-            QPainter(picture).drawPixmap(0, 0, formZoom_->Shown(*picture));
-            return true;
-        }
     }
     if (watched == client_ && event->type() == QEvent::Resize) {
         FollowFit();
