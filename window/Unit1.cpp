@@ -115,14 +115,11 @@ void TForm1::BindEvents()
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
-    zoomControl_->onChosen = [this] { ApplyChosenZoom(); };
-    curveWindow_->onCleared = [this] { meter_.ClearPoints(); };
-    curveWindow_->onClose = [this] { curveDock_->close(); };
-    // A plot shown again is brought up to date.
-    connect(curveDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            curveWindow_->SetRunPoints(meter_.Points().ToCurve());
-    });
+    connect(zoomControl_, &ZoomControl::ChoiceMade, this, &TForm1::ApplyChosenZoom);
+    connect(curveWindow_, &CurveWindow::Cleared, this, [this] { meter_.ClearPoints(); });
+    connect(curveWindow_, &CurveWindow::CloseAsked, curveDock_, &QDockWidget::close);
+    // The one path of the runs' points to the curve: it pulls them.
+    curveWindow_->SetRunPointsSource([this] { return meter_.Points().ToCurve(); });
     instrumentTick_.setInterval(250);
     connect(&instrumentTick_, &QTimer::timeout, this, &TForm1::UpdateInstruments);
     // Logging off or shutting down asks the same question as closing, and
@@ -229,14 +226,11 @@ void TForm1::RunEnded()
 void TForm1::UpdateInstruments()
 {
     instruments_->ShowCurrent(meter_.Reading(), simulation_->run.RunLevels > 0);
-    // A hidden plot is brought up to date when it shows.
-    if (curveDock_->isVisible())
-        curveWindow_->SetRunPoints(meter_.Points().ToCurve());
+    curveWindow_->PullRunPoints();
 }
 
 void TForm1::ShowCurve()
 {
-    curveWindow_->SetRunPoints(meter_.Points().ToCurve());
     curveDock_->show();
     curveDock_->raise();
     if (curveDock_->isFloating())
@@ -253,7 +247,6 @@ void TForm1::InformationShown(bool shown)
         if (curveWasShown_)
             curveDock_->hide();
     } else if (curveWasShown_) {
-        curveWindow_->SetRunPoints(meter_.Points().ToCurve());
         curveDock_->show();
     }
     FollowFit();

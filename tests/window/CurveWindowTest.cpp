@@ -64,7 +64,7 @@ protected:
         measure::Curve points;
         for (int k = 0; k <= 60; ++k)
             points.push_back({k * 0.5, 10.0 + k % 10, 1.5, 100, 3e-7});
-        window.SetRunPoints(points);
+        window.SetRunPointsSource([points] { return points; });
         window.show();
     }
 

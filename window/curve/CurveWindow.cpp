@@ -174,10 +174,7 @@ void CurveWindow::MakeActions()
         });
     actions_.import = make(tr("Messkurve &importieren …"), tr("Zeigt eine gemessene Kennlinie aus einer Datei"),
                            &CurveWindow::OpenDialog);
-    actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] {
-        if (onClose)
-            onClose();
-    });
+    actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] { emit CloseAsked(); });
     actions_.close->setShortcut(QKeySequence::Close);
     actions_.sweep =
         make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V bei der eingestellten Bremsspannung"),
@@ -205,9 +202,23 @@ QMenuBar* CurveWindow::MakeMenus()
     return bar;
 }
 
-void CurveWindow::SetRunPoints(const measure::Curve& points)
+void CurveWindow::SetRunPointsSource(std::function<measure::Curve()> source)
 {
-    runs_ = points;
+    runPoints_ = std::move(source);
+    PullRunPoints();
+}
+
+void CurveWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PullRunPoints();
+}
+
+void CurveWindow::PullRunPoints()
+{
+    if (!runPoints_ || !isVisible())
+        return;
+    runs_ = runPoints_();
     chart_->SetPoints(runsCurve_, RunsAtPresentRetarding());
     UpdateLivePoint();
     UpdateFalls();
@@ -382,8 +393,7 @@ void CurveWindow::Clear()
     for (const CurveChart::CurveId curve : {runsCurve_, liveCurve_})
         chart_->SetPoints(curve, {});
     UpdateFalls();
-    if (onCleared)
-        onCleared();
+    emit Cleared();
 }
 
 measure::Curve CurveWindow::Simulated() const
@@ -527,7 +537,8 @@ void CurveWindow::TableLoaded(std::variant<LoadedTable, LoadFailure> result)
     auto& loaded = std::get<LoadedTable>(result);
     auto* dialog = new ImportDialog(name, loaded, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->onChosen = [this](MeasuredImport chosen) { ShowMeasured(std::move(chosen)); };
+    connect(dialog, &ImportDialog::CurvesChosen, this,
+            [this](MeasuredImport chosen) { ShowMeasured(std::move(chosen)); });
     dialog->open();
 }
 

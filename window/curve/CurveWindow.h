@@ -36,8 +36,12 @@ public:
     explicit CurveWindow(QWidget* parent = nullptr);
     ~CurveWindow() override;
 
-    // The points the runs in the main window gathered.
-    void SetRunPoints(const measure::Curve& points);
+    // Where the points the runs in the main window gathered come from. The
+    // window pulls them when it shows and at PullRunPoints.
+    void SetRunPointsSource(std::function<measure::Curve()> source);
+    // Brings the runs' points up to date where the window shows; a hidden one
+    // is brought up to date when it shows.
+    void PullRunPoints();
     // The present accelerating voltage: marked on the plot, and the point
     // the runs gather there drawn as the live one.
     void SetPresentVoltage(double volts);
@@ -49,10 +53,6 @@ public:
     void SetAnimating(bool animating);
     // The plot and its texts at a zoom factor of the window.
     void SetZoom(double factor);
-    // Asked to clear the curve: the main window forgets its run points.
-    std::function<void()> onCleared;
-    // Asked to close: the main window puts the curve away.
-    std::function<void()> onClose;
 
     // "Kennlinie aufnehmen", over the given voltages; at the present
     // retarding voltage unless the plan names another.
@@ -79,6 +79,15 @@ public:
     // those shown before; their minima follow once they are found.
     void ShowMeasured(MeasuredImport chosen);
     bool FindingMinima() const;
+
+signals:
+    // Asked to clear the curve: the main window forgets its run points.
+    void Cleared();
+    // Asked to close: the main window puts the curve away.
+    void CloseAsked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MakeActions();
@@ -148,6 +157,7 @@ private:
     std::vector<MeasuredShown> measuredShown_;
     double presentVolts_ = 0;
     int runsEntry_;
+    std::function<measure::Curve()> runPoints_;
     measure::Curve runs_;           // at every pair of voltages
     MinimaSearch::Curves measured_; // never null
     labfile::CurrentUnit measuredUnit_ = labfile::CurrentUnit::Arbitrary;

@@ -60,8 +60,7 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
     connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
         MeasuredImport chosen = Chosen();
         accept();
-        if (onChosen)
-            onChosen(std::move(chosen));
+        emit CurvesChosen(std::move(chosen));
     });
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons_);

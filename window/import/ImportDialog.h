@@ -32,11 +32,12 @@ public:
     ImportDialog(const QString& fileName, LoadedTable loaded, QWidget* parent);
     ~ImportDialog() override;
 
-    // Called when the user loads the curves chosen.
-    std::function<void(MeasuredImport chosen)> onChosen;
-
     // The table's first rows are shown; a long one would only be slow.
     static constexpr int PreviewRows = 100;
+
+signals:
+    // The user loads the curves chosen.
+    void CurvesChosen(MeasuredImport chosen);
 
 private:
     QWidget* MakePreview();

@@ -94,8 +94,7 @@ void ZoomControl::Choose(Choice choice)
     chosen_ = choice;
     settings::SetZoom(choice.fit ? FitValue : QString::number(choice.percent));
     CheckChosen();
-    if (onChosen)
-        onChosen();
+    emit ChoiceMade();
 }
 
 void ZoomControl::CheckChosen()

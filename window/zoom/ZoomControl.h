@@ -28,8 +28,9 @@ public:
     // larger and smaller step from.
     void ShowFactor(double factor);
 
+signals:
     // The user has chosen; the choice is remembered already.
-    std::function<void()> onChosen;
+    void ChoiceMade();
 
 private:
     QAction* MakeAction(const QString& text, const char* name, const QKeySequence& shortcut, bool checkable);
