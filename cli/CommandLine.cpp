@@ -346,45 +346,53 @@ Command ParseCommandLine(std::span<const std::string_view> args)
     return StartWindow{};
 }
 
-std::string_view Usage()
+namespace {
+
+// The ranges and defaults as the apparatus has them.
+std::string UsageText()
 {
-    // The ranges and defaults as the apparatus has them.
     const measure::SweepPlan plan;
     const std::string highest = FormatVolts(sim::HighestVoltagePosition);
-    static const std::string usage =
-        "Usage: kolvane [--curve [options] | --analyze FILE [options] | --help | --version]\n"
-        "Without arguments kolvane opens its window.\n"
-        "The window accepts Qt's standard options, e.g. -platform, -style, -session.\n"
-        "\n"
-        "  --curve        sweep the accelerating voltage without a window and\n"
-        "                 write the curve as CSV to standard output\n"
-        "  --from V       first voltage, 0 to " +
-        highest + " V in tenths (default " + FormatVolts(plan.fromPosition) +
-        ")\n"
-        "  --to V         last voltage, --from to " +
-        highest + " V in tenths (default " + FormatVolts(plan.toPosition) +
-        ")\n"
-        "  --step V       voltage step, 0.1 to " +
-        highest + " V in tenths (default " + FormatVolts(plan.stepPositions) +
-        ")\n"
-        "  --retarding V  retarding voltage, 0 to " +
-        FormatVolts(sim::HighestRetardingPosition) + " V in tenths (default " + FormatVolts(plan.retardingPosition) +
-        ")\n"
-        "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
-        "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
-        "  --coarse       stop after the quick first pass\n"
-        "\n"
-        "  --analyze FILE read a measured curve (CSV or text table), write it as\n"
-        "                 CSV to standard output, and its minima and their\n"
-        "                 spacing to standard error\n"
-        "  --voltage-column N   the column of the voltage (from 1, as in a data line)\n"
-        "  --current-column N   the column of the current\n"
-        "  --voltage-factor F   volts per unit of the voltage column, e.g. 10 for U/10\n"
-        "  --sweep K      the K-th sweep of the file (default 1)\n"
-        "\n"
-        "  -h, --help     show this text\n"
-        "  -v, --version  show the version\n"
-        "Values may also follow an equals sign: --from=4.5\n";
+    return "Usage: kolvane [--curve [options] | --analyze FILE [options] | --help | --version]\n"
+           "Without arguments kolvane opens its window.\n"
+           "The window accepts Qt's standard options, e.g. -platform, -style, -session.\n"
+           "\n"
+           "  --curve        sweep the accelerating voltage without a window and\n"
+           "                 write the curve as CSV to standard output\n"
+           "  --from V       first voltage, 0 to " +
+           highest + " V in tenths (default " + FormatVolts(plan.fromPosition) +
+           ")\n"
+           "  --to V         last voltage, --from to " +
+           highest + " V in tenths (default " + FormatVolts(plan.toPosition) +
+           ")\n"
+           "  --step V       voltage step, 0.1 to " +
+           highest + " V in tenths (default " + FormatVolts(plan.stepPositions) +
+           ")\n"
+           "  --retarding V  retarding voltage, 0 to " +
+           FormatVolts(sim::HighestRetardingPosition) + " V in tenths (default " + FormatVolts(plan.retardingPosition) +
+           ")\n"
+           "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
+           "  --threads N    worker threads, 1 to 256 (default: one per core)\n"
+           "  --coarse       stop after the quick first pass\n"
+           "\n"
+           "  --analyze FILE read a measured curve (CSV or text table), write it as\n"
+           "                 CSV to standard output, and its minima and their\n"
+           "                 spacing to standard error\n"
+           "  --voltage-column N   the column of the voltage (from 1, as in a data line)\n"
+           "  --current-column N   the column of the current\n"
+           "  --voltage-factor F   volts per unit of the voltage column, e.g. 10 for U/10\n"
+           "  --sweep K      the K-th sweep of the file (default 1)\n"
+           "\n"
+           "  -h, --help     show this text\n"
+           "  -v, --version  show the version\n"
+           "Values may also follow an equals sign: --from=4.5\n";
+}
+
+} // namespace
+
+std::string_view Usage()
+{
+    static const std::string usage = UsageText();
     return usage;
 }
 
