@@ -25,6 +25,39 @@
     </message>
 </context>
 <context>
+    <name>CurveImport</name>
+    <message>
+        <source>Fortschritt beim Lesen der Messdatei</source>
+        <translation>Progress of reading the measurement file</translation>
+    </message>
+    <message>
+        <source>Messkurve importieren</source>
+        <translation>Import measured curve</translation>
+    </message>
+    <message>
+        <source>Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</source>
+        <translation>Measured data (*.csv *.txt *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>„%1“ wird gelesen … %p %</source>
+        <translation>Reading “%1” … %p %</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geöffnet werden: %2.</source>
+        <translation>The file “%1” could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelesen werden: %2.</source>
+        <translation>The file “%1” could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die Messkurve „%1“ wurde nicht geladen.
+%2</source>
+        <translation>The measured curve “%1” was not loaded.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>CurveWindow</name>
     <message>
         <source>Messung (Datei) I in willkürlichen Einheiten</source>
@@ -49,10 +82,6 @@
     <message>
         <source>Fortschritt der Aufnahme</source>
         <translation>Progress of the recording</translation>
-    </message>
-    <message>
-        <source>Fortschritt beim Lesen der Messdatei</source>
-        <translation>Progress of reading the measurement file</translation>
     </message>
     <message>
         <source>Daten als &amp;CSV exportieren …</source>
@@ -163,38 +192,12 @@
         <translation>U_G = %1 V</translation>
     </message>
     <message>
-        <source>Messkurve importieren</source>
-        <translation>Import measured curve</translation>
-    </message>
-    <message>
-        <source>Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</source>
-        <translation>Measured data (*.csv *.txt *.tsv);;All files (*)</translation>
-    </message>
-    <message>
         <source>Die Datei „%1“ konnte nicht gespeichert werden: %2.</source>
         <translation>The file “%1” could not be saved: %2.</translation>
     </message>
     <message>
         <source>Das Bild der Kennlinie ließ sich nicht erzeugen.</source>
         <translation>The picture of the curve could not be made.</translation>
-    </message>
-    <message>
-        <source>„%1“ wird gelesen … %p %</source>
-        <translation>Reading “%1” … %p %</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ konnte nicht geöffnet werden: %2.</source>
-        <translation>The file “%1” could not be opened: %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ konnte nicht gelesen werden: %2.</source>
-        <translation>The file “%1” could not be read: %2.</translation>
-    </message>
-    <message>
-        <source>Die Messkurve „%1“ wurde nicht geladen.
-%2</source>
-        <translation>The measured curve “%1” was not loaded.
-%2</translation>
     </message>
     <message>
         <source>Messung, U_G = %1 V</source>

@@ -61,7 +61,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_->Add(zoomControl_);
     // The window answers to the zoom's keys also where the bar is hidden.
     addActions(zoomControl_->actions());
-    curveWindow_ = new CurveWindow;
+    curveWindow_ = new CurveWindow(curves_);
     curveDock_ = new QDockWidget(tr("Kennlinie"), this);
     curveDock_->setObjectName(QStringLiteral("curveDock"));
     curveDock_->setAccessibleName(tr("Kennlinie"));
@@ -97,7 +97,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ApplyChosenZoom();
 }
 
-TForm1::~TForm1() = default;
+// The curve's dock goes first: it shows curves_, which would otherwise go
+// before the window's children.
+TForm1::~TForm1()
+{
+    delete curveDock_;
+}
 
 void TForm1::BindEvents()
 {

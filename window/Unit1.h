@@ -25,6 +25,7 @@
 #include "RepaintRule.h"
 #include "display/TubeBitmap.h"
 #include "language/UiLanguage.h"
+#include "measure/CurveSet.h"
 #include "measure/LiveMeter.h"
 #include "sim/Random.h"
 #include "sim/RunHost.h"
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<RasterPresenter> presenter_;
     QTimer frameTick_; // wakes a run that waits for its next frame
     measure::LiveMeter meter_;
+    measure::CurveSet curves_; // what the curve shows
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;

@@ -145,7 +145,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    CurveWindow window;
+    measure::CurveSet curves;
+    CurveWindow window{curves};
 };
 
 // Rows of 0 .. 30 V in 0.5 V steps with dips every 4.9 V: a time, the

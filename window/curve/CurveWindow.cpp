@@ -3,16 +3,14 @@
 #include "ActionButton.h"
 #include "SafeFile.h"
 #include "SpacingPanel.h"
-#include "import/ImportDialog.h"
-#include "import/ImportErrorText.h"
+#include "StartFolder.h"
+#include "import/CurveImport.h"
 #include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
-#include "measure/Falls.h"
 #include "measure/MeasuredCsv.h"
 
 #include <QAction>
 #include <QBuffer>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,14 +19,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <sstream>
-#include <variant>
 
 namespace {
 
@@ -43,21 +38,9 @@ constexpr QRgb MeasuredColours[] = {qRgb(30, 140, 60), qRgb(140, 100, 20), qRgb(
                                     qRgb(90, 60, 40)};
 constexpr QRgb LiveColour = qRgb(230, 20, 20);
 
-// Where the file dialogs open: the documents folder, or home where there is none.
-QString StartFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
 QString FileName(const QString& path)
 {
     return QFileInfo(path).fileName();
-}
-
-int TenthsOf(double volts)
-{
-    return static_cast<int>(std::lround(volts * 10));
 }
 
 // A measured curve for the chart: volts and the current in the file's unit.
@@ -81,12 +64,10 @@ QString MeasuredAxisTitle(labfile::CurrentUnit unit)
 
 } // namespace
 
-CurveWindow::CurveWindow(QWidget* parent)
-    : QWidget(parent), measured_(std::make_shared<std::vector<labfile::MeasuredCurve>>()),
+CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
+    : QWidget(parent), curves_(curves), import_(new CurveImport(*this)),
       runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
-              [this](const measure::CurvePoint& point) { SweepPointDone(point); }),
-      loader_([this](std::variant<LoadedTable, LoadFailure> result) { TableLoaded(std::move(result)); }),
-      minima_([this](std::vector<std::vector<labfile::Minimum>> minima) { ShowMinima(minima); })
+              [this](const measure::CurvePoint& point) { SweepPointDone(point); })
 {
     setAccessibleName(tr("Kennlinie"));
     MakeActions();
@@ -128,19 +109,24 @@ CurveWindow::CurveWindow(QWidget* parent)
     BindButton(*cancelButton_, *actions_.cancel);
     cancelButton_->hide();
     controls->addWidget(cancelButton_);
-    importProgress_ = new QProgressBar(this);
-    importProgress_->setObjectName(QStringLiteral("importProgress"));
-    importProgress_->setRange(0, 1000);
-    importProgress_->setAccessibleName(tr("Fortschritt beim Lesen der Messdatei"));
-    importProgress_->hide();
-    controls->addWidget(importProgress_, 1);
+    controls->addWidget(&import_->ProgressBar(), 1);
     controls->addStretch();
     layout->addLayout(controls);
 
+    connect(import_, &CurveImport::CurvesChosen, this, &CurveWindow::TakeMeasured);
+    connect(import_, &CurveImport::MinimaFound, this, [this](MinimaSearch::Minima minima) {
+        curves_.SetMinima(std::move(minima));
+        ShowMinima();
+    });
+    connect(import_, &CurveImport::Failed, this, &CurveWindow::ShowError);
     // Polls the sweep's progress only while it runs.
     progressTimer_.setInterval(250);
     connect(&progressTimer_, &QTimer::timeout, this, &CurveWindow::ShowProgress);
-    UpdateFalls();
+    for (size_t k = 0; k < curves_.SweptCurves().size(); ++k)
+        ShowSwept(k);
+    ShowMeasured();
+    ShowMinima();
+    ShowRuns();
 }
 
 CurveWindow::~CurveWindow() = default;
@@ -173,7 +159,7 @@ void CurveWindow::MakeActions()
                        &CurveWindow::WriteSvg);
         });
     actions_.import = make(tr("Messkurve &importieren …"), tr("Zeigt eine gemessene Kennlinie aus einer Datei"),
-                           &CurveWindow::OpenDialog);
+                           [this] { import_->OpenDialog(); });
     actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] { emit CloseAsked(); });
     actions_.close->setShortcut(QKeySequence::Close);
     actions_.sweep =
@@ -218,41 +204,34 @@ void CurveWindow::PullRunPoints()
 {
     if (!runPoints_ || !isVisible())
         return;
-    runs_ = runPoints_();
-    chart_->SetPoints(runsCurve_, RunsAtPresentRetarding());
-    UpdateLivePoint();
-    UpdateFalls();
+    curves_.SetRuns(runPoints_());
+    ShowRuns();
 }
 
 void CurveWindow::SetPresentVoltage(double volts)
 {
-    presentVolts_ = volts;
+    curves_.SetPresentVoltage(volts);
     chart_->SetVoltageMarker(volts);
-    UpdateLivePoint();
+    ShowLivePoint();
 }
 
 void CurveWindow::SetPresentRetarding(int tenths)
 {
-    presentTenths_ = tenths;
-    chart_->SetPoints(runsCurve_, RunsAtPresentRetarding());
-    UpdateLivePoint();
-    UpdateFalls();
+    curves_.SetPresentRetarding(tenths);
+    ShowRuns();
 }
 
-measure::Curve CurveWindow::RunsAtPresentRetarding() const
+void CurveWindow::ShowRuns()
 {
-    measure::Curve at;
-    std::copy_if(runs_.begin(), runs_.end(), std::back_inserter(at),
-                 [this](const measure::CurvePoint& point) { return TenthsOf(point.retarding) == presentTenths_; });
-    return at;
+    chart_->SetPoints(runsCurve_, curves_.RunsAtPresentRetarding());
+    ShowLivePoint();
+    ShowFalls();
 }
 
-void CurveWindow::UpdateLivePoint()
+void CurveWindow::ShowLivePoint()
 {
-    const auto at = std::find_if(runs_.begin(), runs_.end(), [this](const measure::CurvePoint& point) {
-        return point.voltage == presentVolts_ && TenthsOf(point.retarding) == presentTenths_;
-    });
-    chart_->SetPoints(liveCurve_, at == runs_.end() ? measure::Curve{} : measure::Curve{*at});
+    const std::optional<measure::CurvePoint> live = curves_.LivePoint();
+    chart_->SetPoints(liveCurve_, live ? measure::Curve{*live} : measure::Curve{});
 }
 
 void CurveWindow::SetAnimating(bool animating)
@@ -266,7 +245,7 @@ void CurveWindow::StartSweep(std::optional<measure::SweepPlan> plan)
         return;
     if (!plan) {
         plan = measure::SweepPlan{};
-        plan->retardingPosition = presentTenths_;
+        plan->retardingPosition = curves_.PresentRetarding();
     }
     sweepTenths_ = plan->retardingPosition;
     runner_.Start(*plan);
@@ -305,39 +284,34 @@ void CurveWindow::ShowProgress()
 {
     if (runner_.Running())
         progress_->setValue(static_cast<int>(runner_.Progress() * progress_->maximum()));
-    if (loader_.Running())
-        importProgress_->setValue(static_cast<int>(loader_.Progress() * importProgress_->maximum()));
-    if (!runner_.Running() && !loader_.Running())
+    else
         progressTimer_.stop();
 }
 
-// The family's curve at `tenths`, made on its first sweep.
-CurveWindow::SweptCurve& CurveWindow::FamilyCurve(int tenths)
+// The chart's curve and panel entry of a swept curve, made on its first sweep.
+const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
 {
-    const auto at =
-        std::find_if(family_.begin(), family_.end(), [tenths](const SweptCurve& c) { return c.tenths == tenths; });
-    if (at != family_.end())
-        return *at;
-    const QString name = tr("U_G = %1 V").arg(QLocale().toString(tenths / 10.0, 'f', 1));
-    const QRgb colour = FamilyColours[std::clamp(tenths / 5, 0, int(std::size(FamilyColours)) - 1)];
-    const CurveChart::CurveId curve = chart_->AddCurve({name, colour, CurveChart::Shape::LineAndMarks});
-    family_.push_back({tenths, curve, spacing_->AddEntry(name, colour), {}});
-    return family_.back();
+    while (sweptShown_.size() <= index) {
+        const int tenths = curves_.SweptCurves()[sweptShown_.size()].tenths;
+        const QString name = Name(curves_.SweptName(sweptShown_.size()));
+        const QRgb colour = FamilyColours[std::clamp(tenths / 5, 0, int(std::size(FamilyColours)) - 1)];
+        sweptShown_.push_back(
+            {chart_->AddCurve({name, colour, CurveChart::Shape::LineAndMarks}), spacing_->AddEntry(name, colour)});
+    }
+    return sweptShown_[index];
 }
 
-// The curve grows point by point during the coarse pass; the refined pass
-// then replaces its points one by one.
+void CurveWindow::ShowSwept(size_t index)
+{
+    chart_->SetPoints(SweptShown(index).curve, curves_.SweptCurves()[index].points);
+    ShowFalls();
+}
+
 void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
 {
-    measure::Curve& swept = FamilyCurve(sweepTenths_).points;
-    const auto at = std::lower_bound(swept.begin(), swept.end(), point.voltage,
-                                     [](const measure::CurvePoint& p, double volts) { return p.voltage < volts; });
-    if (at != swept.end() && at->voltage == point.voltage)
-        *at = point;
-    else
-        swept.insert(at, point);
-    chart_->SetPoints(FamilyCurve(sweepTenths_).curve, swept);
-    UpdateFalls();
+    const size_t index = curves_.SweptAt(sweepTenths_);
+    curves_.AddSweptPoint(index, point);
+    ShowSwept(index);
 }
 
 void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
@@ -345,10 +319,9 @@ void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
     // A complete pass is the curve; a cancelled one leaves what its points
     // have already put in.
     if (result.complete) {
-        SweptCurve& swept = FamilyCurve(sweepTenths_);
-        swept.points = result.points;
-        chart_->SetPoints(swept.curve, swept.points);
-        UpdateFalls();
+        const size_t index = curves_.SweptAt(sweepTenths_);
+        curves_.SetSweptPoints(index, result.points);
+        ShowSwept(index);
     }
     if (!last)
         return;
@@ -375,69 +348,46 @@ void CurveWindow::SweepEnded()
 
 void CurveWindow::Clear()
 {
-    for (const SweptCurve& swept : family_) {
-        chart_->SetPoints(swept.curve, {});
-        chart_->SetFalls(swept.curve, {});
-        spacing_->Hide(swept.entry);
-    }
-    for (SweptCurve& swept : family_)
-        swept.points.clear();
-    runs_.clear();
-    minima_.Cancel();
-    measured_ = std::make_shared<std::vector<labfile::MeasuredCurve>>();
-    for (const MeasuredShown& shown : measuredShown_) {
-        chart_->SetPoints(shown.curve, {});
-        chart_->SetFalls(shown.curve, {});
-        spacing_->Hide(shown.entry);
-    }
-    for (const CurveChart::CurveId curve : {runsCurve_, liveCurve_})
-        chart_->SetPoints(curve, {});
-    UpdateFalls();
+    import_->CancelMinima();
+    curves_.Clear();
+    for (size_t k = 0; k < curves_.SweptCurves().size(); ++k)
+        ShowSwept(k);
+    ShowMeasured();
+    ShowRuns();
     emit Cleared();
 }
 
-measure::Curve CurveWindow::Simulated() const
+QString CurveWindow::Name(const measure::CurveName& name) const
 {
-    measure::Curve all;
-    std::vector<const SweptCurve*> byRetarding;
-    for (const SweptCurve& swept : family_)
-        byRetarding.push_back(&swept);
-    std::sort(byRetarding.begin(), byRetarding.end(),
-              [](const SweptCurve* a, const SweptCurve* b) { return a->tenths < b->tenths; });
-    for (const SweptCurve* swept : byRetarding)
-        all.insert(all.end(), swept->points.begin(), swept->points.end());
-    return all.empty() ? runs_ : all;
+    using Kind = measure::CurveName::Kind;
+    switch (name.kind) {
+    case Kind::Retarding: return tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
+    case Kind::MeasuredFile: return tr("Messung (Datei)");
+    case Kind::MeasuredRetarding: return tr("Messung, U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
+    case Kind::MeasuredSweep: return tr("Messung, Durchlauf %1").arg(name.sweep);
+    }
+    return {};
 }
 
-// Each curve of the family has its falls and ΔU; the runs' points get theirs
-// while no sweep has a curve. The plot's title gives the ΔU of the curve at
-// the present retarding voltage, or of the runs.
-void CurveWindow::UpdateFalls()
+// Each swept curve has its falls and ΔU; the runs' points get theirs while
+// no sweep has a curve. The plot's title gives the ΔU the set picks for it.
+void CurveWindow::ShowFalls()
 {
-    bool anySwept = false;
-    std::optional<labfile::Spacing> titleSpacing;
-    for (const SweptCurve& swept : family_) {
-        const std::vector<double> falls = measure::FindFalls(swept.points);
-        chart_->SetFalls(swept.curve, falls);
-        if (swept.points.empty()) {
-            spacing_->Hide(swept.entry);
-            continue;
-        }
-        anySwept = true;
-        spacing_->SetFalls(swept.entry, falls);
-        if (swept.tenths == presentTenths_ || !titleSpacing)
-            titleSpacing = measure::SpacingOfFalls(falls);
+    for (size_t k = 0; k < sweptShown_.size(); ++k) {
+        const std::vector<double> falls = curves_.SweptFalls(k);
+        chart_->SetFalls(sweptShown_[k].curve, falls);
+        if (curves_.SweptCurves()[k].points.empty())
+            spacing_->Hide(sweptShown_[k].entry);
+        else
+            spacing_->SetFalls(sweptShown_[k].entry, falls);
     }
-    const measure::Curve runs = RunsAtPresentRetarding();
-    const std::vector<double> runFalls = anySwept ? std::vector<double>{} : measure::FindFalls(runs);
+    const std::vector<double> runFalls = curves_.RunFalls();
     chart_->SetFalls(runsCurve_, runFalls);
-    if (anySwept || runs.empty())
+    if (curves_.AnySwept() || curves_.RunsAtPresentRetarding().empty())
         spacing_->Hide(runsEntry_);
     else
         spacing_->SetFalls(runsEntry_, runFalls);
-    if (!anySwept)
-        titleSpacing = measure::SpacingOfFalls(runFalls);
-    chart_->SetTitleNote(SpacingPanel::SpacingText(titleSpacing));
+    chart_->SetTitleNote(SpacingPanel::SpacingText(curves_.TitleSpacing()));
 }
 
 void CurveWindow::SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
@@ -448,16 +398,6 @@ void CurveWindow::SaveDialog(const QString& caption, const QString& filter, cons
     dialog->setDefaultSuffix(suffix);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this, write](const QString& path) { (this->*write)(path); });
-    dialog->open();
-}
-
-void CurveWindow::OpenDialog()
-{
-    auto* dialog = new QFileDialog(this, tr("Messkurve importieren"), StartFolder(),
-                                   tr("Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)"));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { ImportFrom(path); });
     dialog->open();
 }
 
@@ -473,10 +413,10 @@ bool CurveWindow::Save(const QString& path, const QByteArray& contents)
 bool CurveWindow::WriteCsv(const QString& path)
 {
     std::ostringstream csv;
-    if (measured_->empty())
-        measure::WriteCurveCsv(csv, Simulated());
+    if (curves_.Measured()->empty())
+        measure::WriteCurveCsv(csv, curves_.Simulated());
     else
-        measure::WriteCurveCsvWithMeasured(csv, Simulated(), *measured_, measuredUnit_);
+        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), *curves_.Measured(), curves_.MeasuredUnit());
     return Save(path, QByteArray::fromStdString(csv.str()));
 }
 
@@ -503,94 +443,62 @@ bool CurveWindow::WriteSvg(const QString& path)
 
 void CurveWindow::ImportFrom(const QString& path)
 {
-    importPath_ = path;
-    loader_.Start(path);
-    importProgress_->setFormat(tr("„%1“ wird gelesen … %p %").arg(FileName(path)));
-    importProgress_->setValue(0);
-    importProgress_->show();
-    progressTimer_.start();
+    import_->From(path);
 }
 
 bool CurveWindow::Importing() const
 {
-    return loader_.Running();
+    return import_->Reading();
 }
 
-void CurveWindow::TableLoaded(std::variant<LoadedTable, LoadFailure> result)
+bool CurveWindow::FindingMinima() const
 {
-    importProgress_->hide();
-    const QString name = FileName(importPath_);
-    if (const auto* failure = std::get_if<LoadFailure>(&result)) {
-        switch (failure->kind) {
-        case LoadFailure::Open:
-            ShowError(tr("Die Datei „%1“ konnte nicht geöffnet werden: %2.").arg(name, failure->reason));
-            break;
-        case LoadFailure::Read:
-            ShowError(tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(name, failure->reason));
-            break;
-        case LoadFailure::Table:
-            ShowError(tr("Die Messkurve „%1“ wurde nicht geladen.\n%2").arg(name, ImportErrorText(failure->error)));
-            break;
-        }
-        return;
-    }
-    auto& loaded = std::get<LoadedTable>(result);
-    auto* dialog = new ImportDialog(name, loaded, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &ImportDialog::CurvesChosen, this,
-            [this](MeasuredImport chosen) { ShowMeasured(std::move(chosen)); });
-    dialog->open();
+    return import_->FindingMinima();
 }
 
-QString CurveWindow::MeasuredName(const labfile::MeasuredCurve& curve) const
+void CurveWindow::TakeMeasured(MeasuredImport chosen)
 {
-    if (curve.retarding)
-        return tr("Messung, U_G = %1 V").arg(QLocale().toString(*curve.retarding, 'f', 1));
-    if (measured_->size() > 1)
-        return tr("Messung, Durchlauf %1").arg(curve.sweep + 1);
-    return tr("Messung (Datei)");
+    curves_.SetMeasured(std::move(chosen.curves), chosen.unit);
+    ShowMeasured();
+    ShowMinima();
+    import_->FindMinima(curves_.Measured());
 }
 
-void CurveWindow::ShowMeasured(MeasuredImport chosen)
+void CurveWindow::ShowMeasured()
 {
-    measured_ = std::make_shared<const std::vector<labfile::MeasuredCurve>>(std::move(chosen.curves));
-    measuredUnit_ = chosen.unit;
-    chart_->SetMeasuredTitle(MeasuredAxisTitle(measuredUnit_));
-    while (measuredShown_.size() < measured_->size()) {
+    const auto& measured = *curves_.Measured();
+    if (!measured.empty())
+        chart_->SetMeasuredTitle(MeasuredAxisTitle(curves_.MeasuredUnit()));
+    while (measuredShown_.size() < measured.size()) {
         const QRgb colour = MeasuredColours[measuredShown_.size() % std::size(MeasuredColours)];
         const CurveChart::CurveId curve = chart_->AddCurve(
             {{}, colour, CurveChart::Shape::Line, QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
         measuredShown_.push_back({curve, spacing_->AddEntry({}, colour)});
     }
     for (size_t k = 0; k < measuredShown_.size(); ++k) {
-        const MeasuredShown& shown = measuredShown_[k];
+        const Shown& shown = measuredShown_[k];
         chart_->SetFalls(shown.curve, {});
-        if (k >= measured_->size()) {
+        if (k >= measured.size()) {
             chart_->SetPoints(shown.curve, {});
             spacing_->Hide(shown.entry);
             continue;
         }
-        const labfile::MeasuredCurve& curve = (*measured_)[k];
-        chart_->SetName(shown.curve, MeasuredName(curve));
-        chart_->SetPoints(shown.curve, PointsOf(curve));
-        spacing_->SetMinima(shown.entry, MeasuredName(curve), std::nullopt);
+        chart_->SetName(shown.curve, Name(curves_.MeasuredName(k)));
+        chart_->SetPoints(shown.curve, PointsOf(measured[k]));
     }
-    minima_.Start(measured_);
 }
 
-bool CurveWindow::FindingMinima() const
+// The minima as found, or that they are looked for.
+void CurveWindow::ShowMinima()
 {
-    return minima_.Running();
-}
-
-void CurveWindow::ShowMinima(const std::vector<std::vector<labfile::Minimum>>& minima)
-{
-    for (size_t k = 0; k < minima.size(); ++k) {
+    const auto& found = curves_.MinimaFound();
+    for (size_t k = 0; k < curves_.Measured()->size(); ++k) {
         std::vector<double> places;
-        for (const labfile::Minimum& minimum : minima[k])
+        for (const labfile::Minimum& minimum : found ? (*found)[k] : std::vector<labfile::Minimum>{})
             places.push_back(minimum.volts);
         chart_->SetFalls(measuredShown_[k].curve, places);
-        spacing_->SetMinima(measuredShown_[k].entry, MeasuredName((*measured_)[k]), minima[k]);
+        spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
+                            found ? std::optional((*found)[k]) : std::nullopt);
     }
 }
 

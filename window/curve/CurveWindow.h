@@ -2,10 +2,8 @@
 
 #include "CurveChart.h"
 #include "SweepRunner.h"
-#include "import/MinimaSearch.h"
-#include "import/TableLoader.h"
-#include "labfile/MeasuredCurve.h"
 #include "measure/CurvePoint.h"
+#include "measure/CurveSet.h"
 #include "measure/Sweep.h"
 
 #include <QTimer>
@@ -13,27 +11,28 @@
 
 #include <functional>
 #include <optional>
-#include <variant>
 #include <vector>
 
+class CurveImport;
 class QAction;
-class QLabel;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class SpacingPanel;
 struct MeasuredImport;
 
-// The current–voltage curve as the main window's dock shows it: the plot,
-// the spacing of the falls beside it, the automatic sweep with its
-// progress, export of the data and the plot, import of measured curves.
-// Dialogs and messages open window-modal and return at once, so a run in
-// the main window goes on.
+// The current–voltage curves as the main window's dock shows them: the plot
+// and the spacing of the falls beside it show a CurveSet, and the window
+// hands the user's actions to it: the automatic sweep with its progress,
+// export of the data and the plot, import of measured curves (CurveImport).
+// Dialogs and messages open window-modal and return at once, so a run in the
+// main window goes on.
 class CurveWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CurveWindow(QWidget* parent = nullptr);
+    // Shows `curves`, which outlive the window.
+    explicit CurveWindow(measure::CurveSet& curves, QWidget* parent = nullptr);
     ~CurveWindow() override;
 
     // Where the points the runs in the main window gathered come from. The
@@ -75,9 +74,6 @@ public:
     // message with the reason and changes nothing.
     void ImportFrom(const QString& path);
     bool Importing() const;
-    // Shows the measured curves chosen in the import dialog, in place of
-    // those shown before; their minima follow once they are found.
-    void ShowMeasured(MeasuredImport chosen);
     bool FindingMinima() const;
 
 signals:
@@ -90,27 +86,33 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The chart's curve and the panel's entry that show one curve of the set.
+    struct Shown {
+        CurveChart::CurveId curve;
+        int entry;
+    };
+
     void MakeActions();
     QMenuBar* MakeMenus();
     void SweepPointDone(const measure::CurvePoint& point);
     void SweepPassDone(const measure::SweepResult& result, bool last);
     void SweepEnded();
     void ShowProgress();
-    void TableLoaded(std::variant<LoadedTable, LoadFailure> result);
-    QString MeasuredName(const labfile::MeasuredCurve& curve) const;
-    void ShowMinima(const std::vector<std::vector<labfile::Minimum>>& minima);
     void Clear();
-    void UpdateFalls();
-    void UpdateLivePoint();
-    // The curves the CSV holds: the family's where there is one, else the
-    // points of the runs.
-    measure::Curve Simulated() const;
-    struct SweptCurve;
-    SweptCurve& FamilyCurve(int tenths);
-    measure::Curve RunsAtPresentRetarding() const;
+    // The measured curves chosen in the import dialog, in place of those
+    // shown before; their minima follow once they are found.
+    void TakeMeasured(MeasuredImport chosen);
+    // Each shows what the set holds now.
+    void ShowRuns();
+    void ShowLivePoint();
+    void ShowSwept(size_t index);
+    void ShowMeasured();
+    void ShowMinima();
+    void ShowFalls();
+    const Shown& SweptShown(size_t index);
+    QString Name(const measure::CurveName& name) const;
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
-    void OpenDialog();
     bool Save(const QString& path, const QByteArray& contents);
     void ShowError(const QString& text);
 
@@ -127,42 +129,22 @@ private:
         QAction* clear;
     };
 
+    measure::CurveSet& curves_;
     Actions actions_{};
     CurveChart* chart_;
     SpacingPanel* spacing_;
     QProgressBar* progress_;
-    QProgressBar* importProgress_;
     QPushButton* cancelButton_;
     QTimer progressTimer_;
-    // A sweep's curve at one retarding voltage, one of the family.
-    struct SweptCurve {
-        int tenths;
-        CurveChart::CurveId curve;
-        int entry;
-        measure::Curve points;
-    };
-    std::vector<SweptCurve> family_; // in the order they were first swept
-    std::vector<int> familyToSweep_; // retarding voltages "Kennlinienschar aufnehmen" has still to do
-    int presentTenths_ = sim::StandardRetardingPosition;
-    int sweepTenths_ = sim::StandardRetardingPosition; // the retarding voltage of the sweep going on
-    // The curves as the chart knows them.
+    CurveImport* import_;
     CurveChart::CurveId runsCurve_;
     CurveChart::CurveId liveCurve_;
-    // A curve and a panel entry for each measured curve shown at once, made
-    // as more are needed and kept for the next import.
-    struct MeasuredShown {
-        CurveChart::CurveId curve;
-        int entry;
-    };
-    std::vector<MeasuredShown> measuredShown_;
-    double presentVolts_ = 0;
     int runsEntry_;
+    std::vector<Shown> sweptShown_; // one per swept curve of the set, in its order
+    // One per measured curve shown at once, made as more are needed and kept for the next import.
+    std::vector<Shown> measuredShown_;
+    std::vector<int> familyToSweep_;                   // retarding voltages "Kennlinienschar aufnehmen" has still to do
+    int sweepTenths_ = sim::StandardRetardingPosition; // the retarding voltage of the sweep going on
     std::function<measure::Curve()> runPoints_;
-    measure::Curve runs_;           // at every pair of voltages
-    MinimaSearch::Curves measured_; // never null
-    labfile::CurrentUnit measuredUnit_ = labfile::CurrentUnit::Arbitrary;
     SweepRunner runner_;
-    QString importPath_; // the file being read
-    TableLoader loader_;
-    MinimaSearch minima_;
 };

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "CurvePoint.h"
+#include "labfile/ColumnGuess.h"
+#include "labfile/MeasuredCurve.h"
+#include "labfile/Minima.h"
+#include "sim/Apparatus.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace measure {
+
+// What a curve is called; the window puts it into words of its language.
+struct CurveName {
+    enum class Kind {
+        Retarding,         // a sweep at the retarding voltage
+        MeasuredFile,      // the one measured curve of a file
+        MeasuredRetarding, // a measured curve at its retarding voltage
+        MeasuredSweep,     // one of a file's sweeps, counted from 1
+    };
+    Kind kind = Kind::Retarding;
+    double retarding = 0; // V, for Retarding and MeasuredRetarding
+    size_t sweep = 0;     // for MeasuredSweep
+
+    bool operator==(const CurveName&) const = default;
+};
+
+// Every curve the curve window shows, without the window: the points the runs
+// gathered at every pair of voltages, a swept curve per retarding voltage, the
+// measured curves of the last import with their minima, and the falls and
+// their spacing of each. The window's view draws what this holds and hands
+// the user's actions to it.
+class CurveSet {
+public:
+    // A sweep's curve at one retarding voltage, one of the family.
+    struct Swept {
+        int tenths = sim::StandardRetardingPosition;
+        Curve points; // by voltage
+    };
+    using MeasuredCurves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
+    using Minima = std::vector<std::vector<labfile::Minimum>>;
+
+    CurveSet();
+
+    // The runs' points at every pair of voltages, as the meter has them.
+    void SetRuns(Curve runs) { runs_ = std::move(runs); }
+    void SetPresentVoltage(double volts) { presentVolts_ = volts; }
+    void SetPresentRetarding(int tenths) { presentTenths_ = tenths; }
+    int PresentRetarding() const { return presentTenths_; }
+    Curve RunsAtPresentRetarding() const;
+    // The runs' point at the present pair of voltages, if they gathered one.
+    std::optional<CurvePoint> LivePoint() const;
+
+    // The swept curve at `tenths`, made empty on first asking; its index
+    // stays, in the order the curves were first swept.
+    size_t SweptAt(int tenths);
+    // A point of a sweep going on: added, or in place of the point at its voltage.
+    void AddSweptPoint(size_t index, const CurvePoint& point);
+    // A whole pass of a sweep: the curve.
+    void SetSweptPoints(size_t index, Curve points) { swept_[index].points = std::move(points); }
+    const std::vector<Swept>& SweptCurves() const { return swept_; }
+
+    // The measured curves chosen in an import, in place of the last; their
+    // minima are not known until SetMinima.
+    void SetMeasured(std::vector<labfile::MeasuredCurve> curves, labfile::CurrentUnit unit);
+    const MeasuredCurves& Measured() const { return measured_; }
+    labfile::CurrentUnit MeasuredUnit() const { return measuredUnit_; }
+    // The minima of the measured curves, in their order; a search made for
+    // other curves than those shown (as many) is dropped.
+    void SetMinima(Minima minima);
+    const std::optional<Minima>& MinimaFound() const { return minima_; }
+
+    // The falls of a swept curve.
+    std::vector<double> SweptFalls(size_t index) const;
+    // Whether a sweep has given a curve points: then the runs' falls are not looked for.
+    bool AnySwept() const;
+    // The falls of the runs' points at the present retarding voltage; none once a sweep has points.
+    std::vector<double> RunFalls() const;
+    // The spacing the plot's title gives: of the swept curve at the present
+    // retarding voltage, else of the first swept that has one, else of the runs.
+    std::optional<labfile::Spacing> TitleSpacing() const;
+
+    CurveName SweptName(size_t index) const;
+    CurveName MeasuredName(size_t index) const;
+
+    // What the CSV export holds as simulated: the swept curves by retarding
+    // voltage where there are any, else the runs' points.
+    Curve Simulated() const;
+
+    // Every curve emptied; the swept curves keep their places.
+    void Clear();
+
+private:
+    Curve runs_; // at every pair of voltages
+    double presentVolts_ = 0;
+    int presentTenths_ = sim::StandardRetardingPosition;
+    std::vector<Swept> swept_; // in the order they were first swept
+    MeasuredCurves measured_;  // never null
+    labfile::CurrentUnit measuredUnit_ = labfile::CurrentUnit::Arbitrary;
+    std::optional<Minima> minima_; // none while they are looked for
+};
+
+} // namespace measure

@@ -1,0 +1,118 @@
+#include "measure/CurveSet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace measure;
+
+namespace {
+
+// A curve of sharp falls `period` apart, the first at period - 1.25 V, at one retarding voltage.
+Curve Falling(double retarding, double period = 5)
+{
+    Curve curve;
+    for (int k = 0; k <= 40; ++k) {
+        const double volts = k * 0.5;
+        const double current = std::fmod(volts, period) < period - 1 ? 1000 * (1 + volts) : 0;
+        curve.push_back({volts, current, std::sqrt(current + 1), -1, 0, retarding});
+    }
+    return curve;
+}
+
+} // namespace
+
+TEST(CurveSet, TheRunsShowAtThePresentRetardingVoltageWithTheLivePoint)
+{
+    CurveSet set;
+    set.SetRuns({{5.0, 10, 1, 10, 1e-8, 1.5}, {5.0, 20, 1, 20, 1e-8, 0.5}, {6.0, 30, 1, 30, 1e-8, 1.5}});
+    set.SetPresentVoltage(5.0);
+    set.SetPresentRetarding(5);
+    ASSERT_EQ(set.RunsAtPresentRetarding().size(), 1u);
+    EXPECT_EQ(set.RunsAtPresentRetarding()[0].current, 20);
+    ASSERT_TRUE(set.LivePoint());
+    EXPECT_EQ(set.LivePoint()->current, 20) << "the point of the present pair of voltages";
+    set.SetPresentVoltage(6.0);
+    EXPECT_FALSE(set.LivePoint()) << "no run gathered a point at 6 V and 0.5 V";
+    set.SetPresentRetarding(15);
+    EXPECT_EQ(set.RunsAtPresentRetarding().size(), 2u);
+    EXPECT_EQ(set.LivePoint()->current, 30);
+}
+
+TEST(CurveSet, ASweepGrowsByVoltageAndEachRetardingVoltageIsACurveOfItsOwn)
+{
+    CurveSet set;
+    const size_t at15 = set.SweptAt(15);
+    for (const double volts : {2.0, 0.0, 1.0})
+        set.AddSweptPoint(at15, {volts, volts * 10, 1, -1, 0, 1.5});
+    set.AddSweptPoint(at15, {1.0, 99, 1, -1, 0, 1.5});
+    const size_t at5 = set.SweptAt(5);
+    EXPECT_NE(at5, at15);
+    EXPECT_EQ(set.SweptAt(15), at15) << "asked again, the same curve";
+    const Curve& swept = set.SweptCurves()[at15].points;
+    ASSERT_EQ(swept.size(), 3u);
+    EXPECT_EQ(swept[0].voltage, 0.0);
+    EXPECT_EQ(swept[1].current, 99) << "a refined point takes the place of the coarse one";
+    EXPECT_EQ(swept[2].voltage, 2.0);
+    EXPECT_EQ(set.SweptName(at5), (CurveName{CurveName::Kind::Retarding, 0.5, 0}));
+
+    set.SetSweptPoints(at5, {{0.0, 1, 1, -1, 0, 0.5}});
+    const Curve simulated = set.Simulated();
+    ASSERT_EQ(simulated.size(), 4u);
+    EXPECT_EQ(simulated[0].retarding, 0.5) << "the export holds the curves by retarding voltage";
+
+    set.Clear();
+    EXPECT_FALSE(set.AnySwept());
+    EXPECT_EQ(set.SweptAt(5), at5) << "a cleared curve keeps its place";
+}
+
+TEST(CurveSet, TheFallsOfTheSweepsTakeOverFromThoseOfTheRuns)
+{
+    CurveSet set;
+    set.SetRuns(Falling(1.5));
+    EXPECT_EQ(set.RunFalls().size(), 4u);
+    ASSERT_TRUE(set.TitleSpacing());
+    EXPECT_NEAR(set.TitleSpacing()->volts, 5.0, 1e-9);
+
+    // The title gives the curve at the present retarding voltage, wherever it stands.
+    set.SweptAt(30); // swept first, but without points yet
+    set.SetSweptPoints(set.SweptAt(0), Falling(0.0, 4));
+    set.SetSweptPoints(set.SweptAt(15), Falling(1.5, 5));
+    set.SetPresentRetarding(15);
+    EXPECT_TRUE(set.RunFalls().empty()) << "no falls of the runs once a sweep has points";
+    EXPECT_NEAR(set.SweptFalls(1)[0], 2.75, 1e-9);
+    ASSERT_TRUE(set.TitleSpacing());
+    EXPECT_NEAR(set.TitleSpacing()->volts, 5.0, 1e-9);
+    set.SetPresentRetarding(30);
+    ASSERT_TRUE(set.TitleSpacing());
+    EXPECT_NEAR(set.TitleSpacing()->volts, 4.0, 1e-9) << "nothing at 3.0 V: the first with a spacing";
+}
+
+TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinima)
+{
+    const struct {
+        const char* name;
+        std::vector<labfile::MeasuredCurve> curves;
+        CurveName first;
+    } rows[] = {
+        {"one curve", {{{1, 2}, {3, 4}, std::nullopt, 0}}, {CurveName::Kind::MeasuredFile, 0, 0}},
+        {"sweeps", {{{1}, {3}, std::nullopt, 0}, {{1}, {3}, std::nullopt, 1}}, {CurveName::Kind::MeasuredSweep, 0, 1}},
+        {"a family", {{{1}, {3}, 2.5, 0}, {{1}, {3}, 1.0, 1}}, {CurveName::Kind::MeasuredRetarding, 2.5, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CurveSet set;
+        set.SetMeasured(row.curves, labfile::CurrentUnit::Nanoampere);
+        EXPECT_EQ(set.MeasuredName(0), row.first);
+        EXPECT_EQ(set.MeasuredUnit(), labfile::CurrentUnit::Nanoampere);
+        EXPECT_FALSE(set.MinimaFound()) << "looked for until they come";
+        set.SetMinima(CurveSet::Minima(row.curves.size() + 1));
+        EXPECT_FALSE(set.MinimaFound()) << "minima of other curves are dropped";
+        set.SetMinima(CurveSet::Minima(row.curves.size(), {labfile::Minimum{7.1, 0.1, 1}}));
+        ASSERT_TRUE(set.MinimaFound());
+        EXPECT_EQ((*set.MinimaFound())[0][0].volts, 7.1);
+        set.Clear();
+        EXPECT_TRUE(set.Measured()->empty());
+        EXPECT_FALSE(set.MinimaFound());
+    }
+}
