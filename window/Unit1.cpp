@@ -1,38 +1,31 @@
 #include "Unit1.h"
 
+#include "FormLook.h"
 #include "RasterPresenter.h"
 #include "Settings.h"
 #include "VoltageText.h"
-#include "WindowFonts.h"
 #include "curve/CurveDockPlacement.h"
 #include "curve/CurveWindow.h"
 #include "instruments/InstrumentBar.h"
 #include "instruments/RetardingBox.h"
 #include "instruments/RetardingSlider.h"
-#include "jpeg/JpegDecoder.h"
-#include "language/UiLanguage.h"
 #include "ui_Unit1.h"
-#include "zoom/FormZoom.h"
+#include "zoom/WindowZoom.h"
 #include "zoom/ZoomControl.h"
-#include "zoom/ZoomSteps.h"
-#include "zoom/ZoomedFonts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 
 #include <algorithm>
 #include <chrono>
-#include <span>
 #include <utility>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
@@ -40,12 +33,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     // The pictures live in this static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 
-    ReadNumberFormat();
+    decimalSeparator_ = QLocale::system().decimalPoint();
     // The designed form is the window's central area; the window takes its
     // title, icon and colour.
     ui_->setupUi(client_);
-    // The apparatus picture carries the supplies' names.
-    ui_->Image1->setPixmap(QPixmap(PictureIn(language_, QStringLiteral("apparatus.bmp"))));
+    ShowWordedPictures(*ui_, language_);
     const QSize designed = client_->size();
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
@@ -53,7 +45,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     setWindowTitle(client_->windowTitle());
     setWindowIcon(client_->windowIcon());
     setPalette(client_->palette());
-    client_->installEventFilter(this);
     instruments_ = new InstrumentBar(client_);
     retardingSlider_ = new RetardingSlider(instruments_);
     instruments_->Add(retardingSlider_);
@@ -73,28 +64,28 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     addDockWidget(Qt::RightDockWidgetArea, curveDock_);
     curveDock_->hide();
     curvePlacement_ = std::make_unique<CurveDockPlacement>(
-        *this, *curveDock_, [this] { return RoomBesideTheForm(); }, [this] { return ui_->Image1->geometry(); });
+        *this, *curveDock_, *ui_->Panel2,
+        [this] {
+            return zoom_->RoomBesideTheForm(screen()->availableGeometry().size(), CurveDockPlacement::FrameAllowance);
+        },
+        [this] { return ui_->Image1->geometry(); });
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
-    ApplyFonts();
+    ApplyFormFonts(*this, *ui_);
     ui_->PaintBox1->SetPicture(ui_->Image4->pixmap());
-    ShowInformationPicture();
     ui_->retardingBox->SetDecimalSeparator(decimalSeparator_);
     ui_->retardingBox->SetTenths(settings::RetardingTenths());
     retardingSlider_->ShowTenths(ui_->retardingBox->Tenths());
     curveWindow_->SetPresentRetarding(ui_->retardingBox->Tenths());
-    formZoom_ = std::make_unique<FormZoom>(*ui_->FormClient);
-    FitClientToControls();
-    ui_->Panel2->installEventFilter(this);
+    // Every font is set by now: recorded at 100 %, then shown at the remembered size.
+    zoom_ = std::make_unique<WindowZoom>(*this, *client_, *ui_->FormScroll, *ui_->FormClient, *instruments_,
+                                         *ui_->Panel2, *zoomControl_);
     for (TImage* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
-        picture->Shown = [this](const QLabel& shown) { return formZoom_->Shown(shown); };
+        picture->Shown = [this](const QLabel& shown) { return zoom_->Shown(shown); };
     // Bound only now, so the designed slider positions raise no change event.
     BindEvents();
     FormCreate();
-    // Every font is set by now: recorded at 100 %, then at the remembered size.
-    zoomedFonts_ = std::make_unique<ZoomedFonts>(*this);
-    meterHeight_ = instruments_->sizeHint().height();
-    ApplyChosenZoom();
+    zoom_->ApplyChosen();
 }
 
 // The curve's dock goes first: it shows curves_, which would otherwise go
@@ -119,8 +110,12 @@ void TForm1::BindEvents()
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
-    connect(zoomControl_, &ZoomControl::ChoiceMade, this, &TForm1::ApplyChosenZoom);
+    connect(&instruments_->CurveButton(), &QPushButton::clicked, this, [this] { curvePlacement_->Show(); });
+    connect(zoom_.get(), &WindowZoom::Zoomed, this, [this](double factor) {
+        curveWindow_->SetZoom(factor);
+        ui_->PaintBox1->SetPicture(zoom_->Shown(*ui_->Image4));
+        repaintRule_.NoteLayoutMove();
+    });
     connect(curveWindow_, &CurveWindow::Cleared, this, [this] { meter_.ClearPoints(); });
     connect(curveWindow_, &CurveWindow::CloseAsked, curveDock_, &QDockWidget::close);
     // The one path of the runs' points to the curve: it pulls them.
@@ -234,30 +229,6 @@ void TForm1::UpdateInstruments()
     curveWindow_->PullRunPoints();
 }
 
-void TForm1::ShowCurve()
-{
-    curveDock_->show();
-    curveDock_->raise();
-    if (curveDock_->isFloating())
-        curveDock_->activateWindow();
-}
-
-// The information panel shows its text alone: the instruments step aside
-// while it shows and come back with "Zurück".
-void TForm1::InformationShown(bool shown)
-{
-    instruments_->setVisible(!shown);
-    if (shown) {
-        curveWasShown_ = curveDock_->isVisible();
-        if (curveWasShown_)
-            curveDock_->hide();
-    } else if (curveWasShown_) {
-        curveDock_->show();
-    }
-    FollowFit();
-    LayOutAreas();
-}
-
 void TForm1::Button4Click()
 {
     simulation_->run.StopRequested = true;
@@ -354,11 +325,6 @@ sim::Extended TForm1::AcceleratingVoltage() const
     return sim::VoltsOfPosition(VoltagePosition());
 }
 
-void TForm1::ReadNumberFormat()
-{
-    decimalSeparator_ = QLocale::system().decimalPoint();
-}
-
 bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
@@ -378,7 +344,7 @@ bool TForm1::event(QEvent* event)
         break;
     case QEvent::LocaleChange:
         QLocale::setDefault(QLocale::system());
-        ReadNumberFormat();
+        decimalSeparator_ = QLocale::system().decimalPoint();
         ui_->retardingBox->SetDecimalSeparator(decimalSeparator_);
         break;
     default: break;
@@ -392,32 +358,7 @@ void TForm1::FirstShow()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
     curvePlacement_->Place();
-    // On X11 without a window manager nothing honours the request to
-    // maximize; the window then takes the screen's available area itself. A
-    // manager has done its part well within the second. (Wayland compositors
-    // and the offscreen platform always answer it.)
-    if (isMaximized() && QGuiApplication::platformName() == QLatin1String("xcb"))
-        QTimer::singleShot(1000, this, &TForm1::FillScreenUnlessMaximized);
-}
-
-// The screen's width right of the form, and its height below the form and
-// the meter, where the window fills the screen. A form fitted to the window
-// takes the room the curve leaves it, so there the room is measured beside
-// the form at 100 %.
-QSize TForm1::RoomBesideTheForm() const
-{
-    const QRect screenArea = screen()->availableGeometry();
-    const bool fitted = zoomControl_->Chosen().fit;
-    const QSize form = fitted ? formZoom_->DesignedSize() : ui_->FormClient->size();
-    const int formHeight = form.height() + (fitted ? meterHeight_ : instruments_->sizeHint().height());
-    return {screenArea.width() - form.width(), screenArea.height() - CurveDockPlacement::FrameAllowance - formHeight};
-}
-
-void TForm1::FillScreenUnlessMaximized()
-{
-    const QRect available = screen()->availableGeometry();
-    if (isMaximized() && !frameGeometry().contains(available))
-        setGeometry(available);
+    FillTheScreenWhereUnmanaged(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -432,120 +373,4 @@ void TForm1::closeEvent(QCloseEvent* event)
 QImage TForm1::TubePicture() const
 {
     return ui_->Image4->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    // Showing or hiding the information panel changes how much room the
-    // controls need, and so when the window scrolls.
-    if (watched == ui_->Panel2 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
-        FitClientToControls();
-        InformationShown(event->type() == QEvent::ShowToParent);
-    }
-    if (watched == client_ && event->type() == QEvent::Resize) {
-        FollowFit();
-        LayOutAreas();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// The form keeps the window's top-left corner; the meter stands right below
-// it, next to the apparatus it measures, or at the bottom edge where the
-// window is too low for both.
-void TForm1::LayOutAreas()
-{
-    const int bar = instruments_->isVisibleTo(client_) ? instruments_->sizeHint().height() : 0;
-    const int width = client_->width();
-    const int height = client_->height();
-    ui_->FormScroll->setGeometry(0, 0, width, height - bar);
-    // Over the form colour below the form, where the window has room for it.
-    instruments_->setGeometry(0, std::min(ui_->FormClient->height(), height - bar), width, bar);
-}
-
-// Image3 shows the information picture in the window's language, decoded by our own JPEG layer. If it
-// cannot be read the panel simply shows without it.
-void TForm1::ShowInformationPicture()
-{
-    QFile file(PictureIn(language_, QStringLiteral("info.jpg")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    const auto image =
-        jpeg::DecodeJpeg(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
-    if (!image) {
-        return;
-    }
-    const QImage picture(image->rgb.data(), image->width, image->height, image->width * 3, QImage::Format_RGB888);
-    ui_->Image3->setPixmap(QPixmap::fromImage(picture));
-}
-
-void TForm1::ApplyFonts()
-{
-    setFont(WindowFonts::FormDefault());
-    const std::initializer_list<QWidget*> captions = {ui_->Button1, ui_->Button2, ui_->Button3,
-                                                      ui_->Button4, ui_->Button5, ui_->Label1};
-    for (QWidget* control : captions) {
-        control->setFont(WindowFonts::Caption());
-    }
-    ui_->Edit2->setFont(WindowFonts::Readout());
-}
-
-// The client reaches exactly to the right and bottom edges of the visible
-// controls: 929 x 537, or 929 x 577 while the information panel is shown,
-// at 100 %.
-void TForm1::FitClientToControls()
-{
-    ui_->FormClient->resize(formZoom_->Size());
-}
-
-namespace {
-
-// A fitted form stays legible in a small window, and grows no larger than
-// the largest step.
-constexpr double LeastFit = 0.5;
-constexpr double MostFit = zoom::Steps.back() / 100.0;
-
-} // namespace
-
-void TForm1::ApplyChosenZoom()
-{
-    const ZoomControl::Choice chosen = zoomControl_->Chosen();
-    if (!chosen.fit) {
-        ApplyZoom(chosen.percent / 100.0);
-        return;
-    }
-    // The meter below the form grows with the zoom: the form is fitted above
-    // the meter at 100 %, then above the meter at the fitted size, which is
-    // no taller. The same room always gives the same size.
-    ApplyZoom(FitFactor(meterHeight_));
-    ApplyZoom(std::min(formZoom_->Factor(), FitFactor(instruments_->sizeHint().height())));
-}
-
-// A form fitted to the window follows the room it has.
-void TForm1::FollowFit()
-{
-    if (zoomControl_->Chosen().fit)
-        ApplyChosenZoom();
-}
-
-double TForm1::FitFactor(int meterHeight) const
-{
-    const int meter = instruments_->isVisibleTo(client_) ? meterHeight : 0;
-    const double fits = FormZoom::FitFactor(formZoom_->DesignedSize(), client_->size() - QSize(0, meter));
-    return std::clamp(fits, LeastFit, MostFit);
-}
-
-void TForm1::ApplyZoom(double factor)
-{
-    zoomControl_->ShowFactor(factor);
-    if (factor == formZoom_->Factor())
-        return;
-    formZoom_->Apply(factor);
-    zoomedFonts_->Apply(factor);
-    curveWindow_->SetZoom(factor);
-    ui_->PaintBox1->SetPicture(formZoom_->Shown(*ui_->Image4));
-    FitClientToControls();
-    repaintRule_.NoteLayoutMove();
-    LayOutAreas();
 }

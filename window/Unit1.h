@@ -18,9 +18,10 @@
 // that fills the central area, so that a window smaller than the layout
 // scrolls and a larger one shows the form colour around it. The meter stands
 // below the form; the curve is a dock beside or below it, or floating.
-// Zoomed, the form is laid out again at the new size (FormZoom) and every
-// font of the window follows (ZoomedFonts); the raster stays 825 x 227 and
-// is scaled only where it is presented.
+// Zoomed, the form is laid out again at the new size and every font of the
+// window follows (WindowZoom); the raster stays 825 x 227 and is scaled only
+// where it is presented. The curve's dock is placed and remembered by
+// CurveDockPlacement, and whether a repaint ends a run is RepaintRule's say.
 
 #include "RepaintRule.h"
 #include "display/TubeBitmap.h"
@@ -46,13 +47,12 @@ class TForm1;
 
 class CurveDockPlacement;
 class CurveWindow;
-class FormZoom;
 class QDockWidget;
 class InstrumentBar;
 class RasterPresenter;
 class RetardingSlider;
+class WindowZoom;
 class ZoomControl;
-class ZoomedFonts;
 
 class TForm1 : public QMainWindow, private sim::RunHost, private sim::WallClock {
     Q_OBJECT
@@ -83,7 +83,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What a run needs from the window.
@@ -100,26 +99,18 @@ private:
     // Tests and measuring programs look inside through this one door.
     friend class FormProbe;
 
-    sim::Extended AcceleratingVoltage() const;
-    QImage TubePicture() const;
-    void ShowCurve();
-    void ReadNumberFormat();
+    // The handlers bound to their events; the first show places the curve.
     void BindEvents();
-    void ShowInformationPicture();
-    void ApplyFonts();
-    void FitClientToControls();
     void FirstShow();
-    void FillScreenUnlessMaximized();
-    void UpdateInstruments();
+    // Around a run: the meter and the curve follow it.
     void RunStarts();
     void RunEnded();
-    void InformationShown(bool shown);
-    void LayOutAreas();
-    QSize RoomBesideTheForm() const;
-    void ApplyChosenZoom();
-    void FollowFit();
-    double FitFactor(int meterHeight) const;
-    void ApplyZoom(double factor);
+    void UpdateInstruments();
+    // The raster's source and the voltage it runs at.
+    QImage TubePicture() const;
+    sim::Extended AcceleratingVoltage() const;
+
+    // What the window hosts.
 
     // The language of the pictures with words, as the translators chose it.
     const UiLanguage language_ = SystemLanguage();
@@ -139,12 +130,9 @@ private:
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
-    std::unique_ptr<FormZoom> formZoom_;
-    std::unique_ptr<ZoomedFonts> zoomedFonts_;
-    int meterHeight_ = 0; // the meter's bar at 100 %
+    std::unique_ptr<WindowZoom> zoom_;
     CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on
-    bool curveWasShown_ = false;
     RepaintRule repaintRule_{[this] { return simulation_->run.RunLevels > 0; }, [this] { return NowNs(); }};
     QString decimalSeparator_;
     bool shown_ = false;

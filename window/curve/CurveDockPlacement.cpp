@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -15,10 +16,33 @@ constexpr int ReadableCurveHeight = 300;
 
 } // namespace
 
-CurveDockPlacement::CurveDockPlacement(QMainWindow& window, QDockWidget& dock, std::function<QSize()> room,
-                                       std::function<QRect()> tube)
+CurveDockPlacement::CurveDockPlacement(QMainWindow& window, QDockWidget& dock, QWidget& panel,
+                                       std::function<QSize()> room, std::function<QRect()> tube)
     : window_(window), dock_(dock), room_(std::move(room)), tube_(std::move(tube))
 {
+    panel.installEventFilter(this);
+}
+
+void CurveDockPlacement::Show()
+{
+    dock_.show();
+    dock_.raise();
+    if (dock_.isFloating())
+        dock_.activateWindow();
+}
+
+// The information panel shows its text alone: the curve steps aside while
+// it shows and comes back with "Zurück".
+bool CurveDockPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent) {
+        shownBeforePanel_ = dock_.isVisible();
+        if (shownBeforePanel_)
+            dock_.hide();
+    } else if (event->type() == QEvent::HideToParent && shownBeforePanel_) {
+        dock_.show();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CurveDockPlacement::Place()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+
+#include <memory>
+
+class FormZoom;
+class QLabel;
+class QWidget;
+class ZoomControl;
+class ZoomedFonts;
+
+// The window's client at the zoom the user chose: the designed form laid out
+// at the factor (FormZoom) with every font of the window (ZoomedFonts), the
+// meter's bar right below it, fitted to the window and following it where
+// "An Fenster anpassen" is chosen. While the information panel shows, the
+// bar steps aside.
+class WindowZoom final : public QObject {
+    Q_OBJECT
+
+public:
+    // window: whose fonts follow, set by now. client: holds formArea (the
+    // scrolling area around the form) and the bar below it. panel: the
+    // information panel on the form.
+    WindowZoom(QWidget& window, QWidget& client, QWidget& formArea, QWidget& form, QWidget& bar, QWidget& panel,
+               ZoomControl& control);
+    ~WindowZoom() override;
+
+    // Applies the choice in force; again each time the user chooses.
+    void ApplyChosen();
+    // What a picture of the form shows at the zoom in force.
+    QPixmap Shown(const QLabel& picture);
+    // The screen's width right of the form, and its height below the form
+    // and the meter, where the window fills the screen. A form fitted to the
+    // window takes the room the curve leaves it, so there the room is
+    // measured beside the form at 100 %.
+    QSize RoomBesideTheForm(QSize screen, int frameAllowance) const;
+
+signals:
+    // The form and its fonts are at `factor` now.
+    void Zoomed(double factor);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FollowFit();
+    double FitFactor(int meterHeight) const;
+    void Apply(double factor);
+    void FitFormToControls();
+    void LayOut();
+
+    QWidget& client_;
+    QWidget& formArea_;
+    QWidget& form_;
+    QWidget& bar_;
+    QWidget& panel_;
+    ZoomControl& control_;
+    std::unique_ptr<FormZoom> formZoom_;
+    std::unique_ptr<ZoomedFonts> fonts_;
+    int meterHeight_; // the meter's bar at 100 %
+};
