@@ -1,71 +1,19 @@
 #pragma once
 
+#include "jobs/JobWorkers.h"
+
 #include <QMetaObject>
 #include <QObject>
 
-#include <atomic>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <stop_token>
-#include <thread>
-#include <utility>
-#include <vector>
-
-// Work on a thread of its own, one job at a time, that never holds up the
-// window: Start hands a job to a worker, Cancel asks it to stop and returns at
-// once, and a result that arrives after a cancel or a newer start is dropped.
-// A worker given up runs on until it sees its stop; it is joined once it has
-// finished, at the next start, or when this object goes, which the window does
-// after its event loop has ended.
-class BackgroundJob final : public QObject {
+// A job's workers whose results come back through the window's event loop.
+// The workers are joined when this object goes, which the window does after
+// its event loop has ended; a result still posted then is dropped with it.
+class BackgroundJob final : public QObject, public jobs::JobWorkers {
 public:
-    ~BackgroundJob() override;
-
-    // Runs work(stop) on a worker; done(result) is called on this object's
-    // thread, unless the job was cancelled or replaced in the meantime. Work
-    // should look at its stop token often (every few milliseconds).
-    template <typename Result>
-    void Start(std::function<Result(std::stop_token)> work, std::function<void(Result)> done)
+    BackgroundJob()
+        : jobs::JobWorkers([this](std::function<void()> call) {
+              QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+          })
     {
-        Cancel();
-        running_ = true;
-        const uint64_t generation = generation_;
-        auto finished = std::make_shared<std::atomic<bool>>(false);
-        std::jthread thread(
-            [this, work = std::move(work), done = std::move(done), generation, finished](std::stop_token stop) mutable {
-                Result result = work(stop);
-                if (!stop.stop_requested()) {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, generation, done = std::move(done), result = std::move(result)]() mutable {
-                            if (generation != generation_)
-                                return;
-                            running_ = false;
-                            done(std::move(result));
-                        },
-                        Qt::QueuedConnection);
-                }
-                finished->store(true, std::memory_order_release);
-            });
-        workers_.push_back({std::move(thread), std::move(finished)});
     }
-
-    // Asks the job going on to stop and forgets it; never waits for it.
-    void Cancel();
-    bool Running() const { return running_; }
-    // Workers not yet joined, the one going on included.
-    size_t Workers() const { return workers_.size(); }
-
-private:
-    struct Worker {
-        std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> finished;
-    };
-
-    void JoinFinished();
-
-    std::vector<Worker> workers_;
-    uint64_t generation_ = 0; // the job whose result is still wanted
-    bool running_ = false;
 };

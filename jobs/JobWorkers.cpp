@@ -1,17 +1,18 @@
-#include "BackgroundJob.h"
+#include "JobWorkers.h"
 
 #include <algorithm>
 
-BackgroundJob::~BackgroundJob()
+namespace jobs {
+
+JobWorkers::~JobWorkers()
 {
-    // The window has stopped its event loop: every worker is asked to stop
-    // and joined (each jthread does both as it goes).
+    // Every worker is asked to stop and joined (each jthread does both as it goes).
     for (Worker& worker : workers_)
         worker.thread.request_stop();
     workers_.clear();
 }
 
-void BackgroundJob::Cancel()
+void JobWorkers::Cancel()
 {
     if (!workers_.empty())
         workers_.back().thread.request_stop();
@@ -21,7 +22,9 @@ void BackgroundJob::Cancel()
 }
 
 // A worker that has finished only has its return left: joining it takes no time.
-void BackgroundJob::JoinFinished()
+void JobWorkers::JoinFinished()
 {
     std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(std::memory_order_acquire); });
 }
+
+} // namespace jobs

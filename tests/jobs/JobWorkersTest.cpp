@@ -1,0 +1,128 @@
+// The workers of a background job: a cancel asks and returns at once, even
+// while its worker is held; a result that comes after it is dropped; the
+// workers are joined when the job goes.
+#include "jobs/JobWorkers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The owner's thread, as the test drives it: calls posted by the workers
+// wait here until Deliver makes them.
+class Mailbox {
+public:
+    jobs::JobWorkers::Post Post()
+    {
+        return [this](std::function<void()> call) {
+            const std::lock_guard lock(mutex_);
+            calls_.push_back(std::move(call));
+        };
+    }
+
+    // Makes the calls posted so far, on this thread.
+    void Deliver()
+    {
+        std::vector<std::function<void()>> calls;
+        {
+            const std::lock_guard lock(mutex_);
+            calls.swap(calls_);
+        }
+        for (auto& call : calls)
+            call();
+    }
+
+    // Delivers until `done` holds, for at most five seconds.
+    bool DeliverUntil(const std::function<bool()>& done)
+    {
+        for (int k = 0; k < 5000; ++k) {
+            Deliver();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> calls_;
+};
+
+} // namespace
+
+TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
+{
+    Mailbox owner;
+    std::atomic<bool> held{true};
+    std::atomic<bool> started{false};
+    std::atomic<bool> heldDone{false};
+    std::vector<int> results;
+    // Lets the held worker go after a while, so that a cancel that waited
+    // for it would return late rather than never.
+    std::jthread releaser([&](std::stop_token stop) {
+        for (int k = 0; k < 300 && !stop.stop_requested(); ++k)
+            std::this_thread::sleep_for(10ms);
+        held = false;
+    });
+    {
+        jobs::JobWorkers job(owner.Post());
+        job.Start<int>(
+            [&](std::stop_token) {
+                started = true;
+                while (held) // deaf to its stop token on purpose
+                    std::this_thread::sleep_for(1ms);
+                heldDone = true;
+                return 1;
+            },
+            [&](int result) { results.push_back(result); });
+        ASSERT_TRUE(owner.DeliverUntil([&] { return started.load(); }));
+
+        job.Cancel();
+        EXPECT_TRUE(held) << "the cancel waited for the held worker";
+        EXPECT_FALSE(job.Running());
+
+        job.Start<int>([](std::stop_token) { return 2; }, [&](int result) { results.push_back(result); });
+        EXPECT_TRUE(owner.DeliverUntil([&] { return !job.Running(); }));
+        EXPECT_EQ(results, std::vector<int>{2}) << "the newer job's result is handed back";
+
+        held = false;
+        EXPECT_TRUE(owner.DeliverUntil([&] { return heldDone.load(); }));
+        std::this_thread::sleep_for(20ms); // room for a late result to arrive, if it were sent
+        owner.Deliver();
+        EXPECT_EQ(results, std::vector<int>{2}) << "the cancelled job's late result is dropped";
+    }
+    releaser.request_stop();
+}
+
+TEST(JobWorkers, WorkersGivenUpAreJoinedOnceFinishedAndAllWhenTheJobGoes)
+{
+    Mailbox owner;
+    std::atomic<int> finished{0};
+    const auto untilStopped = [&](std::stop_token stop) {
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(1ms);
+        ++finished;
+        return 0;
+    };
+    {
+        jobs::JobWorkers job(owner.Post());
+        for (int k = 0; k < 3; ++k)
+            job.Start<int>(untilStopped, [](int) {});
+        EXPECT_LE(job.Workers(), 3u);
+        ASSERT_TRUE(owner.DeliverUntil([&] { return finished == 2; })) << "the two given up see their stop";
+        job.Start<int>([](std::stop_token) { return 0; }, [](int) {});
+        EXPECT_LE(job.Workers(), 2u) << "the finished ones are joined at the next start";
+        job.Start<int>(untilStopped, [](int) {});
+    }
+    EXPECT_EQ(finished, 4) << "every worker had ended when the job was gone";
+    owner.Deliver();
+}
