@@ -12,13 +12,13 @@
 #include "PrivateSettings.h"
 #include "Unit1.h"
 #include "curve/CurveWindow.h"
+#include "import/CurveImport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProgressBar>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,8 +41,8 @@ double Milliseconds(const std::function<void()>& act)
 // The file has been read whole; its text is being parsed into a table.
 bool Parsing(CurveWindow& curve)
 {
-    const auto* progress = curve.findChild<QProgressBar*>(QStringLiteral("importProgress"));
-    return curve.Importing() && !progress->isHidden() && progress->value() == progress->maximum();
+    const auto* import = curve.findChild<CurveImport*>();
+    return import->Reading() && import->ReadShare() >= 1;
 }
 
 } // namespace
@@ -69,7 +69,11 @@ int main(int argc, char* argv[])
 
     int status = 0;
     const auto waitForParsing = [&] {
-        if (!QTest::qWaitFor([&] { return Parsing(curve); }, 30'000)) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!Parsing(curve) && waited.elapsed() < 30'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!Parsing(curve)) {
             std::fprintf(stderr, "the file was not being parsed within 30 s\n");
             status = 1;
         }

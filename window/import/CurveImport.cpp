@@ -46,7 +46,7 @@ void CurveImport::From(const QString& path)
 void CurveImport::ShowProgress()
 {
     if (loader_.Running())
-        progress_->setValue(static_cast<int>(loader_.Progress() * progress_->maximum()));
+        progress_->setValue(static_cast<int>(ReadShare() * progress_->maximum()));
     else
         progressTimer_.stop();
 }

@@ -33,6 +33,8 @@ public:
     // Reads the file, in place of one being read, then opens the import dialog on it.
     void From(const QString& path);
     bool Reading() const { return loader_.Running(); }
+    // Share of the file read, 0 .. 1; the table is parsed after 1.
+    double ReadShare() const { return loader_.Progress(); }
 
     // Looks for the minima of `curves`, in place of a search going on.
     void FindMinima(MinimaSearch::Curves curves) { minima_.Start(std::move(curves)); }
