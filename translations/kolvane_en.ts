@@ -23,6 +23,10 @@
         <source>Kollektorstrom über der Beschleunigungsspannung: simulierte Kennlinie und Einzelmessungen mit Fehlerbalken, eine Messung aus einer Datei und die Spannungen der Stromabfälle mit ihrem Abstand</source>
         <translation>Collector current against the accelerating voltage: the simulated curve and single measurements with error bars, a measurement from a file and the voltages of the current drops with their spacing</translation>
     </message>
+    <message>
+        <source>%1. Eingestellte Beschleunigungsspannung: %2 V</source>
+        <translation>%1. Accelerating voltage set: %2 V</translation>
+    </message>
 </context>
 <context>
     <name>CurveImport</name>

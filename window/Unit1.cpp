@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), client_(new QWidget(this))
@@ -78,8 +79,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     retardingSlider_->ShowTenths(ui_->retardingBox->Tenths());
     curveWindow_->SetPresentRetarding(ui_->retardingBox->Tenths());
     // Every font is set by now: recorded at 100 %, then shown at the remembered size.
-    zoom_ = std::make_unique<WindowZoom>(*this, *client_, *ui_->FormScroll, *ui_->FormClient, *instruments_,
-                                         *ui_->Panel2, *zoomControl_);
+    zoom_ =
+        std::make_unique<WindowZoom>(*this, *client_, *ui_->FormScroll, *ui_->FormClient, *instruments_, *ui_->Panel2,
+                                     *zoomControl_, [this](QSize client) { return curvePlacement_->FitRooms(client); });
     for (TImage* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
         picture->Shown = [this](const QLabel& shown) { return zoom_->Shown(shown); };
     // Bound only now, so the designed slider positions raise no change event.
@@ -115,9 +117,13 @@ void TForm1::BindEvents()
         curveWindow_->SetZoom(factor);
         ui_->PaintBox1->SetPicture(zoom_->Shown(*ui_->Image4));
         repaintRule_.NoteLayoutMove();
+        curvePlacement_->MakeRoomFor(zoom_->FormNeeds());
     });
     connect(curveWindow_, &CurveWindow::Cleared, this, [this] { meter_.ClearPoints(); });
     connect(curveWindow_, &CurveWindow::CloseAsked, curveDock_, &QDockWidget::close);
+    // The slider keeps a voltage chosen on the curve within its range.
+    connect(curveWindow_, &CurveWindow::VoltageChosen, this,
+            [this](double volts) { ui_->ScrollBar1->setValue(static_cast<int>(std::lround(volts * 10))); });
     // The one path of the runs' points to the curve: it pulls them.
     curveWindow_->SetRunPointsSource([this] { return meter_.Points().ToCurve(); });
     instrumentTick_.setInterval(250);
@@ -358,6 +364,7 @@ void TForm1::FirstShow()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
     curvePlacement_->Place();
+    curvePlacement_->MakeRoomFor(zoom_->FormNeeds());
     FillTheScreenWhereUnmanaged(*this);
 }
 

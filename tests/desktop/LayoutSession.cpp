@@ -5,9 +5,15 @@
 // it back where it was; moving it about during a run does not end the run.
 // With "fit", on a screen too small for the form, the form is fitted to the
 // window and shows whole, without scroll bars, at that start and the next.
+// With "zoom", on a classroom's screen with the curve docked beside the
+// form, the form zoomed to 125 % and 150 % shows the whole tube and the
+// retarding box, none of it under the curve and without scroll bars, and
+// Ctrl+0 gives back the layout and pixels of 100 %, also at the next start;
+// a click on the chart sets the accelerating voltage there, and the arrow
+// keys move it.
 // Run it through scripts/with-xvfb.sh with KOLVANE_SCREEN set to the
 // screen's size, or through scripts/with-weston.sh (1280 x 1024).
-//   layout_session right|bottom|floating|fit
+//   layout_session right|bottom|floating|fit|zoom
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "PrivateSettings.h"
@@ -17,15 +23,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -174,6 +184,133 @@ void FitSession()
     CheckWholeFormInSight(form);
 }
 
+// The whole apparatus picture (the tube) and the retarding box are on the
+// screen and in the form's view, none of them under the curve, and the form
+// needs no scroll bar.
+bool TubeInSight(TForm1& form, QDockWidget& dock, bool tell = false)
+{
+    const FormControls ui(form);
+    const QRect screen = form.screen()->geometry();
+    const QRect view(ui.FormScroll->viewport()->mapToGlobal(QPoint(0, 0)), ui.FormScroll->viewport()->size());
+    const QRect curve = dock.isVisible() ? OnScreen(dock) : QRect();
+    for (const QWidget* part : {static_cast<const QWidget*>(ui.Image1), static_cast<const QWidget*>(ui.retardingBox)}) {
+        const QRect at = OnScreen(*part);
+        if (!screen.contains(at) || !view.contains(at) || curve.intersects(at)) {
+            if (tell)
+                std::fprintf(stderr, "  %s at %d,%d %dx%d; view %d,%d %dx%d; curve %d,%d %dx%d\n",
+                             qPrintable(part->objectName()), at.x(), at.y(), at.width(), at.height(), view.x(),
+                             view.y(), view.width(), view.height(), curve.x(), curve.y(), curve.width(),
+                             curve.height());
+            return false;
+        }
+    }
+    return !ui.FormScroll->horizontalScrollBar()->isVisible() && !ui.FormScroll->verticalScrollBar()->isVisible();
+}
+
+void Zoom(TForm1& form, Qt::Key key)
+{
+    QTest::keyClick(&form, key, Qt::ControlModifier);
+}
+
+// The curve docked right at its first-start place, and the form's pixels there.
+struct AtHundred {
+    QRect curve;
+    QImage form;
+};
+
+bool BackAtHundred(TForm1& form, QDockWidget& dock, const AtHundred& at)
+{
+    return dock.isVisible() && !dock.isFloating() && form.dockWidgetArea(&dock) == Qt::RightDockWidgetArea &&
+           OnScreen(dock) == at.curve && WholeFormInSight(form);
+}
+
+void CheckZoomSharesTheScreen(TForm1& form, QDockWidget& dock)
+{
+    for (const char* size : {"125 %", "150 %"}) {
+        Zoom(form, Qt::Key_Plus);
+        const bool inSight = QTest::qWaitFor([&] { return TubeInSight(form, dock); }, 5000);
+        const QRect tube = OnScreen(*FormControls(form).Image1);
+        const QRect curve = OnScreen(dock);
+        std::fprintf(stderr, "  %s: tube %d,%d %dx%d; curve %s %d,%d %dx%d\n", size, tube.x(), tube.y(), tube.width(),
+                     tube.height(), dock.isFloating() ? "floating" : "docked", curve.x(), curve.y(), curve.width(),
+                     curve.height());
+        Check(inSight, (std::string("at ") + size +
+                        ", the whole tube and the retarding box show, clear of the curve, "
+                        "without scroll bars")
+                           .c_str());
+        Check(dock.isVisible(), "the curve still shows");
+    }
+}
+
+// The voltage axis's value at a point of the chart, and back.
+QPoint ChartPointAt(QChartView& view, double volts)
+{
+    QChart& chart = *view.chart();
+    const auto* axis = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
+    const QRectF plot = chart.plotArea();
+    const double x = plot.left() + (volts - axis->min()) / (axis->max() - axis->min()) * plot.width();
+    return view.mapFromScene(chart.mapToScene(QPointF(x, plot.center().y())));
+}
+
+void CheckTheChartSetsTheVoltage(TForm1& form, QDockWidget& dock)
+{
+    auto& view = *dock.findChild<QChartView*>();
+    QScrollBar& slider = *FormControls(form).ScrollBar1;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, ChartPointAt(view, 12.0));
+    Check(slider.value() == 120, "a click where the axis reads 12 V sets the slider to 12.0 V");
+    Check(view.hasFocus(), "the chart takes the focus on the click");
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    Check(slider.value() == 122, "two presses of the right arrow: 12.2 V");
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    Check(slider.value() == 132, "Page Up: a volt more");
+    QTest::keyClick(&view, Qt::Key_Left);
+    Check(slider.value() == 131, "the left arrow: a tenth less");
+    Check(FormControls(form).Edit2->text().startsWith(QStringLiteral("13")), "the readout follows");
+}
+
+void ZoomSession()
+{
+    AtHundred at;
+    {
+        TForm1 form;
+        ShowMaximized(form);
+        auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
+        Check(dock.isVisible() && form.dockWidgetArea(&dock) == Qt::RightDockWidgetArea,
+              "the curve starts docked right");
+        at = {OnScreen(dock), FormControls(form).FormClient->grab().toImage()};
+        CheckZoomSharesTheScreen(form, dock);
+        Zoom(form, Qt::Key_0);
+        Check(QTest::qWaitFor([&] { return BackAtHundred(form, dock, at); }, 5000),
+              "Ctrl+0 gives the curve back its place");
+        Check(FormControls(form).FormClient->grab().toImage() == at.form, "and the form its pixels");
+        Zoom(form, Qt::Key_Plus);
+        Zoom(form, Qt::Key_Plus);
+        Check(QTest::qWaitFor([&] { return TubeInSight(form, dock); }, 5000) || TubeInSight(form, dock, true),
+              "at 150 % again");
+        form.close();
+    }
+    TForm1 form;
+    ShowMaximized(form);
+    auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
+    Check(QTest::qWaitFor([&] { return TubeInSight(form, dock); }, 5000), "the next start, at 150 %, shows the tube");
+    Zoom(form, Qt::Key_0);
+    Check(QTest::qWaitFor([&] { return BackAtHundred(form, dock, at); }, 5000),
+          "the curve's place the user had was remembered, not the one the zoom forced");
+    CheckTheChartSetsTheVoltage(form, dock);
+
+    // Fitted, the form takes what the curve leaves at its readable least.
+    form.findChild<QAction*>(QStringLiteral("zoomFit"))->trigger();
+    const auto fitted = [&] {
+        return TubeInSight(form, dock) && !dock.isFloating() && dock.width() < at.curve.width() &&
+               FormControls(form).FormClient->width() > at.form.width();
+    };
+    Check(QTest::qWaitFor(fitted, 5000), "fitted, the form grows beside the curve, which yields width");
+    std::fprintf(stderr, "  fitted: form %dx%d, curve %dx%d\n", FormControls(form).FormClient->width(),
+                 FormControls(form).FormClient->height(), dock.width(), dock.height());
+    Check(dock.width() >= 560, "and keeps the curve readable");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -183,10 +320,13 @@ int main(int argc, char* argv[])
     const PrivateSettings settings;
     const char* expected = argc > 1 ? argv[1] : "right";
     const bool floats = std::strcmp(expected, "floating") == 0;
-    if (std::strcmp(expected, "fit") == 0) {
-        FitSession();
+    if (std::strcmp(expected, "fit") == 0 || std::strcmp(expected, "zoom") == 0) {
+        if (std::strcmp(expected, "fit") == 0)
+            FitSession();
+        else
+            ZoomSession();
         if (failures == 0)
-            std::printf("layout fit: all checks passed\n");
+            std::printf("layout %s: all checks passed\n", expected);
         return failures ? 1 : 0;
     }
 

@@ -6,10 +6,12 @@
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -207,9 +209,16 @@ CurveChart::CurveChart(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(tr("Kennlinie"));
-    setAccessibleDescription(tr("Kollektorstrom über der Beschleunigungsspannung: simulierte Kennlinie "
-                                "und Einzelmessungen mit Fehlerbalken, eine Messung aus einer Datei "
-                                "und die Spannungen der Stromabfälle mit ihrem Abstand"));
+    // A click on the plot, a drag, or the arrow keys choose the voltage.
+    setFocusPolicy(Qt::StrongFocus);
+    SetVoltageMarker(0);
+}
+
+QString CurveChart::Description()
+{
+    return tr("Kollektorstrom über der Beschleunigungsspannung: simulierte Kennlinie "
+              "und Einzelmessungen mit Fehlerbalken, eine Messung aus einer Datei "
+              "und die Spannungen der Stromabfälle mit ihrem Abstand");
 }
 
 CurveChart::~CurveChart() = default;
@@ -370,6 +379,64 @@ void CurveChart::SetVoltageMarker(double volts)
 {
     markerVolts_ = volts;
     PlaceDrawings();
+    // Screen readers hear each change of the description, so the voltage chosen here too.
+    setAccessibleDescription(
+        tr("%1. Eingestellte Beschleunigungsspannung: %2 V").arg(Description(), QLocale().toString(volts, 'f', 1)));
+}
+
+// The voltage under a point of the view, to a tenth of a volt; none outside the plot.
+std::optional<double> CurveChart::VoltsAt(QPoint at) const
+{
+    const QPointF inChart = chart_->mapFromScene(mapToScene(at));
+    const QRectF plot = chart_->plotArea();
+    if (!plot.contains(inChart) || plot.width() <= 0)
+        return std::nullopt;
+    const double volts =
+        voltageAxis_->min() + (inChart.x() - plot.left()) / plot.width() * (voltageAxis_->max() - voltageAxis_->min());
+    return std::round(volts * 10) / 10;
+}
+
+void CurveChart::mousePressEvent(QMouseEvent* event)
+{
+    QChartView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    choosing_ = VoltsAt(event->position().toPoint()).has_value();
+    if (choosing_)
+        emit VoltageChosen(*VoltsAt(event->position().toPoint()));
+}
+
+// Dragging the marker, or anywhere across the plot, follows the pointer.
+void CurveChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    if (!choosing_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (const auto volts = VoltsAt(event->position().toPoint()); volts && *volts != markerVolts_)
+        emit VoltageChosen(*volts);
+}
+
+void CurveChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    QChartView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        choosing_ = false;
+}
+
+// The arrow keys move the marker by a tenth of a volt, Page Up and Page Down by a volt.
+void CurveChart::keyPressEvent(QKeyEvent* event)
+{
+    double step = 0;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up: step = 0.1; break;
+    case Qt::Key_Left:
+    case Qt::Key_Down: step = -0.1; break;
+    case Qt::Key_PageUp: step = 1; break;
+    case Qt::Key_PageDown: step = -1; break;
+    default: QChartView::keyPressEvent(event); return;
+    }
+    emit VoltageChosen(std::round((markerVolts_ + step) * 10) / 10);
 }
 
 void CurveChart::FitAxes()
@@ -478,7 +545,7 @@ void CurveChart::WriteSvg(QIODevice& device)
     generator.setViewBox(rect());
     generator.setResolution(logicalDpiX());
     generator.setTitle(tr("Kennlinie"));
-    generator.setDescription(accessibleDescription());
+    generator.setDescription(Description());
     QPainter painter(&generator);
     LayOutNow();
     // The whole widget as on the screen; unlike the scene alone this also

@@ -8,6 +8,7 @@
 #include <QScatterSeries>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,22 @@ public:
     bool WritePng(QIODevice& device);
     void WriteSvg(QIODevice& device);
 
+signals:
+    // The user chose an accelerating voltage on the plot (a click, a drag,
+    // the arrow keys), to a tenth of a volt; the window keeps it in range.
+    void VoltageChosen(double volts);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Plotted;
+
+    static QString Description();
+    std::optional<double> VoltsAt(QPoint at) const;
 
     void FitAxes();
     void PlaceLegend();
@@ -84,6 +99,7 @@ private:
     QGraphicsRectItem* plotClip_; // error bars and fall marks are drawn inside it
     QGraphicsPathItem* voltageMarker_;
     double markerVolts_ = 0;
+    bool choosing_ = false; // the left button went down on the plot
     double zoom_ = 1;
     // The fonts at 100 %: the title's, the legend's, and each axis's labels and title.
     QFont titleFont_;

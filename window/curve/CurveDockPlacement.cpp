@@ -2,25 +2,33 @@
 
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
-
-namespace {
-
-// The least room beside or below the form in which the plot stays readable.
-constexpr int ReadableCurveWidth = 560;
-constexpr int ReadableCurveHeight = 300;
-
-} // namespace
+#include <QStyle>
+#include <QTimer>
 
 CurveDockPlacement::CurveDockPlacement(QMainWindow& window, QDockWidget& dock, QWidget& panel,
                                        std::function<QSize()> room, std::function<QRect()> tube)
     : window_(window), dock_(dock), room_(std::move(room)), tube_(std::move(tube))
 {
     panel.installEventFilter(this);
+    // Docked, floated or put elsewhere by the user: that is the user's placement from now on.
+    const auto userMoved = [this] {
+        // The window tells of some of our own moves only later: a dock
+        // where the zoom put it has not been moved by the user.
+        const DockPlace now = Current();
+        if (moving_ || (userState_ && now.floating == forced_.floating && (now.floating || now.area == forced_.area)))
+            return;
+        userState_.reset();
+        user_ = now;
+    };
+    connect(&dock_, &QDockWidget::dockLocationChanged, this, userMoved);
+    connect(&dock_, &QDockWidget::topLevelChanged, this, userMoved);
+    window.installEventFilter(this);
 }
 
 void CurveDockPlacement::Show()
@@ -35,6 +43,12 @@ void CurveDockPlacement::Show()
 // it shows and comes back with "Zurück".
 bool CurveDockPlacement::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &window_) {
+        // A window grown or shrunk shares its room anew.
+        if (event->type() == QEvent::Resize)
+            MakeRoomFor(form_);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShowToParent) {
         shownBeforePanel_ = dock_.isVisible();
         if (shownBeforePanel_)
@@ -47,20 +61,119 @@ bool CurveDockPlacement::eventFilter(QObject* watched, QEvent* event)
 
 void CurveDockPlacement::Place()
 {
+    moving_ = true;
     const QByteArray layout = settings::Layout();
-    if (!layout.isEmpty() && window_.restoreState(layout) && FitsTheScreen())
-        return;
-    PlaceByRoom();
+    if (layout.isEmpty() || !window_.restoreState(layout) || !FitsTheScreen())
+        PlaceByRoom();
+    moving_ = false;
+    userState_.reset();
+    user_ = Current();
 }
 
 void CurveDockPlacement::Remember() const
 {
-    settings::SetLayout(window_.saveState());
+    settings::SetLayout(userState_ ? *userState_ : window_.saveState());
+}
+
+void CurveDockPlacement::MakeRoomFor(QSize form)
+{
+    form_ = form;
+    if (sharePending_)
+        return;
+    // Once the window has laid out what is pending, so that the dock's
+    // extent is the one the user sees.
+    sharePending_ = true;
+    QMetaObject::invokeMethod(this, &CurveDockPlacement::Share, Qt::QueuedConnection);
+}
+
+void CurveDockPlacement::Share()
+{
+    sharePending_ = false;
+    QCoreApplication::sendPostedEvents(&window_, QEvent::LayoutRequest);
+    if (!form_.isValid() || (!dock_.isVisible() && !userState_))
+        return; // put away by the user
+    if (!userState_)
+        user_ = Current();
+    const DockPlace place = ShareTheWindow(user_, WindowArea(), form_, Separator());
+    if (place == user_) {
+        if (userState_) {
+            Apply(place);
+            userState_.reset();
+        }
+        return;
+    }
+    if (!userState_)
+        userState_ = window_.saveState();
+    forced_ = place;
+    Apply(place);
+}
+
+std::vector<QSize> CurveDockPlacement::FitRooms(QSize client) const
+{
+    const DockPlace user = userState_ ? user_ : Current();
+    if (!dock_.isVisible() || user.floating)
+        return {client};
+    const QSize window = WindowArea();
+    const int separator = Separator();
+    return {window - QSize(ReadableCurveWidth + separator, 0), window - QSize(0, ReadableCurveHeight + separator),
+            window};
+}
+
+DockPlace CurveDockPlacement::Current() const
+{
+    const Qt::DockWidgetArea area = window_.dockWidgetArea(&dock_);
+    const bool right = area == Qt::RightDockWidgetArea;
+    return {dock_.isFloating(), area, right ? dock_.width() : dock_.height()};
+}
+
+void CurveDockPlacement::Apply(const DockPlace& place)
+{
+    moving_ = true;
+    if (place.floating) {
+        FloatClearOfTheTube();
+    } else {
+        dock_.setFloating(false);
+        if (window_.dockWidgetArea(&dock_) != place.area)
+            window_.addDockWidget(place.area, &dock_);
+        dock_.show();
+        const bool right = place.area == Qt::RightDockWidgetArea;
+        window_.resizeDocks({&dock_}, {place.extent}, right ? Qt::Horizontal : Qt::Vertical);
+    }
+    moving_ = false;
+}
+
+// Below the tube across the screen: over the controls rather than over what
+// the class watches. Placed while hidden, so that the window manager finds
+// the place asked for when the dock shows.
+void CurveDockPlacement::FloatClearOfTheTube()
+{
+    const QRect screenArea = window_.screen()->availableGeometry();
+    const bool wasVisible = dock_.isVisible();
+    dock_.hide();
+    dock_.setFloating(true);
+    const int top = screenArea.top() + FrameAllowance / 2 + tube_().bottom() + 1;
+    dock_.setGeometry(screenArea.left(), top, screenArea.width(), screenArea.bottom() + 1 - top);
+    if (wasVisible)
+        QTimer::singleShot(0, &dock_, &QWidget::show);
+}
+
+// The room of the form and the dock together: the screen's, less the
+// window manager's frame, where the window fills it (also before it is
+// shown so), else the window's own.
+QSize CurveDockPlacement::WindowArea() const
+{
+    if (window_.isMaximized() || window_.isFullScreen())
+        return window_.screen()->availableGeometry().size() - QSize(0, FrameAllowance);
+    return window_.size();
+}
+
+int CurveDockPlacement::Separator() const
+{
+    return window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
 }
 
 void CurveDockPlacement::PlaceByRoom()
 {
-    const QRect screenArea = window_.screen()->availableGeometry();
     const QSize room = room_();
     dock_.setFloating(false);
     if (room.width() >= ReadableCurveWidth) {
@@ -73,9 +186,7 @@ void CurveDockPlacement::PlaceByRoom()
         window_.resizeDocks({&dock_}, {room.height()}, Qt::Vertical);
     } else {
         dock_.hide();
-        dock_.setFloating(true);
-        const int top = screenArea.top() + FrameAllowance / 2 + tube_().bottom() + 1;
-        dock_.setGeometry(screenArea.left(), top, screenArea.width(), screenArea.bottom() + 1 - top);
+        FloatClearOfTheTube();
     }
 }
 

@@ -119,6 +119,7 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
         ShowMinima();
     });
     connect(import_, &CurveImport::Failed, this, &CurveWindow::ShowError);
+    connect(chart_, &CurveChart::VoltageChosen, this, &CurveWindow::VoltageChosen);
     // Polls the sweep's progress only while it runs.
     progressTimer_.setInterval(250);
     connect(&progressTimer_, &QTimer::timeout, this, &CurveWindow::ShowProgress);

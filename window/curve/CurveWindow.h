@@ -81,6 +81,8 @@ signals:
     void Cleared();
     // Asked to close: the main window puts the curve away.
     void CloseAsked();
+    // The user chose an accelerating voltage on the plot.
+    void VoltageChosen(double volts);
 
 protected:
     void showEvent(QShowEvent* event) override;

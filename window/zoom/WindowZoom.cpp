@@ -20,10 +20,10 @@ constexpr double MostFit = zoom::Steps.back() / 100.0;
 } // namespace
 
 WindowZoom::WindowZoom(QWidget& window, QWidget& client, QWidget& formArea, QWidget& form, QWidget& bar, QWidget& panel,
-                       ZoomControl& control)
+                       ZoomControl& control, FitRooms fitRooms)
     : client_(client), formArea_(formArea), form_(form), bar_(bar), panel_(panel), control_(control),
-      formZoom_(std::make_unique<FormZoom>(form)), fonts_(std::make_unique<ZoomedFonts>(window)),
-      meterHeight_(bar.sizeHint().height())
+      fitRooms_(std::move(fitRooms)), formZoom_(std::make_unique<FormZoom>(form)),
+      fonts_(std::make_unique<ZoomedFonts>(window)), meterHeight_(bar.sizeHint().height())
 {
     FitFormToControls();
     client.installEventFilter(this);
@@ -40,10 +40,8 @@ QPixmap WindowZoom::Shown(const QLabel& picture)
 
 QSize WindowZoom::RoomBesideTheForm(QSize screen, int frameAllowance) const
 {
-    const bool fitted = control_.Chosen().fit;
-    const QSize form = fitted ? formZoom_->DesignedSize() : form_.size();
-    const int formHeight = form.height() + (fitted ? meterHeight_ : bar_.sizeHint().height());
-    return {screen.width() - form.width(), screen.height() - frameAllowance - formHeight};
+    const QSize form = formZoom_->DesignedSize();
+    return {screen.width() - form.width(), screen.height() - frameAllowance - form.height() - meterHeight_};
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
@@ -84,10 +82,22 @@ void WindowZoom::FollowFit()
         ApplyChosen();
 }
 
+QSize WindowZoom::FormNeeds() const
+{
+    const int bar = bar_.isVisibleTo(&client_) ? bar_.sizeHint().height() : 0;
+    return form_.size() + QSize(0, bar);
+}
+
+// In the first room where the form stays legible, else in the last.
 double WindowZoom::FitFactor(int meterHeight) const
 {
     const int meter = bar_.isVisibleTo(&client_) ? meterHeight : 0;
-    const double fits = FormZoom::FitFactor(formZoom_->DesignedSize(), client_.size() - QSize(0, meter));
+    double fits = LeastFit;
+    for (const QSize room : fitRooms_(client_.size())) {
+        fits = FormZoom::FitFactor(formZoom_->DesignedSize(), room - QSize(0, meter));
+        if (fits >= LeastFit)
+            break;
+    }
     return std::clamp(fits, LeastFit, MostFit);
 }
 

@@ -4,7 +4,9 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class FormZoom;
 class QLabel;
@@ -21,22 +23,28 @@ class WindowZoom final : public QObject {
     Q_OBJECT
 
 public:
+    // The rooms a fitted form may lie in, best first, given the client's size
+    // (CurveDockPlacement::FitRooms): the form is fitted to the first in
+    // which it stays legible.
+    using FitRooms = std::function<std::vector<QSize>(QSize client)>;
+
     // window: whose fonts follow, set by now. client: holds formArea (the
     // scrolling area around the form) and the bar below it. panel: the
     // information panel on the form.
     WindowZoom(QWidget& window, QWidget& client, QWidget& formArea, QWidget& form, QWidget& bar, QWidget& panel,
-               ZoomControl& control);
+               ZoomControl& control, FitRooms fitRooms);
     ~WindowZoom() override;
 
     // Applies the choice in force; again each time the user chooses.
     void ApplyChosen();
     // What a picture of the form shows at the zoom in force.
     QPixmap Shown(const QLabel& picture);
-    // The screen's width right of the form, and its height below the form
-    // and the meter, where the window fills the screen. A form fitted to the
-    // window takes the room the curve leaves it, so there the room is
-    // measured beside the form at 100 %.
+    // The screen's width right of the form at 100 %, and its height below
+    // the form and the meter, where the window fills the screen: a zoomed
+    // form then takes the room it needs from the curve (CurveDockPlacement).
     QSize RoomBesideTheForm(QSize screen, int frameAllowance) const;
+    // What the form and the meter below it take of the window at the zoom in force.
+    QSize FormNeeds() const;
 
 signals:
     // The form and its fonts are at `factor` now.
@@ -58,6 +66,7 @@ private:
     QWidget& bar_;
     QWidget& panel_;
     ZoomControl& control_;
+    FitRooms fitRooms_;
     std::unique_ptr<FormZoom> formZoom_;
     std::unique_ptr<ZoomedFonts> fonts_;
     int meterHeight_; // the meter's bar at 100 %
