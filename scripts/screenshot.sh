@@ -1,6 +1,8 @@
 #!/bin/sh
 # The picture of the window for the README: on a 1920 x 1080 screen, a
-# recorded curve docked beside the form and a run at 7.0 V.
+# recorded curve docked beside the form and a run at 7.0 V; with
+# KOLVANE_SHOT=family, the family of curves "Kennlinienschar aufnehmen"
+# records instead (docs/family.png), with no run.
 #   scripts/screenshot.sh <kolvane binary> <output.png> [VARIABLE=value ...]
 # The variables choose the language, e.g. LANGUAGE=en LANG=en_GB.UTF-8 for
 # docs/screenshot-en.png.
@@ -15,6 +17,15 @@ app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 xdotool search --sync --onlyvisible --name '^Kolvane Versuch$' >/dev/null
 sleep 3
+if [ "${KOLVANE_SHOT:-}" = family ]; then
+  # The curve's menu "Messung", then its second command (German captions).
+  xdotool key alt+m
+  sleep 0.5
+  xdotool key s
+  sleep 90
+  import -window root "$output"
+  exit 0
+fi
 # Seven clicks into the voltage slider's trough, a volt each (screen
 # coordinates of the maximized window under openbox).
 for _ in 1 2 3 4 5 6 7; do xdotool mousemove 470 368 click 1; sleep 0.4; done

@@ -537,16 +537,40 @@
         <translation>Searching for minima …</translation>
     </message>
     <message>
-        <source>ΔU = %1 V ± %2 V</source>
-        <translation>ΔU = %1 V ± %2 V</translation>
-    </message>
-    <message>
         <source>ΔU: weniger als zwei Minima</source>
         <translation>ΔU: fewer than two minima</translation>
     </message>
     <message>
         <source>%1. Minimum bei %2 V</source>
         <translation>Minimum %1 at %2 V</translation>
+    </message>
+    <message>
+        <source>%1 V ± %2 V</source>
+        <translation>%1 V ± %2 V</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>ΔU</source>
+        <translation>ΔU</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Abstand der Abfälle oder Minima</source>
+        <translation>Spacing of the drops or minima</translation>
+    </message>
+    <message>
+        <source>Zahl der Abfälle oder Minima</source>
+        <translation>Number of drops or minima</translation>
+    </message>
+    <message>
+        <source>ΔU = %1</source>
+        <translation>ΔU = %1</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QListWidget>
 #include <QStringList>
+#include <QTreeWidget>
 
-// The rows the curve's ΔU panel shows now, top to bottom.
+// The rows the curve's ΔU panel shows now, top to bottom, each as its
+// tooltip gives it: the curve's name, its ΔU, and a line for each place.
 inline QStringList SpacingRows(const QWidget& curve)
 {
-    const auto* panel = curve.findChild<QListWidget*>(QStringLiteral("spacing"));
+    const auto* panel = curve.findChild<QTreeWidget*>(QStringLiteral("spacing"));
     QStringList rows;
-    for (int k = 0; k < panel->count(); ++k) {
-        if (!panel->item(k)->isHidden())
-            rows << panel->item(k)->text();
+    for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+        if (!panel->topLevelItem(k)->isHidden())
+            rows << panel->topLevelItem(k)->toolTip(0);
     }
     return rows;
 }

@@ -38,7 +38,9 @@ U_G = %1 V
 × %1
 %1 %
 %1 pA ± %2 pA
-ΔU = %1 V ± %2 V
+%1 V ± %2 V
+ΔU
+ΔU = %1
 EOF
 awk -v RS='</message>' '{
   source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)

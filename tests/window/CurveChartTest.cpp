@@ -273,22 +273,36 @@ TEST_F(CurveChartTest, TitleCarriesTheNote)
     EXPECT_EQ(view.chart()->title(), "Kennlinie");
 }
 
-// A family's names would be cut short in a row below the plot: from five
-// curves on they are listed beside it, and below again once they are fewer.
-TEST_F(CurveChartTest, AFamilyIsNamedBesideThePlot)
+// A family's names would be cut short in a row below the plot and would take
+// its room beside it: from five curves on the ΔU panel's rows name them and
+// the plot keeps its width; a file, with no panel beside it, names them
+// beside the plot. Below again once they are fewer.
+TEST_F(CurveChartTest, AFamilyIsNamedByThePanelOnTheScreenAndBesideThePlotInAFile)
 {
     view.SetPoints(swept, Three);
     view.SetPoints(runs, Three);
-    EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignBottom);
+    QLegend* legend = view.chart()->legend();
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_EQ(legend->alignment(), Qt::AlignBottom);
     std::vector<CurveChart::CurveId> family;
     for (const char* name : {"U_G = 0,0 V", "U_G = 0,5 V", "U_G = 1,0 V"}) {
         family.push_back(view.AddCurve({name, qRgb(120, 40, 160), Shape::LineAndMarks}));
         view.SetPoints(family.back(), Three);
     }
-    EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignRight);
+    EXPECT_FALSE(legend->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_GE(view.chart()->plotArea().width(), view.width() * 2.0 / 3) << "the plot keeps its width";
+
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    view.WriteSvg(svg);
+    EXPECT_TRUE(svg.data().contains("U_G = 0,5 V")) << "the file names every curve";
+    EXPECT_FALSE(legend->isVisible()) << "and the screen is as it was";
+
     for (const CurveChart::CurveId curve : family)
         view.SetPoints(curve, {});
-    EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignBottom);
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_EQ(legend->alignment(), Qt::AlignBottom);
 }
 
 TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)

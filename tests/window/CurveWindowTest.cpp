@@ -18,7 +18,6 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QValueAxis>
 #include <QXYSeries>
 
@@ -469,14 +469,31 @@ TEST_F(CurveWindowTest, SweepsAtRetardingVoltagesMakeAFamily)
     EXPECT_TRUE(Drawn(name(3.0)).isEmpty());
 }
 
-TEST_F(CurveWindowTest, SpacingPanelHasAnEntryPerCurveWithPoints)
+TEST_F(CurveWindowTest, SpacingPanelHasARowPerCurveWithPointsThatOpensToItsPlaces)
 {
-    auto* panel = window.findChild<QListWidget*>("spacing");
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
     ASSERT_NE(panel, nullptr);
     const auto shown = [this] { return SpacingRows(window); };
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().front().startsWith("Einzelmessungen\n")) << shown().front().toStdString();
     EXPECT_EQ(panel->accessibleDescription(), shown().front()) << "what a screen reader gets";
+
+    // A sweep of three falls: one row, its ΔU and their number, the places on demand.
+    window.StartSweep(measure::SweepPlan{0, 150, 5, 1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+    QTreeWidgetItem* row = nullptr;
+    for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+        if (!panel->topLevelItem(k)->isHidden())
+            row = panel->topLevelItem(k);
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(0), QStringLiteral("U_G = %1 V").arg(QLocale().toString(1.5, 'f', 1)));
+    EXPECT_TRUE(row->text(1).endsWith(" V")) << row->text(1).toStdString();
+    EXPECT_EQ(row->text(2), QString::number(row->childCount()));
+    ASSERT_GE(row->childCount(), 2);
+    EXPECT_TRUE(row->child(0)->text(0).startsWith("1. Abfall bei ")) << row->child(0)->text(0).toStdString();
+    EXPECT_FALSE(row->isExpanded()) << "the places show on demand";
+    EXPECT_TRUE(row->toolTip(0).contains(row->child(1)->text(0))) << "and in the row's tooltip";
 
     MenuAction("Kurve &leeren")->trigger();
     EXPECT_EQ(shown(), QStringList{"noch keine Kennlinie"}) << "until there is data, the panel says so";

@@ -295,18 +295,19 @@ void CurveChart::SetPoints(CurveId id, measure::Curve points)
 }
 
 // A few names fit in a row below the plot; a family of curves would have
-// each cut short there, so it is listed beside the plot instead.
+// each cut short there, and beside the plot the names would take its room,
+// so then the ΔU panel's rows, in the curves' colours, stand for the legend.
 void CurveChart::PlaceLegend()
+{
+    chart_->legend()->setVisible(NamesFitInARow());
+}
+
+bool CurveChart::NamesFitInARow() const
 {
     constexpr int MostInARow = 4;
     const auto named =
         std::count_if(curves_.begin(), curves_.end(), [](const Plotted& curve) { return curve.named->isVisible(); });
-    const Qt::Alignment side = named > MostInARow ? Qt::AlignRight : Qt::AlignBottom;
-    if (chart_->legend()->alignment() != side)
-        chart_->legend()->setAlignment(side);
-    // Beside the plot the legend takes no more width than its names need.
-    chart_->legend()->setMaximumWidth(
-        side == Qt::AlignRight ? chart_->legend()->effectiveSizeHint(Qt::PreferredSize).width() : QWIDGETSIZE_MAX);
+    return named <= MostInARow;
 }
 
 void CurveChart::SetName(CurveId id, const QString& name)
@@ -532,13 +533,38 @@ QImage CurveChart::Picture()
     return grab().toImage();
 }
 
+// A file has no ΔU panel beside it: there the legend stands beside the plot
+// while the picture is drawn.
+CurveChart::LegendForFile::LegendForFile(CurveChart& chart) : chart_(chart), beside_(!chart.NamesFitInARow())
+{
+    if (!beside_)
+        return;
+    QLegend& legend = *chart_.chart_->legend();
+    legend.setAlignment(Qt::AlignRight);
+    legend.setVisible(true);
+    legend.setMaximumWidth(legend.effectiveSizeHint(Qt::PreferredSize).width());
+}
+
+CurveChart::LegendForFile::~LegendForFile()
+{
+    if (!beside_)
+        return;
+    QLegend& legend = *chart_.chart_->legend();
+    legend.setAlignment(Qt::AlignBottom);
+    legend.setMaximumWidth(QWIDGETSIZE_MAX);
+    chart_.PlaceLegend();
+    chart_.LayOutNow();
+}
+
 bool CurveChart::WritePng(QIODevice& device)
 {
+    const LegendForFile legend(*this);
     return Picture().save(&device, "PNG");
 }
 
 void CurveChart::WriteSvg(QIODevice& device)
 {
+    const LegendForFile legend(*this);
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setSize(size());

@@ -63,7 +63,8 @@ public:
 
     // The plot as a picture of the view's size, as the screen shows it.
     QImage Picture();
-    // Draw the plot into a PNG or SVG file's contents.
+    // Draw the plot into a PNG or SVG file's contents, with the legend of
+    // every curve.
     bool WritePng(QIODevice& device);
     void WriteSvg(QIODevice& device);
 
@@ -81,7 +82,21 @@ protected:
 private:
     struct Plotted;
 
+    // For as long as it lives, the legend as a file shows it.
+    class LegendForFile {
+    public:
+        explicit LegendForFile(CurveChart& chart);
+        ~LegendForFile();
+        LegendForFile(const LegendForFile&) = delete;
+        LegendForFile& operator=(const LegendForFile&) = delete;
+
+    private:
+        CurveChart& chart_;
+        bool beside_;
+    };
+
     static QString Description();
+    bool NamesFitInARow() const;
     std::optional<double> VoltsAt(QPoint at) const;
 
     void FitAxes();

@@ -2,7 +2,10 @@
 
 #include "measure/SignificantDigits.h"
 
+#include <QHeaderView>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -12,83 +15,145 @@ QString Localized(const std::string& number)
     return QString::fromStdString(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
+QString ValueWithUncertainty(double value, double uncertainty)
+{
+    const measure::Rounded rounded = measure::RoundToUncertainty(value, uncertainty);
+    return SpacingPanel::tr("%1 V \u00B1 %2 V").arg(Localized(rounded.value), Localized(rounded.uncertainty));
+}
+
+// The curve's colour as a mark beside its name, as the legend would show it.
+QIcon Swatch(QRgb colour, int size)
+{
+    QPixmap swatch(size, size);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(colour));
+    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    return QIcon(swatch);
+}
+
+enum Column { NameColumn, SpacingColumn, CountColumn };
+constexpr int NameRole = Qt::UserRole;
+
 } // namespace
 
-SpacingPanel::SpacingPanel(QWidget* parent) : QListWidget(parent)
+SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
 {
     setAccessibleName(tr("Abstand der Abfälle"));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setWordWrap(true);
+    setColumnCount(3);
+    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl")});
+    headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
+    headerItem()->setToolTip(CountColumn, tr("Zahl der Abfälle oder Minima"));
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // As wide as its columns: every row's numbers in sight.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMinimumWidth(220);
     QFont big = font();
-    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setPointSizeF(big.pointSizeF() * 1.25);
     setFont(big);
-    placeholder_ = new QListWidgetItem(tr("noch keine Kennlinie"), this);
+    // A click on a row opens its places, as its arrow does.
+    connect(this, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item) {
+        if (item->childCount() > 0)
+            item->setExpanded(!item->isExpanded());
+    });
+    placeholder_ = new QTreeWidgetItem(this, {tr("noch keine Kennlinie")});
+    placeholder_->setFirstColumnSpanned(true);
+    placeholder_->setToolTip(NameColumn, placeholder_->text(NameColumn));
 }
 
 int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
 {
-    auto* entry = new QListWidgetItem(curveName, this);
-    entry->setData(Qt::UserRole, curveName);
-    entry->setForeground(QColor(colour));
+    auto* entry = new QTreeWidgetItem(this, {curveName});
+    entry->setData(NameColumn, NameRole, curveName);
+    entry->setIcon(NameColumn, Swatch(colour, fontMetrics().height()));
+    for (const int column : {NameColumn, SpacingColumn, CountColumn})
+        entry->setForeground(column, QColor(colour));
+    entry->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
     entry->setHidden(true);
-    return count() - 1;
+    return topLevelItemCount() - 1;
 }
 
 void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 {
-    QListWidgetItem* shown = item(entry);
-    const QString spacing = SpacingText(measure::SpacingOfFalls(falls));
-    QStringList lines{shown->data(Qt::UserRole).toString()};
-    lines << (spacing.isEmpty() ? tr("\u0394U: weniger als drei Abfälle") : spacing);
+    Row row;
+    if (const auto spacing = measure::SpacingOfFalls(falls))
+        row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
+    else
+        row.missing = tr("\u0394U: weniger als drei Abfälle");
+    row.count = QString::number(falls.size());
     for (size_t k = 0; k < falls.size(); ++k)
-        lines << tr("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
-    shown->setText(lines.join(QLatin1Char('\n')));
-    shown->setHidden(false);
-    ShowPlaceholderUnlessAnEntryShows();
+        row.places << tr("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
+    Show(entry, topLevelItem(entry)->data(NameColumn, NameRole).toString(), row);
 }
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
                              const std::optional<std::vector<labfile::Minimum>>& minima)
 {
-    QListWidgetItem* shown = item(entry);
-    shown->setData(Qt::UserRole, curveName);
-    QStringList lines{curveName};
+    Row row;
     if (!minima) {
-        lines << tr("Minima werden gesucht \u2026");
-    } else if (const auto spacing = labfile::FitSpacing(*minima)) {
-        const measure::Rounded rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
-        lines << tr("\u0394U = %1 V \u00B1 %2 V").arg(Localized(rounded.value), Localized(rounded.uncertainty));
+        row.missing = tr("Minima werden gesucht \u2026");
     } else {
-        lines << tr("\u0394U: weniger als zwei Minima");
+        if (const auto spacing = labfile::FitSpacing(*minima))
+            row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
+        else
+            row.missing = tr("\u0394U: weniger als zwei Minima");
+        row.count = QString::number(minima->size());
+        for (const labfile::Minimum& minimum : *minima) {
+            const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
+            row.places << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
+        }
     }
-    for (const labfile::Minimum& minimum : minima.value_or(std::vector<labfile::Minimum>{})) {
-        const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
-        lines << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
+    Show(entry, curveName, row);
+}
+
+void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
+{
+    QTreeWidgetItem* shown = topLevelItem(entry);
+    shown->setData(NameColumn, NameRole, curveName);
+    shown->setText(NameColumn, curveName);
+    shown->setText(SpacingColumn, row.spacing.isEmpty() ? QStringLiteral("\u2013") : row.spacing);
+    shown->setText(CountColumn, row.count);
+    // The places on demand: a row of each under the curve's, and in its tooltip.
+    const bool expanded = shown->isExpanded();
+    qDeleteAll(shown->takeChildren());
+    for (const QString& place : row.places) {
+        auto* child = new QTreeWidgetItem(shown, {place});
+        child->setFirstColumnSpanned(true);
+        child->setForeground(NameColumn, shown->foreground(NameColumn));
     }
-    shown->setText(lines.join(QLatin1Char('\n')));
+    shown->setExpanded(expanded);
+    QStringList lines{curveName};
+    lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
+    lines << row.places;
+    for (const int column : {NameColumn, SpacingColumn, CountColumn})
+        shown->setToolTip(column, lines.join(QLatin1Char('\n')));
     shown->setHidden(false);
     ShowPlaceholderUnlessAnEntryShows();
 }
 
 void SpacingPanel::Hide(int entry)
 {
-    item(entry)->setHidden(true);
+    topLevelItem(entry)->setHidden(true);
     ShowPlaceholderUnlessAnEntryShows();
 }
 
 void SpacingPanel::ShowPlaceholderUnlessAnEntryShows()
 {
     QStringList shown;
-    for (int k = 0; k < count(); ++k) {
-        if (item(k) != placeholder_ && !item(k)->isHidden())
-            shown << item(k)->text();
+    for (int k = 0; k < topLevelItemCount(); ++k) {
+        if (topLevelItem(k) != placeholder_ && !topLevelItem(k)->isHidden())
+            shown << topLevelItem(k)->toolTip(NameColumn);
     }
     placeholder_->setHidden(!shown.isEmpty());
     // Screen readers get what the panel says as its description, and hear
     // each change of it.
-    const QString said = shown.isEmpty() ? placeholder_->text() : shown.join(QLatin1Char('\n'));
+    const QString said = shown.isEmpty() ? placeholder_->text(NameColumn) : shown.join(QLatin1Char('\n'));
     if (accessibleDescription() != said)
         setAccessibleDescription(said);
 }

@@ -3,16 +3,18 @@
 #include "labfile/Minima.h"
 #include "measure/Falls.h"
 
-#include <QListWidget>
 #include <QRgb>
+#include <QTreeWidget>
 
 #include <optional>
 #include <vector>
 
-// Beside the plot: for each curve with points, its name, the spacing ΔU of
-// its falls and the voltage of each fall, in the curve's colour; "noch keine
-// Kennlinie" while no curve has points.
-class SpacingPanel final : public QListWidget {
+// Beside the plot, one row per curve with points, in the curve's colour
+// and with its mark, so that the rows are the plot's legend too: the name,
+// the spacing ΔU of its falls or minima with its uncertainty, and how many
+// there are; each row opens to the voltage of each, which its tooltip also
+// lists. "noch keine Kennlinie" while no curve has points.
+class SpacingPanel final : public QTreeWidget {
     Q_OBJECT
 
 public:
@@ -34,7 +36,17 @@ public:
     static QString SpacingText(const std::optional<labfile::Spacing>& spacing);
 
 private:
+    // What a row shows: its spacing, how many places, each place's line, and
+    // what is said where there is no spacing.
+    struct Row {
+        QString spacing;
+        QString count;
+        QStringList places;
+        QString missing;
+    };
+
+    void Show(int entry, const QString& curveName, const Row& row);
     void ShowPlaceholderUnlessAnEntryShows();
 
-    QListWidgetItem* placeholder_;
+    QTreeWidgetItem* placeholder_;
 };
