@@ -2,6 +2,7 @@
 
 #include "QuotedArgument.h"
 #include "sim/Apparatus.h"
+#include "sim/realistic/TubeSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,22 @@ namespace cli {
 
 namespace {
 
-enum class Option { Curve, From, To, Step, Retarding, Seed, Threads, Coarse, Help, Version };
+enum class Option {
+    Curve,
+    From,
+    To,
+    Step,
+    Retarding,
+    Model,
+    Gas,
+    Temperature,
+    Contact,
+    Seed,
+    Threads,
+    Coarse,
+    Help,
+    Version
+};
 constexpr size_t OptionCount = size_t(Option::Version) + 1;
 
 struct OptionName {
@@ -23,12 +39,16 @@ struct OptionName {
 };
 
 // In the order faults are reported when several options lack --curve.
-constexpr std::array<OptionName, 12> OptionNames{{
+constexpr std::array<OptionName, 16> OptionNames{{
     {"--curve", Option::Curve, false},
     {"--from", Option::From, true},
     {"--to", Option::To, true},
     {"--step", Option::Step, true},
     {"--retarding", Option::Retarding, true},
+    {"--model", Option::Model, true},
+    {"--gas", Option::Gas, true},
+    {"--temperature", Option::Temperature, true},
+    {"--contact", Option::Contact, true},
     {"--seed", Option::Seed, true},
     {"--threads", Option::Threads, true},
     {"--coarse", Option::Coarse, false},
@@ -278,22 +298,85 @@ Fault ReadSeed(std::string_view text, uint64_t& seed)
     return std::nullopt;
 }
 
+Fault ReadModel(std::string_view text, sim::Model& model)
+{
+    const auto named = sim::ModelNamed(text);
+    if (!named)
+        return Complaint("--model", text, "is not simplified or realistic");
+    model = *named;
+    return std::nullopt;
+}
+
+Fault ReadGas(std::string_view text, sim::Gas& gas)
+{
+    const auto named = sim::GasNamed(text);
+    if (!named)
+        return Complaint("--gas", text, "is not mercury, neon or argon");
+    gas = *named;
+    return std::nullopt;
+}
+
+Fault ReadTemperature(std::string_view text, int32_t& celsius)
+{
+    const std::string range =
+        "is outside " + std::to_string(sim::LowestOvenC) + " to " + std::to_string(sim::HighestOvenC) + " °C";
+    const auto [error, number] = ReadWholeNumber<int32_t>(text);
+    if (error != std::errc{} && error != std::errc::result_out_of_range)
+        return Complaint("--temperature", text, "is not a whole number of degrees Celsius");
+    if (error != std::errc{} || number < sim::LowestOvenC || number > sim::HighestOvenC)
+        return Complaint("--temperature", text, range);
+    celsius = number;
+    return std::nullopt;
+}
+
+// The model and the gas come first: they set the ranges of the rest. The
+// tube's settings beyond the model belong to the realistic one, and the oven
+// to mercury.
+Fault ReadTube(const Given& given, sim::TubeSettings& tube)
+{
+    const auto text = [&](Option option) { return given[size_t(option)]; };
+    if (text(Option::Model))
+        if (Fault fault = ReadModel(*text(Option::Model), tube.model))
+            return fault;
+    if (tube.model == sim::Model::Simplified) {
+        for (const auto& [option, name] :
+             {std::pair{Option::Gas, "--gas"}, std::pair{Option::Temperature, "--temperature"},
+              std::pair{Option::Contact, "--contact"}}) {
+            if (text(option))
+                return std::string(name) + " needs --model realistic";
+        }
+        return std::nullopt;
+    }
+    if (text(Option::Gas))
+        if (Fault fault = ReadGas(*text(Option::Gas), tube.gas))
+            return fault;
+    tube.contactTenths = sim::StandardContactTenths(tube.gas);
+    if (text(Option::Temperature)) {
+        if (tube.gas != sim::Gas::Mercury)
+            return std::string("--temperature is for mercury only, not for ") + std::string(sim::NameOf(tube.gas));
+        if (Fault fault = ReadTemperature(*text(Option::Temperature), tube.temperatureC))
+            return fault;
+    }
+    if (text(Option::Contact))
+        return ReadTenths("--contact", *text(Option::Contact), 0, sim::HighestContactTenths, tube.contactTenths);
+    return std::nullopt;
+}
+
 Fault ReadValues(const Given& given, CurveOptions& curve)
 {
-    Fault fault;
+    Fault fault = ReadTube(given, curve.plan.tube);
     const auto read = [&](Option option, auto reader) {
         if (!fault && given[size_t(option)])
             fault = reader(*given[size_t(option)]);
     };
-    read(Option::From, [&](std::string_view text) {
-        return ReadTenths("--from", text, 0, sim::HighestVoltagePosition, curve.plan.fromPosition);
-    });
-    read(Option::To, [&](std::string_view text) {
-        return ReadTenths("--to", text, 0, sim::HighestVoltagePosition, curve.plan.toPosition);
-    });
-    read(Option::Step, [&](std::string_view text) {
-        return ReadTenths("--step", text, 1, sim::HighestVoltagePosition, curve.plan.stepPositions);
-    });
+    const int32_t highest = sim::HighestVoltagePositionOf(curve.plan.tube.model);
+    curve.plan.toPosition = sim::SweepEndPosition(curve.plan.tube);
+    read(Option::From,
+         [&](std::string_view text) { return ReadTenths("--from", text, 0, highest, curve.plan.fromPosition); });
+    read(Option::To,
+         [&](std::string_view text) { return ReadTenths("--to", text, 0, highest, curve.plan.toPosition); });
+    read(Option::Step,
+         [&](std::string_view text) { return ReadTenths("--step", text, 1, highest, curve.plan.stepPositions); });
     read(Option::Retarding, [&](std::string_view text) {
         return ReadTenths("--retarding", text, 0, sim::HighestRetardingPosition, curve.plan.retardingPosition);
     });
@@ -370,6 +453,22 @@ std::string UsageText()
            ")\n"
            "  --retarding V  retarding voltage, 0 to " +
            FormatVolts(sim::HighestRetardingPosition) + " V in tenths (default " + FormatVolts(plan.retardingPosition) +
+           ")\n"
+           "  --model M      simplified (default) or realistic: atoms by density,\n"
+           "                 elastic collisions, excitation by chance, contact\n"
+           "                 potential; its voltages run to " +
+           FormatVolts(sim::HighestRealisticVoltagePosition) +
+           " V\n"
+           "  --gas G        realistic model: mercury (default), neon or argon; the\n"
+           "                 sweep ends at 30, 80 or 60 V unless --to says\n"
+           "  --temperature C  realistic mercury: the oven, " +
+           std::to_string(sim::LowestOvenC) + " to " + std::to_string(sim::HighestOvenC) + " °C (default " +
+           std::to_string(sim::StandardOvenC) +
+           ")\n"
+           "  --contact V    realistic model: contact potential, 0 to " +
+           FormatVolts(sim::HighestContactTenths) + " V in tenths (default " +
+           FormatVolts(sim::StandardContactTenths(sim::Gas::Mercury)) + ", neon " +
+           FormatVolts(sim::StandardContactTenths(sim::Gas::Neon)) +
            ")\n"
            "  --seed N       random seed, 0 to 18446744073709551615 (default 0)\n"
            "  --threads N    worker threads, 1 to 256 (default: one per core)\n"

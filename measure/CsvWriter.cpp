@@ -1,5 +1,8 @@
 #include "CurveCsv.h"
 
+#include "sim/Apparatus.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ostream>
@@ -18,11 +21,35 @@ void Append(std::string& line, Number value)
     line.append(text.data(), result.ptr);
 }
 
+// The model, and for the realistic one its gas, oven (mercury only) and
+// contact potential.
+void AppendTube(std::string& line, const sim::TubeSettings& tube)
+{
+    line += ',';
+    line += sim::NameOf(tube.model);
+    line += ',';
+    if (tube.model == sim::Model::Simplified) {
+        line += ",,";
+        return;
+    }
+    line += sim::NameOf(tube.gas);
+    line += ',';
+    if (tube.gas == sim::Gas::Mercury)
+        Append(line, tube.temperatureC);
+    line += ',';
+    Append(line, static_cast<double>(sim::VoltsOfPosition(tube.contactTenths)));
+}
+
 } // namespace
 
 void WriteCurveCsv(std::ostream& out, std::span<const CurvePoint> points)
 {
+    const bool realistic = std::any_of(points.begin(), points.end(), [](const CurvePoint& point) {
+        return point.tube.model == sim::Model::Realistic;
+    });
     std::string line = CurveCsvHeader;
+    if (realistic)
+        line += RealisticCsvColumns;
     line += '\n';
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     for (const CurvePoint& point : points) {
@@ -45,6 +72,8 @@ void WriteCurveCsv(std::ostream& out, std::span<const CurvePoint> points)
         }
         line += ',';
         Append(line, point.retarding);
+        if (realistic)
+            AppendTube(line, point.tube);
         line += '\n';
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
     }

@@ -31,41 +31,94 @@ public:
     void ToggleFlash(int32_t, int32_t, int32_t, int32_t) override {}
 };
 
+bool IsRealistic(const sim::TubeSettings& tube)
+{
+    return tube.model == sim::Model::Realistic;
+}
+
 } // namespace
 
-PointRun::PointRun(int32_t position, int32_t retardingPosition, uint64_t seed)
-    : position_(position), retardingPosition_(retardingPosition), random_(seed)
+PointRun::PointRun(int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube, uint64_t seed)
+    : position_(position), retardingPosition_(retardingPosition), tube_(tube), random_(seed)
 {
+    if (IsRealistic(tube_)) {
+        realistic_ = std::make_unique<sim::RealisticRun>(tube_, seed);
+        return;
+    }
+    sim_ = std::make_unique<sim::Simulation>();
     FixedSliders sliders(position_, retardingPosition_);
     sim::StartRun(*sim_, sliders, random_);
 }
 
-bool PointRun::CountUntil(int64_t countedFrames, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
+void PointRun::Frame()
 {
-    FixedSliders sliders(position_, retardingPosition_);
     NoMarks marks;
-    while (counted_ < countedFrames) {
+    if (realistic_) {
+        realistic_->Frame(position_, retardingPosition_, RealisticTimeStep, marks);
+        return;
+    }
+    FixedSliders sliders(position_, retardingPosition_);
+    sim::RunFrame(*sim_, sliders, marks, random_);
+}
+
+int64_t PointRun::CollectorNow() const
+{
+    return realistic_ ? realistic_->Left().collector : sim_->departures.collector;
+}
+
+// The simplified model is steady after a fixed time; the realistic one once
+// three mean transit times of its collected electrons have passed.
+bool PointRun::Warm()
+{
+    if (!realistic_)
+        return warmUpFrames_ >= WarmUpFrames;
+    if (warmUpFrames_ < RealisticLeastWarmUpFrames)
+        return false;
+    if (warmUpFrames_ >= RealisticMostWarmUpFrames)
+        return true;
+    constexpr int64_t EnoughToJudge = 30;
+    const sim::CollectedStats& collected = realistic_->Collected();
+    if (collected.electrons < EnoughToJudge)
+        return false;
+    const double meanTransit = collected.transit / static_cast<double>(collected.electrons);
+    return realistic_->Now() >= 3 * meanTransit;
+}
+
+bool PointRun::CountUntil(Pass pass, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
+{
+    const int64_t target = realistic_ ? (pass == Pass::Coarse ? RealisticCoarseFrames : RealisticRefinedFrames)
+                                      : (pass == Pass::Coarse ? CoarseFrames : RefinedFrames);
+    while (counted_ < target) {
         if (stop.stop_requested())
             return false;
-        sim::RunFrame(*sim_, sliders, marks, random_);
+        Frame();
         framesDone.fetch_add(1, std::memory_order_relaxed);
-        if (warmUpLeft_ > 0) {
-            if (--warmUpLeft_ == 0)
-                collectorAtStart_ = sim_->departures.collector;
-        } else {
+        if (warm_) {
             ++counted_;
+        } else if (++warmUpFrames_; Warm()) {
+            warm_ = true;
+            collectorAtStart_ = CollectorNow();
         }
     }
     return true;
 }
 
+int64_t PointRun::WholeFrames() const
+{
+    if (!realistic_)
+        return WarmUpFrames + RefinedFrames;
+    return (warm_ ? warmUpFrames_ : RealisticMostWarmUpFrames / 4) + RealisticRefinedFrames;
+}
+
 int64_t PointRun::CollectorElectrons() const
 {
-    return warmUpLeft_ > 0 ? 0 : sim_->departures.collector - collectorAtStart_;
+    return warm_ ? CollectorNow() - collectorAtStart_ : 0;
 }
 
 double PointRun::CountedSeconds() const
 {
+    if (realistic_)
+        return static_cast<double>(counted_) * RealisticTimeStep;
     return static_cast<double>(static_cast<sim::Extended>(counted_) * sim_->run.TimeStep);
 }
 

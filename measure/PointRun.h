@@ -3,6 +3,8 @@
 #include "sim/Departures.h"
 #include "sim/Random.h"
 #include "sim/SimulationRun.h"
+#include "sim/realistic/RealisticRun.h"
+#include "sim/realistic/TubeSettings.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,31 +24,60 @@ inline constexpr int64_t WarmUpFrames = 10'000;  // 1e-7 s
 inline constexpr int64_t CoarseFrames = 3'000;   // 3e-8 s
 inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 
+// The realistic model steps a measuring point 5e-11 s at a time, a step well
+// under a tenth of the shortest free path at 80 V. It warms up until the
+// collector's rate is steady, three mean transit times of the electrons
+// collected so far (at least 1e-7 s, at most 2e-6 s), and then counts for
+// longer than the simplified model: its valleys do not fall to zero, and a
+// valley at a third of its peak has to stand out of the counting noise.
+inline constexpr double RealisticTimeStep = 5e-11;
+inline constexpr int64_t RealisticLeastWarmUpFrames = 2'000; // 1e-7 s
+inline constexpr int64_t RealisticMostWarmUpFrames = 40'000; // 2e-6 s
+inline constexpr int64_t RealisticCoarseFrames = 12'000;     // 6e-7 s
+inline constexpr int64_t RealisticRefinedFrames = 60'000;    // 3e-6 s
+
+// The coarse pass gives a whole rough curve early; the refined pass carries
+// the same simulations on to their longer counted time.
+enum class Pass { Coarse, Refined };
+
 // One headless simulation at one pair of voltages: the window's own core,
-// started fresh, with the collector arrivals counted after the warm-up.
+// started fresh, with the collector arrivals counted after the warm-up; in
+// the realistic model, a realistic run.
 // Its counters and generator change every frame, so it has a cache line of
 // its own: points side by side in a sweep run on different workers.
 class alignas(64) PointRun {
 public:
     // Both voltages as positions in tenths of a volt.
-    PointRun(int32_t position, int32_t retardingPosition, uint64_t seed);
+    PointRun(int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube, uint64_t seed);
 
-    // Runs frames until countedFrames frames have been counted, or the stop
-    // is requested (checked between frames); true when the target is reached.
+    // Runs frames until the pass's frames have been counted, or the stop is
+    // requested (checked between frames); true when the target is reached.
     // Each frame done adds one to framesDone, which other threads may read.
-    bool CountUntil(int64_t countedFrames, const std::stop_token& stop, std::atomic<int64_t>& framesDone);
+    bool CountUntil(Pass pass, const std::stop_token& stop, std::atomic<int64_t>& framesDone);
+    // The frames of a whole point, warm-up and both passes, as far as known.
+    int64_t WholeFrames() const;
 
     int32_t Position() const { return position_; }
     int32_t RetardingPosition() const { return retardingPosition_; }
+    const sim::TubeSettings& Tube() const { return tube_; }
     int64_t CollectorElectrons() const;
     double CountedSeconds() const;
+    // The realistic run, for what its collected electrons went through; none in the simplified model.
+    const sim::RealisticRun* Realistic() const { return realistic_.get(); }
 
 private:
+    bool Warm();
+    void Frame();
+    int64_t CollectorNow() const;
+
     int32_t position_;
     int32_t retardingPosition_;
-    std::unique_ptr<sim::Simulation> sim_ = std::make_unique<sim::Simulation>();
+    sim::TubeSettings tube_;
+    std::unique_ptr<sim::Simulation> sim_;
+    std::unique_ptr<sim::RealisticRun> realistic_;
     sim::SplitMixRandom random_;
-    int64_t warmUpLeft_ = WarmUpFrames;
+    int64_t warmUpFrames_ = 0; // done so far
+    bool warm_ = false;
     int64_t counted_ = 0;
     int64_t collectorAtStart_ = 0;
 };

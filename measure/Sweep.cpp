@@ -9,11 +9,6 @@ namespace measure {
 
 namespace {
 
-int64_t CountedFramesOf(Pass pass)
-{
-    return pass == Pass::Coarse ? CoarseFrames : RefinedFrames;
-}
-
 CurvePoint PointOf(const PointRun& run)
 {
     const int64_t n = run.CollectorElectrons();
@@ -24,7 +19,8 @@ CurvePoint PointOf(const PointRun& run)
                       .uncertainty = current.uncertainty,
                       .collector = n,
                       .seconds = seconds,
-                      .retarding = static_cast<double>(sim::VoltsOfPosition(run.RetardingPosition()))};
+                      .retarding = static_cast<double>(sim::VoltsOfPosition(run.RetardingPosition())),
+                      .tube = run.Tube()};
 }
 
 } // namespace
@@ -34,26 +30,31 @@ int32_t WorkersPerMachine()
     return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition)
+uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube)
 {
     // The pair counts as one index, the retarding voltage in strides wider
     // than any range of accelerating positions, so no two pairs share a seed;
     // at 1.5 V the index is the accelerating position's alone, as it was.
     constexpr int64_t Stride = 1 << 16;
     const int64_t index = position + 1 + (int64_t{retardingPosition} - sim::StandardRetardingPosition) * Stride;
-    return sim::Mix64(sweepSeed + static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15u);
+    const uint64_t seed = sim::Mix64(sweepSeed + static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15u);
+    if (tube.model == sim::Model::Simplified)
+        return seed;
+    const uint64_t setting = (static_cast<uint64_t>(tube.gas) + 1) << 32 |
+                             static_cast<uint64_t>(tube.temperatureC) << 16 | static_cast<uint64_t>(tube.contactTenths);
+    return sim::Mix64(seed ^ sim::Mix64(setting));
 }
 
 Sweep::Sweep(const SweepPlan& plan)
 {
     for (int32_t p = plan.fromPosition; p <= plan.toPosition; p += plan.stepPositions)
-        points_.emplace_back(p, plan.retardingPosition, PointSeed(plan.seed, p, plan.retardingPosition));
+        points_.emplace_back(p, plan.retardingPosition, plan.tube,
+                             PointSeed(plan.seed, p, plan.retardingPosition, plan.tube));
     framesDone_ = std::make_unique<FramesDone[]>(points_.size());
 }
 
 SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const PointDone& pointDone)
 {
-    const int64_t target = CountedFramesOf(pass);
     const auto count = static_cast<int32_t>(points_.size());
     const int32_t workers = std::clamp(threads, 1, std::max(count, 1));
     std::vector<char> finished(points_.size(), 0);
@@ -65,7 +66,7 @@ SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const P
     std::atomic<int32_t> next{0};
     auto work = [&] {
         for (int32_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-            finished[i] = points_[i].CountUntil(target, stop, framesDone_[i].frames);
+            finished[i] = points_[i].CountUntil(pass, stop, framesDone_[i].frames);
             if (finished[i] && pointDone)
                 pointDone(PointOf(points_[i]));
         }
@@ -93,10 +94,12 @@ double Sweep::Progress() const
     if (points_.empty())
         return 1.0;
     int64_t done = 0;
-    for (size_t i = 0; i < points_.size(); ++i)
+    int64_t whole = 0;
+    for (size_t i = 0; i < points_.size(); ++i) {
         done += framesDone_[i].frames.load(std::memory_order_relaxed);
-    const auto whole = static_cast<double>(points_.size()) * (WarmUpFrames + RefinedFrames);
-    return std::min(1.0, static_cast<double>(done) / whole);
+        whole += points_[i].WholeFrames();
+    }
+    return std::min(1.0, static_cast<double>(done) / static_cast<double>(whole));
 }
 
 } // namespace measure

@@ -14,22 +14,19 @@
 namespace measure {
 
 // The accelerating voltages of a sweep and the retarding voltage it runs at,
-// as positions in tenths of a volt, and the seed every point's own seed
-// derives from.
+// as positions in tenths of a volt, the seed every point's own seed derives
+// from, and the tube's settings.
 struct SweepPlan {
     int32_t fromPosition = 0;
     int32_t toPosition = sim::HighestVoltagePosition;
     int32_t stepPositions = 5;
     uint64_t seed = 0;
     int32_t retardingPosition = sim::StandardRetardingPosition;
+    sim::TubeSettings tube{};
 };
 
 // One worker per core, at least one: how many a sweep runs on unless told.
 int32_t WorkersPerMachine();
-
-// The coarse pass gives a whole rough curve early; the refined pass carries
-// the same simulations on to ten times the counted time.
-enum class Pass { Coarse, Refined };
 
 struct SweepResult {
     Curve points;          // the points that finished the pass, by voltage
@@ -39,8 +36,9 @@ struct SweepResult {
 // The seed of the point at a pair of voltages: from the sweep's seed and the
 // two voltages alone, so a curve does not depend on how the points fall on
 // threads. At 1.5 V a sweep's seed gives the points it gave before the
-// retarding voltage could be set.
-uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition);
+// retarding voltage could be set. A realistic point's seed mixes in its gas,
+// oven and contact potential as well.
+uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube = {});
 
 // A current–voltage sweep: one simulation per voltage, kept between the two
 // passes. Run() is called from one thread at a time; Progress() from any.

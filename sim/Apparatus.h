@@ -28,4 +28,25 @@ constexpr Extended VoltsOfPosition(int32_t position)
 inline constexpr double AcceleratingLength = 0.05;
 inline constexpr double RetardingLength = 0.01;
 
+// Where the tube's parts lie, m, along it from the cathode (X) and across it
+// from the raster's top edge (Y): the grid's plane, the gap behind it and the
+// retarding field's start, the bounds where an electron has left on the
+// cathode side or reached the collector, and the walls.
+inline constexpr Extended GridPlaneX = 0.0499L;
+inline constexpr Extended GapStartX = 0.05L;
+inline constexpr Extended RetardingStartX = 0.05015L;
+inline constexpr Extended CathodeSideX = -0.0033L;
+inline constexpr Extended CollectorX = 0.05978L;
+inline constexpr Extended TopWallY = -0.001L;
+inline constexpr Extended BottomWallY = 0.0173L;
+// The grid takes out this share in per cent of the electrons that reach its
+// plane going in, and of those coming back, by putting them here, on the
+// collector's side of its bound: their next step removes them.
+inline constexpr int32_t TakeOutGoingIn = 60;
+inline constexpr int32_t TakeOutComingBack = 70;
+inline constexpr Extended TakenOutX = 0.0601L;
+// Raster pixels of positions: column X * PixelsPerMetre + ColumnOfCathode.
+inline constexpr Extended PixelsPerMetre = 13160.0L;
+inline constexpr int32_t ColumnOfCathode = 38;
+
 } // namespace sim

@@ -11,27 +11,21 @@ namespace sim {
 namespace {
 
 constexpr Extended ElectronMass = 9.1e-31L;
-constexpr Threshold GapStart = Around(0.05L);
-constexpr Threshold RetardingStart = Around(0.05015L);
+constexpr Threshold GapStart = Around(GapStartX);
+constexpr Threshold RetardingStart = Around(RetardingStartX);
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
 constexpr Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
-constexpr Extended PixelsPerMetre = 13160.0L;
-constexpr int32_t ColumnOfCathode = 38;
-constexpr Threshold LeftBound = Around(-0.0033L);
-constexpr Threshold RightBound = Around(0.05978L);
-constexpr Threshold TopBound = Around(-0.001L);
-constexpr Threshold BottomBound = Around(0.0173L);
+constexpr Threshold LeftBound = Around(CathodeSideX);
+constexpr Threshold RightBound = Around(CollectorX);
+constexpr Threshold TopBound = Around(TopWallY);
+constexpr Threshold BottomBound = Around(BottomWallY);
 // Pixels well inside the removal bounds above (columns -5 and 825, rows -13
 // and 228): an electron on them is surely not removed.
 constexpr int32_t SafeLeftColumn = -3;
 constexpr int32_t SafeRightColumn = 823;
 constexpr int32_t SafeTopRow = -11;
 constexpr int32_t SafeBottomRow = 226;
-constexpr Threshold GridPlane = Around(0.0499L);
-// On the collector, beyond the right bound: the next step removes it.
-constexpr Extended TakenOutX = 0.0601L;
-constexpr int32_t TakeOutGoingIn = 60;
-constexpr int32_t TakeOutComingBack = 70;
+constexpr Threshold GridPlane = Around(GridPlaneX);
 
 // The current rounding mode is round-to-nearest-even, which is Round().
 int32_t RoundToInt(Extended v)

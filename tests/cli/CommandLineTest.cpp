@@ -32,10 +32,28 @@ std::string Describe(const Command& command)
     if (const auto* error = std::get_if<UsageError>(&command))
         return "error: " + error->message;
     const auto& curve = std::get<CurveOptions>(command);
+    const sim::TubeSettings& tube = curve.plan.tube;
+    std::string model;
+    if (tube.model == sim::Model::Realistic) {
+        model += ' ';
+        model += sim::NameOf(tube.gas);
+        model += ' ' + std::to_string(tube.temperatureC);
+        model += " C contact " + std::to_string(tube.contactTenths);
+    }
     return "curve " + std::to_string(curve.plan.fromPosition) + ".." + std::to_string(curve.plan.toPosition) +
            " step " + std::to_string(curve.plan.stepPositions) + " retarding " +
            std::to_string(curve.plan.retardingPosition) + " seed " + std::to_string(curve.plan.seed) + " threads " +
-           std::to_string(curve.threads) + (curve.coarse ? " coarse" : "");
+           std::to_string(curve.threads) + (curve.coarse ? " coarse" : "") + model;
+}
+
+// A realistic sweep's command, from and to in tenths.
+CurveOptions Realistic(sim::Gas gas, int32_t from, int32_t to, int32_t celsius = 180, int32_t contact = -1)
+{
+    CurveOptions curve;
+    curve.plan.tube = {sim::Model::Realistic, gas, celsius, contact < 0 ? sim::StandardContactTenths(gas) : contact};
+    curve.plan.fromPosition = from;
+    curve.plan.toPosition = to;
+    return curve;
 }
 
 CurveOptions Curve(int32_t from, int32_t to, int32_t step, uint64_t seed = 0, int32_t threads = 0, bool coarse = false,
@@ -90,6 +108,16 @@ TEST(CommandLine, AcceptedFormsGiveTheirCommand)
         {{"--curve", "--retarding=0"}, Curve(0, 300, 5, 0, 0, false, 0)},
         {{"--curve", "--retarding", "0.3"}, Curve(0, 300, 5, 0, 0, false, 3)},
         {{"--retarding", "3", "--curve", "--from", "4"}, Curve(40, 300, 5, 0, 0, false, 30)},
+        // The realistic model's ranges hold whatever the options' order; each
+        // gas sweeps its own range unless told.
+        {{"--curve", "--to", "80", "--model", "realistic"}, Realistic(sim::Gas::Mercury, 0, 800)},
+        {{"--curve", "--model=realistic"}, Realistic(sim::Gas::Mercury, 0, 300)},
+        {{"--curve", "--gas", "neon", "--model", "realistic"}, Realistic(sim::Gas::Neon, 0, 800)},
+        {{"--curve", "--model", "realistic", "--gas", "argon", "--contact", "0"},
+         Realistic(sim::Gas::Argon, 0, 600, 180, 0)},
+        {{"--curve", "--temperature", "120", "--model", "realistic", "--contact=5"},
+         Realistic(sim::Gas::Mercury, 0, 300, 120, 50)},
+        {{"--curve", "--model", "simplified"}, Curve(0, 300, 5)},
         // Asking for help or the version is answered whatever else is wrong.
         {{"--curve", "--from", "nan", "-h"}, ShowHelp{}},
         {{"--bogus", "--help"}, ShowHelp{}},
@@ -150,6 +178,21 @@ TEST(CommandLine, EachFaultGetsItsOwnOneLineMessage)
         {{"--curve", "--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole number"},
         {{"--curve", "--seed", "+1"}, "--seed: '+1' is not a whole number"},
         {{"--curve", "--seed", "1.0"}, "--seed: '1.0' is not a whole number"},
+        {{"--curve", "--model", "real"}, "--model: 'real' is not simplified or realistic"},
+        {{"--curve", "--to", "30.1"}, "--to: '30.1' is outside 0 to 30 V"},
+        {{"--curve", "--to", "80.1", "--model", "realistic"}, "--to: '80.1' is outside 0 to 80 V"},
+        {{"--curve", "--gas", "neon"}, "--gas needs --model realistic"},
+        {{"--curve", "--temperature", "150", "--model", "simplified"}, "--temperature needs --model realistic"},
+        {{"--curve", "--contact", "1"}, "--contact needs --model realistic"},
+        {{"--curve", "--model", "realistic", "--gas", "xenon"}, "--gas: 'xenon' is not mercury, neon or argon"},
+        {{"--curve", "--temperature", "150", "--gas", "neon", "--model", "realistic"},
+         "--temperature is for mercury only, not for neon"},
+        {{"--curve", "--model", "realistic", "--temperature", "119"}, "--temperature: '119' is outside 120 to 210 °C"},
+        {{"--curve", "--model", "realistic", "--temperature", "211"}, "--temperature: '211' is outside 120 to 210 °C"},
+        {{"--curve", "--model", "realistic", "--temperature", "150.5"},
+         "--temperature: '150.5' is not a whole number of degrees Celsius"},
+        {{"--curve", "--model", "realistic", "--contact", "5.1"}, "--contact: '5.1' is outside 0 to 5 V"},
+        {{"--curve", "--model", "realistic", "--contact", "0.05"}, "--contact: '0.05' is not a whole tenth of a volt"},
         // A line break typed into an argument must not break the message.
         {{"--curve", "--frm\nx"}, "unknown option '--frm\\x0ax'"},
     };

@@ -1,0 +1,37 @@
+#include "RealisticRun.h"
+
+#include "sim/Apparatus.h"
+
+namespace sim {
+
+namespace {
+
+// As the simplified model emits: every 0.6 of 4e-10 s.
+constexpr double EmissionInterval = 2.4e-10;
+constexpr int SeedCount = 50;
+
+} // namespace
+
+RealisticRun::RealisticRun(const TubeSettings& tube, uint64_t seed)
+    : tube_(tube), gas_(DataOf(tube.gas)), collisions_(tube.gas, tube), random_(seed), nextEmission_(EmissionInterval)
+{
+    table_.electrons.reserve(EmissionCap + SeedCount);
+    for (int n = 0; n < SeedCount; ++n)
+        EmitRealElectron(table_, 0, random_);
+}
+
+void RealisticRun::Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks)
+{
+    const double contact = static_cast<double>(VoltsOfPosition(tube_.contactTenths));
+    const RealisticFields fields{static_cast<double>(VoltsOfPosition(voltagePosition)) - contact,
+                                 static_cast<double>(VoltsOfPosition(retardingPosition)), timeStep, now_};
+    StepRealisticFrame(table_, fields, collisions_, gas_, departures_, collected_, marks, random_);
+    now_ += timeStep;
+    while (now_ >= nextEmission_) {
+        if (table_.electrons.size() < EmissionCap)
+            EmitRealElectron(table_, now_, random_);
+        nextEmission_ += EmissionInterval;
+    }
+}
+
+} // namespace sim

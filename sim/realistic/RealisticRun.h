@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Gases.h"
+#include "RealisticStep.h"
+#include "TubeSettings.h"
+#include "Xoshiro.h"
+#include "sim/Departures.h"
+#include "sim/TubeMarks.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace sim {
+
+// A run of the realistic model: its electrons, its gas at its density, its
+// clock and its emission, which is the simplified model's (an electron every
+// 2.4e-10 s while fewer than 800 live; 50 at the start).
+class RealisticRun {
+public:
+    RealisticRun(const TubeSettings& tube, uint64_t seed);
+
+    // One frame of `timeStep` seconds at the two voltages, in tenths of a volt.
+    void Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks);
+
+    double Now() const { return now_; }
+    const Departures& Left() const { return departures_; }
+    const CollectedStats& Collected() const { return collected_; }
+    size_t Live() const { return table_.electrons.size(); }
+    const TubeSettings& Tube() const { return tube_; }
+
+    static constexpr int32_t EmissionCap = 800;
+
+private:
+    TubeSettings tube_;
+    const GasData& gas_;
+    CollisionTable collisions_;
+    Xoshiro random_;
+    RealisticTable table_;
+    Departures departures_;
+    CollectedStats collected_;
+    double now_ = 0;
+    double nextEmission_;
+};
+
+} // namespace sim

@@ -1,0 +1,183 @@
+#include "RealisticStep.h"
+
+#include "sim/Apparatus.h"
+#include "sim/ElectronTable.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sim {
+
+namespace {
+
+// The simplified model's constants of the electron, in doubles.
+constexpr double ElectronMassKg = 9.1e-31;
+constexpr double ElectronCharge = 1.6e-19;
+constexpr double AtomicMassKg = 1.66053906660e-27;
+constexpr double VoltsPerSpeedSquared = 0.5 * ElectronMassKg / ElectronCharge; // E[eV] = this * v^2
+
+constexpr double GridPlane = static_cast<double>(GridPlaneX);
+constexpr double GapStart = static_cast<double>(GapStartX);
+constexpr double RetardingStart = static_cast<double>(RetardingStartX);
+constexpr double CathodeSide = static_cast<double>(CathodeSideX);
+constexpr double Collector = static_cast<double>(CollectorX);
+constexpr double TopWall = static_cast<double>(TopWallY);
+constexpr double BottomWall = static_cast<double>(BottomWallY);
+constexpr double TakenOut = static_cast<double>(TakenOutX);
+constexpr double Pixels = static_cast<double>(PixelsPerMetre);
+
+int32_t Column(double x)
+{
+    return static_cast<int32_t>(std::lrint(x * Pixels)) + ColumnOfCathode;
+}
+
+int32_t Row(double y)
+{
+    return static_cast<int32_t>(std::lrint(y * Pixels));
+}
+
+// A new free path, in mean free paths: exponentially distributed.
+double FreePath(Xoshiro& random)
+{
+    return -std::log(random.Uniform());
+}
+
+void Turn(RealElectron& e, double speed, double angle)
+{
+    e.vx = speed * std::cos(angle);
+    e.vy = speed * std::sin(angle);
+}
+
+void ApplyGridRule(RealElectron& e, Xoshiro& random)
+{
+    if (!e.gridPassed && e.x >= GridPlane) {
+        e.gridPassed = true;
+        if (random.Random(100) < TakeOutGoingIn)
+            e.x = TakenOut;
+    } else if (e.gridPassed && e.x <= GridPlane) {
+        e.gridPassed = false;
+        if (random.Random(100) < TakeOutComingBack)
+            e.x = TakenOut;
+    }
+}
+
+void Remove(RealisticTable& table, size_t i)
+{
+    table.electrons.erase(table.electrons.begin() + static_cast<std::ptrdiff_t>(i));
+    table.elastic.erase(table.elastic.begin() + static_cast<std::ptrdiff_t>(i));
+    table.excitations.erase(table.excitations.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+} // namespace
+
+int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
+                        const GasData& gas, Xoshiro& random)
+{
+    const double heading = std::atan2(e.vy, e.vx);
+    const double speed = std::sqrt(e.vx * e.vx + e.vy * e.vy);
+    for (int k = 0; k < gas.levelCount; ++k) {
+        if (share <= bin.upTo[0] || share > bin.upTo[k + 1])
+            continue;
+        // Only an electron with the level's energy can give it; one drawn
+        // just below it in its energy bin scatters elastically instead.
+        const double left = electronVolts - gas.levels[k].electronVolts;
+        if (left < 0)
+            break;
+        Turn(e, std::sqrt(left / VoltsPerSpeedSquared), 2 * std::numbers::pi * random.Uniform());
+        return k;
+    }
+    // Isotropic in the plane: the angle between the old and the new heading
+    // is uniform, and the atom takes E (2m/M)(1 - cos theta) of the energy.
+    const double theta = 2 * std::numbers::pi * random.Uniform();
+    const double loss = 2 * ElectronMassKg / (gas.massU * AtomicMassKg) * (1 - std::cos(theta));
+    Turn(e, speed * std::sqrt(1 - loss), heading + theta);
+    return -1;
+}
+
+void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random)
+{
+    const ElectronState s = NewElectronState(random);
+    RealElectron e;
+    e.x = static_cast<double>(s.X);
+    e.y = static_cast<double>(s.Y);
+    e.vx = static_cast<double>(s.VX);
+    e.vy = static_cast<double>(s.VY);
+    e.pathLeft = FreePath(random);
+    e.emittedAt = now;
+    table.electrons.push_back(e);
+    table.elastic.push_back(0);
+    table.excitations.push_back(0);
+}
+
+void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, const CollisionTable& collisions,
+                        const GasData& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
+                        Xoshiro& random)
+{
+    marks.SelectNotXor();
+    const double dt = fields.timeStep;
+    const double charge = ElectronCharge / ElectronMassKg * dt;
+    const double acceleratingDv = fields.acceleratingVolts / AcceleratingLength * charge;
+    const double retardingDv = -fields.retardingVolts / RetardingLength * charge;
+    for (size_t i = 0; i < table.electrons.size();) {
+        RealElectron& e = table.electrons[i];
+        const double x0 = e.x;
+        if (x0 < GapStart)
+            e.vx += acceleratingDv;
+        else if (x0 >= RetardingStart)
+            e.vx += retardingDv;
+        const double electronVolts = VoltsPerSpeedSquared * (e.vx * e.vx + e.vy * e.vy);
+        const CollisionTable::Bin& bin = collisions.At(electronVolts);
+        e.pathLeft -= bin.perSecond * dt;
+        if (e.pathLeft <= 0) {
+            const int level = CollideRealElectron(e, electronVolts, bin, random.Uniform(), gas, random);
+            e.pathLeft = FreePath(random);
+            if (level < 0) {
+                ++table.elastic[i];
+            } else {
+                ++table.excitations[i];
+                marks.Excitation(Column(e.x), Row(e.y), level);
+            }
+        }
+        e.x += e.vx * dt;
+        e.y += e.vy * dt;
+        if (e.y < TopWall) {
+            e.y = 2 * TopWall - e.y;
+            e.vy = -e.vy;
+        } else if (e.y > BottomWall) {
+            e.y = 2 * BottomWall - e.y;
+            e.vy = -e.vy;
+        }
+        const int32_t col = Column(e.x);
+        const int32_t row = Row(e.y);
+        if (col != e.drawnX || row != e.drawnY) {
+            marks.ToggleMark(e.drawnX, e.drawnY);
+            marks.ToggleMark(col, row);
+            e.drawnX = col;
+            e.drawnY = row;
+        }
+        if (e.x > Collector) {
+            if (x0 == TakenOut) {
+                ++departures.grid;
+            } else {
+                ++departures.collector;
+                ++stats.electrons;
+                stats.elastic += table.elastic[i];
+                stats.excitations += table.excitations[i];
+                stats.transit += fields.now + dt - e.emittedAt;
+            }
+            marks.ToggleMark(e.drawnX, e.drawnY);
+            Remove(table, i);
+            continue;
+        }
+        if (e.x <= CathodeSide) {
+            ++departures.cathode;
+            marks.ToggleMark(e.drawnX, e.drawnY);
+            Remove(table, i);
+            continue;
+        }
+        ApplyGridRule(e, random);
+        ++i;
+    }
+}
+
+} // namespace sim

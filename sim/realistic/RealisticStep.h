@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Gases.h"
+#include "Xoshiro.h"
+#include "sim/Departures.h"
+#include "sim/TubeMarks.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+// An electron of the realistic model, in doubles: position (m) and velocity
+// (m/s) as in the simplified model, the mark's pixel, the free path it has
+// left before its next collision (in mean free paths, used up step by step
+// so that no logarithm is taken per step), and when it was emitted.
+struct RealElectron {
+    double x = 0;
+    double y = 0;
+    double vx = 0;
+    double vy = 0;
+    double pathLeft = 0;
+    double emittedAt = 0;
+    int32_t drawnX = 1;
+    int32_t drawnY = 1;
+    bool gridPassed = false;
+};
+
+// What happened to the electrons collected so far: counted as they arrive.
+struct CollectedStats {
+    int64_t electrons = 0;
+    double elastic = 0;     // elastic collisions of the collected ones, summed
+    double excitations = 0; // likewise
+    double transit = 0;     // their time from emission to the collector, summed, s
+};
+
+// The live electrons of a realistic run, oldest first, with what they have
+// made so far (not held in RealElectron: read only for the collected).
+struct RealisticTable {
+    std::vector<RealElectron> electrons;
+    std::vector<int32_t> elastic;
+    std::vector<int32_t> excitations;
+};
+
+// The fields of one frame: the accelerating voltage less the contact
+// potential acts between cathode and grid, the retarding one behind it.
+struct RealisticFields {
+    double acceleratingVolts;
+    double retardingVolts;
+    double timeStep; // s
+    double now;      // the time at the frame's start, s
+};
+
+// Advances every live electron by one frame: the field, then a collision
+// where its free path runs out, its move, the walls (which reflect: the strip
+// is a slice of a wide tube), the grid rule, and its departure through the
+// cathode side or onto the collector, counted in departures (and the
+// collected ones in stats). Marks move as in the simplified model, and each
+// excitation is reported to marks.Excitation.
+void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, const CollisionTable& collisions,
+                        const GasData& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
+                        Xoshiro& random);
+
+// Appends an electron in the start state the simplified model draws.
+void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random);
+
+// How an electron of energy `electronVolts` leaves a collision drawn by
+// `share` (0 .. 1) at that energy: elastically at an angle drawn uniformly,
+// or exciting a level. Its velocity is changed in place; returns the level
+// excited, or -1 for an elastic collision. Exposed for the tests.
+int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
+                        const GasData& gas, Xoshiro& random);
+
+} // namespace sim

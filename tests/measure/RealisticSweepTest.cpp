@@ -1,0 +1,98 @@
+// Curves of the realistic model, each from its quick first pass: the gases'
+// spacings, the oven's temperature, and the same curve on any number of
+// threads.
+#include "labfile/Minima.h"
+#include "measure/SimulatedMinima.h"
+#include "measure/Sweep.h"
+
+#include <gtest/gtest.h>
+
+using namespace measure;
+
+namespace {
+
+SweepPlan RealisticPlan(sim::Gas gas, int32_t stepPositions, int32_t celsius = sim::StandardOvenC)
+{
+    SweepPlan plan;
+    plan.tube = {sim::Model::Realistic, gas, celsius, sim::StandardContactTenths(gas)};
+    plan.toPosition = sim::SweepEndPosition(plan.tube);
+    plan.stepPositions = stepPositions;
+    plan.seed = 2;
+    return plan;
+}
+
+Curve Coarse(const SweepPlan& plan, int32_t threads = WorkersPerMachine())
+{
+    Sweep sweep(plan);
+    return sweep.Run(Pass::Coarse, threads).points;
+}
+
+double MeanCurrent(const Curve& curve, double from, double to)
+{
+    double sum = 0;
+    int n = 0;
+    for (const CurvePoint& point : curve) {
+        if (point.voltage >= from && point.voltage <= to) {
+            sum += point.current;
+            ++n;
+        }
+    }
+    return sum / n;
+}
+
+} // namespace
+
+TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
+{
+    const struct {
+        const char* name;
+        sim::Gas gas;
+        int32_t step; // tenths
+        double lowest;
+        double highest;
+    } rows[] = {
+        {"mercury", sim::Gas::Mercury, 5, 4.7, 5.1},
+        {"neon", sim::Gas::Neon, 10, 18, 20},
+        {"argon", sim::Gas::Argon, 10, 11, 12.5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Curve curve = Coarse(RealisticPlan(row.gas, row.step));
+        const std::vector<labfile::Minimum> minima = SimulatedMinima(curve);
+        EXPECT_GE(minima.size(), 3u);
+        const auto spacing = labfile::FitSpacing(minima);
+        ASSERT_TRUE(spacing);
+        EXPECT_GE(spacing->volts, row.lowest);
+        EXPECT_LE(spacing->volts, row.highest);
+        for (const CurvePoint& point : curve)
+            EXPECT_EQ(point.tube, RealisticPlan(row.gas, row.step).tube) << "every point carries the tube's settings";
+    }
+}
+
+// The oven acts through the density alone: a hotter one scatters more
+// electrons back, and fewer reach the collector.
+TEST(RealisticSweep, AHotterOvenGivesLessCurrent)
+{
+    const Curve cool = Coarse(RealisticPlan(sim::Gas::Mercury, 5, 150));
+    const Curve hot = Coarse(RealisticPlan(sim::Gas::Mercury, 5, 200));
+    const double ratio = MeanCurrent(cool, 20, 30) / MeanCurrent(hot, 20, 30);
+    EXPECT_GE(ratio, 1.5);
+    EXPECT_LE(ratio, 5);
+    EXPECT_GE(SimulatedMinima(cool).size(), 3u);
+    EXPECT_GE(SimulatedMinima(hot).size(), 3u);
+}
+
+TEST(RealisticSweep, ASeedGivesTheSameCurveOnAnyNumberOfThreads)
+{
+    SweepPlan plan = RealisticPlan(sim::Gas::Argon, 50);
+    plan.toPosition = 300;
+    const Curve one = Coarse(plan, 1);
+    const Curve three = Coarse(plan, 3);
+    ASSERT_EQ(one.size(), three.size());
+    for (size_t k = 0; k < one.size(); ++k) {
+        EXPECT_EQ(one[k].collector, three[k].collector) << one[k].voltage << " V";
+        EXPECT_EQ(one[k].seconds, three[k].seconds);
+    }
+    plan.tube.contactTenths += 1;
+    EXPECT_NE(Coarse(plan, 1)[3].collector, one[3].collector) << "the contact potential changes the seed and the run";
+}
