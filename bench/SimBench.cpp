@@ -1,7 +1,9 @@
 // Cost of the frame step per electron against the whole step of every
 // electron and against the frame step with portable plain steps, with the
-// ratios, and window-free frames per second of a whole run.
+// ratios, the realistic model's step beside it, and window-free frames per
+// second of a whole run.
 #include "sim/SimulationRun.h"
+#include "sim/realistic/RealisticRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +88,31 @@ BENCHMARK(BM_StepFrame<NullMarks, StepFrame>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks, StepFrameReference>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks, StepFramePortable>)->Arg(50)->Arg(800);
 BENCHMARK(BM_StepFrame<RecordingMarks, StepFrame>)->Arg(50)->Arg(800);
+
+// The realistic step over the cloud a realistic run leaves: mercury at
+// 200 °C and 25 V, after 5e-7 s; its mean live count is printed.
+void BM_RealisticStep(benchmark::State& state)
+{
+    const TubeSettings tube{Model::Realistic, Gas::Mercury, 200, StandardContactTenths(Gas::Mercury)};
+    constexpr int32_t Volts25 = 250;
+    constexpr double TimeStep = 5e-11;
+    auto run = std::make_unique<RealisticRun>(tube, 5);
+    NullMarks marks;
+    for (int frame = 0; frame < 10'000; ++frame)
+        run->Frame(Volts25, StandardRetardingPosition, TimeStep, marks);
+    int64_t stepped = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        stepped += static_cast<int64_t>(run->Live());
+        ++frames;
+        run->Frame(Volts25, StandardRetardingPosition, TimeStep, marks);
+    }
+    state.SetItemsProcessed(stepped);
+    state.counters["ns_per_electron"] =
+        benchmark::Counter(static_cast<double>(stepped), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["mean_live"] = static_cast<double>(stepped) / static_cast<double>(std::max<int64_t>(frames, 1));
+}
+BENCHMARK(BM_RealisticStep);
 
 // The window's stand-in, with the frame clock off: frames as fast as they go.
 class FreeHost final : public RunHost, public WallClock {
@@ -183,4 +210,9 @@ int main(int argc, char* argv[])
                             r.what);
         }
     }
+    // The realistic step against the program's frame step at 800 electrons.
+    const std::string frameStep = "BM_StepFrame<NullMarks, StepFrame>/800";
+    if (reporter.perElectron.count("BM_RealisticStep") != 0 && reporter.perElectron.count(frameStep) != 0)
+        std::printf("BM_RealisticStep: %.3f of StepFrame's time per electron\n",
+                    Median(reporter.perElectron.at("BM_RealisticStep")) / Median(reporter.perElectron.at(frameStep)));
 }

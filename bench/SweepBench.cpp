@@ -1,13 +1,17 @@
 // Time to the whole coarse curve and to the refined curve of the default
 // sweep (0 .. 30 V in 0.5 V steps), to the coarse curves at the seven
-// retarding voltages 0.0, 0.5 .. 3.0 V one after another, and how the coarse
-// pass scales from one worker to two, measured in the same run.
+// retarding voltages 0.0, 0.5 .. 3.0 V one after another, how the coarse
+// pass scales from one worker to two, and the realistic model's refined
+// curves of mercury (0 .. 30 V) and neon (0 .. 80 V) against the default's,
+// with what the collected electrons of realistic mercury at 25 V went
+// through at three oven temperatures, measured in the same run.
 //   bench_sweep [threads]
 #include "measure/Sweep.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace measure;
 
@@ -54,4 +58,30 @@ int main(int argc, char* argv[])
     const double oneAgain = CoarsePass(1);
     std::printf("coarse pass: 1 thread %.2f s, 2 threads %.2f s, speed-up %.2f\n", (one + oneAgain) / 2, two,
                 (one + oneAgain) / 2 / two);
+
+    for (const sim::Gas gas : {sim::Gas::Mercury, sim::Gas::Neon}) {
+        SweepPlan plan;
+        plan.tube = {sim::Model::Realistic, gas, sim::StandardOvenC, sim::StandardContactTenths(gas)};
+        plan.toPosition = sim::SweepEndPosition(plan.tube);
+        Sweep realistic(plan);
+        const auto at = std::chrono::steady_clock::now();
+        realistic.Run(Pass::Coarse, threads);
+        realistic.Run(Pass::Refined, threads);
+        const double seconds = Seconds(at);
+        std::printf("realistic %s, %d points on %d threads: refined after %.2f s, %.2f of the default's\n",
+                    std::string(sim::NameOf(gas)).c_str(), realistic.PointCount(), threads, seconds, seconds / refined);
+    }
+
+    for (const int32_t celsius : {150, 180, 200}) {
+        SweepPlan plan{.fromPosition = 250, .toPosition = 250, .seed = 1};
+        plan.tube = {sim::Model::Realistic, sim::Gas::Mercury, celsius, sim::StandardContactTenths(sim::Gas::Mercury)};
+        Sweep point(plan);
+        point.Run(Pass::Refined, 1);
+        const sim::CollectedStats& collected = point.Realistic(0)->Collected();
+        const double n = static_cast<double>(std::max<int64_t>(collected.electrons, 1));
+        std::printf("realistic mercury %d °C, 25 V: a collected electron made %.1f elastic collisions and %.2f "
+                    "excitations in %.1f ns (%lld collected)\n",
+                    celsius, collected.elastic / n, collected.excitations / n, collected.transit / n * 1e9,
+                    static_cast<long long>(collected.electrons));
+    }
 }

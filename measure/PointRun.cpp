@@ -1,5 +1,7 @@
 #include "PointRun.h"
 
+#include <cmath>
+
 namespace measure {
 
 namespace {
@@ -54,7 +56,7 @@ void PointRun::Frame()
 {
     NoMarks marks;
     if (realistic_) {
-        realistic_->Frame(position_, retardingPosition_, RealisticTimeStep, marks);
+        realistic_->Frame(position_, retardingPosition_, realistic_->MeasuringTimeStep(), marks);
         return;
     }
     FixedSliders sliders(position_, retardingPosition_);
@@ -72,9 +74,9 @@ bool PointRun::Warm()
 {
     if (!realistic_)
         return warmUpFrames_ >= WarmUpFrames;
-    if (warmUpFrames_ < RealisticLeastWarmUpFrames)
+    if (warmUpFrames_ < RealisticFrames(RealisticLeastWarmUpSeconds))
         return false;
-    if (warmUpFrames_ >= RealisticMostWarmUpFrames)
+    if (warmUpFrames_ >= RealisticFrames(RealisticMostWarmUpSeconds))
         return true;
     constexpr int64_t EnoughToJudge = 30;
     const sim::CollectedStats& collected = realistic_->Collected();
@@ -86,8 +88,9 @@ bool PointRun::Warm()
 
 bool PointRun::CountUntil(Pass pass, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
 {
-    const int64_t target = realistic_ ? (pass == Pass::Coarse ? RealisticCoarseFrames : RealisticRefinedFrames)
-                                      : (pass == Pass::Coarse ? CoarseFrames : RefinedFrames);
+    const int64_t target =
+        realistic_ ? RealisticFrames(pass == Pass::Coarse ? RealisticCoarseSeconds : RealisticRefinedSeconds)
+                   : (pass == Pass::Coarse ? CoarseFrames : RefinedFrames);
     while (counted_ < target) {
         if (stop.stop_requested())
             return false;
@@ -107,7 +110,13 @@ int64_t PointRun::WholeFrames() const
 {
     if (!realistic_)
         return WarmUpFrames + RefinedFrames;
-    return (warm_ ? warmUpFrames_ : RealisticMostWarmUpFrames / 4) + RealisticRefinedFrames;
+    const int64_t warmUp = warm_ ? warmUpFrames_ : RealisticFrames(4 * RealisticLeastWarmUpSeconds);
+    return warmUp + RealisticFrames(RealisticRefinedSeconds);
+}
+
+int64_t PointRun::RealisticFrames(double seconds) const
+{
+    return static_cast<int64_t>(std::ceil(seconds / realistic_->MeasuringTimeStep()));
 }
 
 int64_t PointRun::CollectorElectrons() const
@@ -118,7 +127,7 @@ int64_t PointRun::CollectorElectrons() const
 double PointRun::CountedSeconds() const
 {
     if (realistic_)
-        return static_cast<double>(counted_) * RealisticTimeStep;
+        return static_cast<double>(counted_) * realistic_->MeasuringTimeStep();
     return static_cast<double>(static_cast<sim::Extended>(counted_) * sim_->run.TimeStep);
 }
 

@@ -24,17 +24,16 @@ inline constexpr int64_t WarmUpFrames = 10'000;  // 1e-7 s
 inline constexpr int64_t CoarseFrames = 3'000;   // 3e-8 s
 inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 
-// The realistic model steps a measuring point 5e-11 s at a time, a step well
-// under a tenth of the shortest free path at 80 V. It warms up until the
+// The realistic model steps a measuring point with a longer time step than
+// the window's (RealisticRun::MeasuringTimeStep). It warms up until the
 // collector's rate is steady, three mean transit times of the electrons
-// collected so far (at least 1e-7 s, at most 2e-6 s), and then counts for
-// longer than the simplified model: its valleys do not fall to zero, and a
-// valley at a third of its peak has to stand out of the counting noise.
-inline constexpr double RealisticTimeStep = 5e-11;
-inline constexpr int64_t RealisticLeastWarmUpFrames = 2'000; // 1e-7 s
-inline constexpr int64_t RealisticMostWarmUpFrames = 40'000; // 2e-6 s
-inline constexpr int64_t RealisticCoarseFrames = 12'000;     // 6e-7 s
-inline constexpr int64_t RealisticRefinedFrames = 60'000;    // 3e-6 s
+// collected so far (at least 1e-7 s, at most 2e-6 s), and then counts long
+// enough that a valley at a third of its peak stands out of the counting
+// noise by several standard deviations.
+inline constexpr double RealisticLeastWarmUpSeconds = 1e-7;
+inline constexpr double RealisticMostWarmUpSeconds = 2e-6;
+inline constexpr double RealisticCoarseSeconds = 1.5e-7;
+inline constexpr double RealisticRefinedSeconds = 6e-7;
 
 // The coarse pass gives a whole rough curve early; the refined pass carries
 // the same simulations on to their longer counted time.
@@ -69,6 +68,7 @@ private:
     bool Warm();
     void Frame();
     int64_t CollectorNow() const;
+    int64_t RealisticFrames(double seconds) const;
 
     int32_t position_;
     int32_t retardingPosition_;

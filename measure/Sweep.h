@@ -58,6 +58,8 @@ public:
     double Progress() const;
 
     int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
+    // The realistic run of a point, for what its electrons went through; none in the simplified model.
+    const sim::RealisticRun* Realistic(int32_t point) const { return points_[static_cast<size_t>(point)].Realistic(); }
 
 private:
     // Frames done by one point: written only by the worker running that

@@ -108,8 +108,8 @@ const TunedGas& Tuned(Gas gas)
                                   MercuryElastic,
                                   {Excitation{Mercury3P0, 0.18}, Excitation{Mercury3P1, 1.0},
                                    Excitation{Mercury3P2, 0.45}, Excitation{Mercury1P1, 1.36}},
-                                  0.002,
-                                  0.002};
+                                  0.0035,
+                                  0.0035};
     static const TunedGas neon{{20.18, {Level{16.7}, Level{18.7}}, 2},
                                NeonElastic,
                                {Excitation{Neon3s, 0.1}, Excitation{Neon3p, 1.0}},
@@ -173,6 +173,15 @@ CollisionTable::CollisionTable(Gas gas, const TubeSettings& settings)
         bin.upTo[MaxLevels] = 1;
         bin.perSecond = total * SpeedOf(electronVolts);
     }
+}
+
+double CollisionTable::MostPerSecond(double electronVolts) const
+{
+    const int last = std::min(Bins, static_cast<int>(electronVolts / StepElectronVolts) + 1);
+    double most = 0;
+    for (int b = 0; b < last; ++b)
+        most = std::max(most, bins_[b].perSecond);
+    return most;
 }
 
 double CollisionTable::ElasticPerMetre(double electronVolts) const

@@ -50,6 +50,8 @@ public:
         const int bin = static_cast<int>(electronVolts * (1 / StepElectronVolts));
         return bins_[bin < Bins ? bin : Bins - 1];
     }
+    // The most collisions per second at any energy up to `electronVolts`.
+    double MostPerSecond(double electronVolts) const;
     // Elastic collisions and excitations per metre of path at an energy, as tuned.
     double ElasticPerMetre(double electronVolts) const;
     double ExcitationPerMetre(int level, double electronVolts) const;

@@ -2,6 +2,8 @@
 
 #include "sim/Apparatus.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -13,7 +15,9 @@ constexpr int SeedCount = 50;
 } // namespace
 
 RealisticRun::RealisticRun(const TubeSettings& tube, uint64_t seed)
-    : tube_(tube), gas_(DataOf(tube.gas)), collisions_(tube.gas, tube), random_(seed), nextEmission_(EmissionInterval)
+    : tube_(tube), gas_(DataOf(tube.gas)), collisions_(tube.gas, tube), random_(seed), nextEmission_(EmissionInterval),
+      measuringTimeStep_(std::min(1e-10, 0.1 / collisions_.MostPerSecond(static_cast<double>(
+                                                   VoltsOfPosition(HighestRealisticVoltagePosition)))))
 {
     table_.electrons.reserve(EmissionCap + SeedCount);
     for (int n = 0; n < SeedCount; ++n)

@@ -22,6 +22,11 @@ public:
     // One frame of `timeStep` seconds at the two voltages, in tenths of a volt.
     void Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks);
 
+    // A measuring run's time step: at most 1e-10 s, and short enough that
+    // an electron of any energy the tube gives it travels under a tenth of
+    // its mean free path in a step.
+    double MeasuringTimeStep() const { return measuringTimeStep_; }
+
     double Now() const { return now_; }
     const Departures& Left() const { return departures_; }
     const CollectedStats& Collected() const { return collected_; }
@@ -40,6 +45,7 @@ private:
     CollectedStats collected_;
     double now_ = 0;
     double nextEmission_;
+    double measuringTimeStep_;
 };
 
 } // namespace sim

@@ -1,6 +1,5 @@
-// Curves of the realistic model, each from its quick first pass: the gases'
-// spacings, the oven's temperature, and the same curve on any number of
-// threads.
+// Curves of the realistic model, refined: the gases' spacings, the oven's
+// temperature, and the same curve on any number of threads.
 #include "labfile/Minima.h"
 #include "measure/SimulatedMinima.h"
 #include "measure/Sweep.h"
@@ -21,10 +20,11 @@ SweepPlan RealisticPlan(sim::Gas gas, int32_t stepPositions, int32_t celsius = s
     return plan;
 }
 
-Curve Coarse(const SweepPlan& plan, int32_t threads = WorkersPerMachine())
+Curve Refined(const SweepPlan& plan, int32_t threads = WorkersPerMachine())
 {
     Sweep sweep(plan);
-    return sweep.Run(Pass::Coarse, threads).points;
+    sweep.Run(Pass::Coarse, threads);
+    return sweep.Run(Pass::Refined, threads).points;
 }
 
 double MeanCurrent(const Curve& curve, double from, double to)
@@ -52,12 +52,12 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
         double highest;
     } rows[] = {
         {"mercury", sim::Gas::Mercury, 5, 4.7, 5.1},
-        {"neon", sim::Gas::Neon, 10, 18, 20},
+        {"neon", sim::Gas::Neon, 5, 18, 20},
         {"argon", sim::Gas::Argon, 10, 11, 12.5},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Curve curve = Coarse(RealisticPlan(row.gas, row.step));
+        const Curve curve = Refined(RealisticPlan(row.gas, row.step));
         const std::vector<labfile::Minimum> minima = SimulatedMinima(curve);
         EXPECT_GE(minima.size(), 3u);
         const auto spacing = labfile::FitSpacing(minima);
@@ -73,8 +73,8 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
 // electrons back, and fewer reach the collector.
 TEST(RealisticSweep, AHotterOvenGivesLessCurrent)
 {
-    const Curve cool = Coarse(RealisticPlan(sim::Gas::Mercury, 5, 150));
-    const Curve hot = Coarse(RealisticPlan(sim::Gas::Mercury, 5, 200));
+    const Curve cool = Refined(RealisticPlan(sim::Gas::Mercury, 5, 150));
+    const Curve hot = Refined(RealisticPlan(sim::Gas::Mercury, 5, 200));
     const double ratio = MeanCurrent(cool, 20, 30) / MeanCurrent(hot, 20, 30);
     EXPECT_GE(ratio, 1.5);
     EXPECT_LE(ratio, 5);
@@ -86,13 +86,13 @@ TEST(RealisticSweep, ASeedGivesTheSameCurveOnAnyNumberOfThreads)
 {
     SweepPlan plan = RealisticPlan(sim::Gas::Argon, 50);
     plan.toPosition = 300;
-    const Curve one = Coarse(plan, 1);
-    const Curve three = Coarse(plan, 3);
+    const Curve one = Refined(plan, 1);
+    const Curve three = Refined(plan, 3);
     ASSERT_EQ(one.size(), three.size());
     for (size_t k = 0; k < one.size(); ++k) {
         EXPECT_EQ(one[k].collector, three[k].collector) << one[k].voltage << " V";
         EXPECT_EQ(one[k].seconds, three[k].seconds);
     }
     plan.tube.contactTenths += 1;
-    EXPECT_NE(Coarse(plan, 1)[3].collector, one[3].collector) << "the contact potential changes the seed and the run";
+    EXPECT_NE(Refined(plan, 1)[3].collector, one[3].collector) << "the contact potential changes the seed and the run";
 }
