@@ -46,7 +46,7 @@ TEST(RealisticCollision, TheFreePathBudgetCollidesAtTheTablesRate)
     const double electronVolts = 4.5;
     Xoshiro random(7);
     RealisticTable table;
-    constexpr int Electrons = 5000;
+    constexpr int Electrons = 8000;
     for (int k = 0; k < Electrons; ++k) {
         RealElectron e;
         e.x = 0.025;
