@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace labfile {
 
@@ -89,12 +90,42 @@ void AddRuns(const Table& table, const std::vector<size_t>& rows, const TableSwe
     }
 }
 
+// The columns our own export gives the tube's settings in: where one of them
+// changes, so does the curve.
+std::vector<size_t> SettingColumns(const Table& table)
+{
+    constexpr std::string_view Settings[] = {"model", "gas", "temperature_C", "contact_V"};
+    std::vector<size_t> columns;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        if (std::find(std::begin(Settings), std::end(Settings), table.columns[c].label) != std::end(Settings))
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+bool SameSettings(const Table& table, const std::vector<size_t>& columns, size_t row, size_t other)
+{
+    for (const size_t c : columns) {
+        const TableColumn& column = table.columns[c];
+        if (column.numeric) {
+            const double a = column.values[row];
+            const double b = column.values[other];
+            if (a != b && !(std::isnan(a) && std::isnan(b)))
+                return false;
+        } else if (column.texts[row] != column.texts[other]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<TableSweep> FindSweeps(const Table& table, const ColumnChoice& choice)
 {
     std::vector<TableSweep> sweeps;
     const size_t rowCount = table.lines.size();
+    const std::vector<size_t> settings = SettingColumns(table);
     for (size_t p = 0; p < choice.pairs.size(); ++p) {
         const ColumnPair pair = choice.pairs[p];
         std::vector<size_t> rows;
@@ -104,8 +135,9 @@ std::vector<TableSweep> FindSweeps(const Table& table, const ColumnChoice& choic
                 !Present(table, choice.parameter, row))
                 continue;
             const double parameter = choice.parameter < 0 ? 0 : table.columns[choice.parameter].values[row];
-            // A new retarding voltage starts a new family member.
-            if (!rows.empty() && parameter != model.parameter) {
+            // A new retarding voltage starts a new family member, and so do
+            // the tube's other settings in a file of ours.
+            if (!rows.empty() && (parameter != model.parameter || !SameSettings(table, settings, rows.back(), row))) {
                 AddRuns(table, rows, model, sweeps);
                 rows.clear();
             }

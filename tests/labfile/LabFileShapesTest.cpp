@@ -418,3 +418,53 @@ TEST(LabFileSweeps, ABlockSideBySideWithTextWhereTheCurrentWouldBeHoldsNoCurve)
 }
 
 } // namespace
+
+namespace {
+
+// Our own export of realistic curves: the tube's settings part it into
+// curves also where the voltage goes on rising, and a file without them is
+// one curve.
+TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
+{
+    const auto rowsOf = [](const char* model, const char* gas, const char* celsius, double from) {
+        std::string text;
+        for (int k = 0; k <= 40; ++k) {
+            text += std::to_string(from + k * 0.25) + "," + std::to_string(100 + (k % 10) * 10) + ",3,,,1.5";
+            if (model)
+                text += std::string(",") + model + "," + gas + "," + celsius + ",2";
+            text += "\n";
+        }
+        return text;
+    };
+    const std::string header = "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t curves;
+    } rows[] = {
+        {"two oven temperatures",
+         header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "mercury", "150", 0) +
+             rowsOf("realistic", "mercury", "200", 10),
+         2},
+        {"two gases",
+         header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "neon", "", 0) +
+             rowsOf("realistic", "argon", "", 10),
+         2},
+        {"one tube",
+         header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "argon", "", 0) +
+             rowsOf("realistic", "argon", "", 10),
+         1},
+        {"no settings", header + "\n" + rowsOf(nullptr, nullptr, nullptr, 0) + rowsOf(nullptr, nullptr, nullptr, 10),
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::istringstream in(row.text);
+        const auto read = labfile::ReadTable(in);
+        ASSERT_TRUE(std::holds_alternative<labfile::Table>(read));
+        const auto& table = std::get<labfile::Table>(read);
+        EXPECT_EQ(labfile::FindSweeps(table, labfile::GuessColumns(table)).size(), row.curves);
+    }
+}
+
+} // namespace
