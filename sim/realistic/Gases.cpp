@@ -114,7 +114,7 @@ const TunedGas& Tuned(Gas gas)
                                NeonElastic,
                                {Excitation{Neon3s, 0.1}, Excitation{Neon3p, 1.0}},
                                0.006,
-                               0.0015};
+                               0.0025};
     static const TunedGas argon{{39.95, {Level{11.7}}, 1}, ArgonElastic, {Excitation{Argon4s, 1.0}}, 0.004, 0.002};
     switch (gas) {
     case Gas::Mercury: return mercury;
