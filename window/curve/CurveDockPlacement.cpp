@@ -13,9 +13,10 @@
 
 CurveDockPlacement::CurveDockPlacement(QMainWindow& window, QDockWidget& dock, QWidget& panel,
                                        std::function<QSize()> room, std::function<QRect()> tube)
-    : window_(window), dock_(dock), room_(std::move(room)), tube_(std::move(tube))
+    : window_(window), dock_(dock), panel_(panel), room_(std::move(room)), tube_(std::move(tube))
 {
     panel.installEventFilter(this);
+    dock.installEventFilter(this);
     // Docked, floated or put elsewhere by the user: that is the user's placement from now on.
     const auto userMoved = [this] {
         // The window tells of some of our own moves only later: a dock
@@ -49,11 +50,16 @@ bool CurveDockPlacement::eventFilter(QObject* watched, QEvent* event)
             MakeRoomFor(form_);
         return QObject::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::ShowToParent) {
+    if (watched == &dock_) {
+        if (event->type() == QEvent::Move)
+            KeepFloatingPlace();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == &panel_ && event->type() == QEvent::ShowToParent) {
         shownBeforePanel_ = dock_.isVisible();
         if (shownBeforePanel_)
             dock_.hide();
-    } else if (event->type() == QEvent::HideToParent && shownBeforePanel_) {
+    } else if (watched == &panel_ && event->type() == QEvent::HideToParent && shownBeforePanel_) {
         dock_.show();
     }
     return QObject::eventFilter(watched, event);
@@ -152,9 +158,34 @@ void CurveDockPlacement::FloatClearOfTheTube()
     dock_.hide();
     dock_.setFloating(true);
     const int top = screenArea.top() + FrameAllowance / 2 + tube_().bottom() + 1;
-    dock_.setGeometry(screenArea.left(), top, screenArea.width(), screenArea.bottom() + 1 - top);
+    floatAt_ = QRect(screenArea.left(), top, screenArea.width(), screenArea.bottom() + 1 - top);
+    placeFixes_ = 3;
+    floatedAt_.start();
+    dock_.setGeometry(*floatAt_);
     if (wasVisible)
         QTimer::singleShot(0, &dock_, &QWidget::show);
+}
+
+// A window manager may put a window where it likes when it first shows it,
+// and says so a moment later: within a second of the placement the dock is
+// moved back to where it was placed, a few times at most. After that it goes
+// where it is moved.
+void CurveDockPlacement::KeepFloatingPlace()
+{
+    constexpr qint64 WindowManagerMs = 1000;
+    if (!floatAt_ || !dock_.isFloating() || !dock_.isVisible())
+        return;
+    if (placeFixes_ == 0 || floatedAt_.elapsed() > WindowManagerMs) {
+        floatAt_.reset();
+        return;
+    }
+    if (dock_.geometry().topLeft() == floatAt_->topLeft())
+        return;
+    --placeFixes_;
+    QTimer::singleShot(0, &dock_, [this] {
+        if (floatAt_)
+            dock_.setGeometry(*floatAt_);
+    });
 }
 
 // The room of the form and the dock together: the screen's, less the

@@ -3,6 +3,7 @@
 #include "DockShare.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -58,11 +59,13 @@ private:
     DockPlace Current() const;
     void Apply(const DockPlace& place);
     void FloatClearOfTheTube();
+    void KeepFloatingPlace();
     QSize WindowArea() const;
     int Separator() const;
 
     QMainWindow& window_;
     QDockWidget& dock_;
+    QWidget& panel_;
     std::function<QSize()> room_;
     std::function<QRect()> tube_;
     bool shownBeforePanel_ = false;
@@ -72,4 +75,7 @@ private:
     bool moving_ = false;                 // the dock is being moved by us, not by the user
     QSize form_;                          // what the form needs, invalid until the zoom says
     bool sharePending_ = false;
+    std::optional<QRect> floatAt_; // where the dock was floated to, until it is seen there
+    int placeFixes_ = 0;
+    QElapsedTimer floatedAt_;
 };
