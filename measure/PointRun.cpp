@@ -45,6 +45,8 @@ PointRun::PointRun(int32_t position, int32_t retardingPosition, const sim::TubeS
 {
     if (IsRealistic(tube_)) {
         realistic_ = std::make_unique<sim::RealisticRun>(tube_, seed);
+        realisticFrames_ = {RealisticFrames(RealisticLeastWarmUpSeconds), RealisticFrames(RealisticMostWarmUpSeconds),
+                            RealisticFrames(RealisticCoarseSeconds), RealisticFrames(RealisticRefinedSeconds)};
         return;
     }
     sim_ = std::make_unique<sim::Simulation>();
@@ -74,9 +76,9 @@ bool PointRun::Warm()
 {
     if (!realistic_)
         return warmUpFrames_ >= WarmUpFrames;
-    if (warmUpFrames_ < RealisticFrames(RealisticLeastWarmUpSeconds))
+    if (warmUpFrames_ < realisticFrames_.leastWarmUp)
         return false;
-    if (warmUpFrames_ >= RealisticFrames(RealisticMostWarmUpSeconds))
+    if (warmUpFrames_ >= realisticFrames_.mostWarmUp)
         return true;
     constexpr int64_t EnoughToJudge = 30;
     const sim::CollectedStats& collected = realistic_->Collected();
@@ -88,9 +90,8 @@ bool PointRun::Warm()
 
 bool PointRun::CountUntil(Pass pass, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
 {
-    const int64_t target =
-        realistic_ ? RealisticFrames(pass == Pass::Coarse ? RealisticCoarseSeconds : RealisticRefinedSeconds)
-                   : (pass == Pass::Coarse ? CoarseFrames : RefinedFrames);
+    const int64_t target = realistic_ ? (pass == Pass::Coarse ? realisticFrames_.coarse : realisticFrames_.refined)
+                                      : (pass == Pass::Coarse ? CoarseFrames : RefinedFrames);
     while (counted_ < target) {
         if (stop.stop_requested())
             return false;
@@ -110,8 +111,8 @@ int64_t PointRun::WholeFrames() const
 {
     if (!realistic_)
         return WarmUpFrames + RefinedFrames;
-    const int64_t warmUp = warm_ ? warmUpFrames_ : RealisticFrames(4 * RealisticLeastWarmUpSeconds);
-    return warmUp + RealisticFrames(RealisticRefinedSeconds);
+    const int64_t warmUp = warm_ ? warmUpFrames_ : 4 * realisticFrames_.leastWarmUp;
+    return warmUp + realisticFrames_.refined;
 }
 
 int64_t PointRun::RealisticFrames(double seconds) const

@@ -70,11 +70,20 @@ private:
     int64_t CollectorNow() const;
     int64_t RealisticFrames(double seconds) const;
 
+    // The realistic model's frame counts of its warm-up bounds and passes.
+    struct RealisticFrameCounts {
+        int64_t leastWarmUp = 0;
+        int64_t mostWarmUp = 0;
+        int64_t coarse = 0;
+        int64_t refined = 0;
+    };
+
     int32_t position_;
     int32_t retardingPosition_;
     sim::TubeSettings tube_;
     std::unique_ptr<sim::Simulation> sim_;
     std::unique_ptr<sim::RealisticRun> realistic_;
+    RealisticFrameCounts realisticFrames_;
     sim::SplitMixRandom random_;
     int64_t warmUpFrames_ = 0; // done so far
     bool warm_ = false;

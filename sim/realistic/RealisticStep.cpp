@@ -64,8 +64,6 @@ void ApplyGridRule(RealElectron& e, Xoshiro& random)
 void Remove(RealisticTable& table, size_t i)
 {
     table.electrons.erase(table.electrons.begin() + static_cast<std::ptrdiff_t>(i));
-    table.elastic.erase(table.elastic.begin() + static_cast<std::ptrdiff_t>(i));
-    table.excitations.erase(table.excitations.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 } // namespace
@@ -105,8 +103,6 @@ void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random)
     e.pathLeft = FreePath(random);
     e.emittedAt = now;
     table.electrons.push_back(e);
-    table.elastic.push_back(0);
-    table.excitations.push_back(0);
 }
 
 void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, const CollisionTable& collisions,
@@ -132,9 +128,9 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
             const int level = CollideRealElectron(e, electronVolts, bin, random.Uniform(), gas, random);
             e.pathLeft = FreePath(random);
             if (level < 0) {
-                ++table.elastic[i];
+                ++e.elastic;
             } else {
-                ++table.excitations[i];
+                ++e.excitations;
                 marks.Excitation(Column(e.x), Row(e.y), level);
             }
         }
@@ -161,8 +157,8 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
             } else {
                 ++departures.collector;
                 ++stats.electrons;
-                stats.elastic += table.elastic[i];
-                stats.excitations += table.excitations[i];
+                stats.elastic += e.elastic;
+                stats.excitations += e.excitations;
                 stats.transit += fields.now + dt - e.emittedAt;
             }
             marks.ToggleMark(e.drawnX, e.drawnY);

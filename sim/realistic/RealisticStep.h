@@ -13,7 +13,8 @@ namespace sim {
 // An electron of the realistic model, in doubles: position (m) and velocity
 // (m/s) as in the simplified model, the mark's pixel, the free path it has
 // left before its next collision (in mean free paths, used up step by step
-// so that no logarithm is taken per step), and when it was emitted.
+// so that no logarithm is taken per step), when it was emitted, and the
+// collisions it has made.
 struct RealElectron {
     double x = 0;
     double y = 0;
@@ -23,6 +24,8 @@ struct RealElectron {
     double emittedAt = 0;
     int32_t drawnX = 1;
     int32_t drawnY = 1;
+    int32_t elastic = 0;
+    int32_t excitations = 0;
     bool gridPassed = false;
 };
 
@@ -34,12 +37,9 @@ struct CollectedStats {
     double transit = 0;     // their time from emission to the collector, summed, s
 };
 
-// The live electrons of a realistic run, oldest first, with what they have
-// made so far (not held in RealElectron: read only for the collected).
+// The live electrons of a realistic run, oldest first.
 struct RealisticTable {
     std::vector<RealElectron> electrons;
-    std::vector<int32_t> elastic;
-    std::vector<int32_t> excitations;
 };
 
 // The fields of one frame: the accelerating voltage less the contact

@@ -54,8 +54,6 @@ TEST(RealisticCollision, TheFreePathBudgetCollidesAtTheTablesRate)
         e.vy = SpeedOf(electronVolts);
         e.pathLeft = -std::log(random.Uniform());
         table.electrons.push_back(e);
-        table.elastic.push_back(0);
-        table.excitations.push_back(0);
     }
     constexpr double TimeStep = 1e-11;
     constexpr int Steps = 1000;
@@ -67,8 +65,8 @@ TEST(RealisticCollision, TheFreePathBudgetCollidesAtTheTablesRate)
                            marks, random);
     ASSERT_EQ(table.electrons.size(), size_t{Electrons}) << "none left the tube";
     double collided = 0;
-    for (const int32_t n : table.elastic)
-        collided += n;
+    for (const RealElectron& e : table.electrons)
+        collided += e.elastic;
     const double expected = Electrons * collisions.At(electronVolts).perSecond * Steps * TimeStep;
     EXPECT_GT(expected, 5000) << "enough to see a rate a twentieth off";
     EXPECT_NEAR(collided, expected, 3 * std::sqrt(expected));
