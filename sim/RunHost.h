@@ -2,6 +2,7 @@
 
 #include "Apparatus.h"
 #include "Precision.h"
+#include "realistic/TubeSettings.h"
 
 #include <cstdint>
 
@@ -28,6 +29,9 @@ public:
     // Position of the retarding voltage, 0 .. HighestRetardingPosition. A
     // host with no such setting keeps the tube at the standard 1.5 V.
     virtual int32_t RetardingPosition() const { return StandardRetardingPosition; }
+    // The model, and in the realistic one the gas, oven and contact
+    // potential. A host with no such settings keeps the simplified model.
+    virtual TubeSettings Tube() const { return {}; }
 };
 
 } // namespace sim

@@ -37,7 +37,27 @@ void AwaitFrame(RunState& run, WallClock& clock)
     }
 }
 
+// A realistic run's own generator is seeded from the window's draws.
+uint64_t RealisticSeed(RandomSource& random)
+{
+    constexpr int32_t Draws = 1 << 30;
+    const auto high = static_cast<uint64_t>(random.Random(Draws));
+    const auto middle = static_cast<uint64_t>(random.Random(Draws));
+    return Mix64(high << 30 | middle);
+}
+
 } // namespace
+
+int64_t LiveElectrons(const Simulation& sim)
+{
+    return sim.realistic ? static_cast<int64_t>(sim.realistic->Live()) : sim.table.ElectronCount;
+}
+
+void ClearTube(Simulation& sim)
+{
+    ClearElectrons(sim.table);
+    sim.realistic.reset();
+}
 
 void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
 {
@@ -45,8 +65,12 @@ void StartRun(Simulation& sim, RunHost& host, RandomSource& random)
     SetSpeed(sim.run, host.SpeedPosition());
     sim.work.FieldLength = AcceleratingLength;
     sim.run.TimeStep = sim.run.PendingTimeStep;
-    ClearElectrons(sim.table);
-    SeedElectrons(sim.table, random);
+    ClearTube(sim);
+    const TubeSettings tube = host.Tube();
+    if (tube.model == Model::Realistic)
+        sim.realistic = std::make_unique<RealisticRun>(tube, RealisticSeed(random));
+    else
+        SeedElectrons(sim.table, random);
     sim.run.AcceleratingVoltage = VoltageOf(host);
     sim.run.RetardingVoltage = RetardingOf(host);
     host.ShowVoltage(sim.run.AcceleratingVoltage);
@@ -61,6 +85,17 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
     host.PumpEvents();
     run.AcceleratingVoltage = VoltageOf(host);
     run.RetardingVoltage = RetardingOf(host);
+    if (sim.realistic) {
+        // Oven and contact potential act from this frame; the run emits on
+        // its own clock.
+        sim.realistic->SetTube(host.Tube());
+        sim.realistic->Frame(host.VoltagePosition(), host.RetardingPosition(), static_cast<double>(run.TimeStep),
+                             marks);
+        run.Iterations = static_cast<int32_t>(sim.realistic->Live());
+        host.PresentTubeRaster();
+        run.TimeStep = run.PendingTimeStep;
+        return;
+    }
     run.Iterations = StepFrame(sim.table, sim.work, sim.departures, run.AcceleratingVoltage, run.RetardingVoltage,
                                run.TimeStep, marks, random);
     host.PresentTubeRaster();

@@ -8,8 +8,10 @@
 #include "RunHost.h"
 #include "TubeMarks.h"
 #include "WallClock.h"
+#include "realistic/RealisticRun.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace sim {
 
@@ -31,18 +33,35 @@ struct RunState {
     FrameClock Clock;
 };
 
-// Everything the simulation keeps between frames and runs.
+// Everything the simulation keeps between frames and runs. A run of the
+// realistic model keeps its electrons in `realistic` instead of the table;
+// the model is the run's from its Start.
 struct Simulation {
     ElectronTable table;
     FrameWork work;
     RunState run;
     Departures departures;
+    std::unique_ptr<RealisticRun> realistic; // none in the simplified model
 };
+
+// The departures of the model in force, counted since its run started.
+inline const Departures& DeparturesOf(const Simulation& sim)
+{
+    return sim.realistic ? sim.realistic->Left() : sim.departures;
+}
+
+// The electrons in flight, of either model.
+int64_t LiveElectrons(const Simulation& sim);
+
+// No electron left in the tube, of either model: what a change of model or
+// gas leaves.
+void ClearTube(Simulation& sim);
 
 // Derives PendingTimeStep and SpawnPeriod from a speed-slider position (1 .. 400).
 void SetSpeed(RunState& run, int32_t position);
 
-// The Start sequence: a fresh raster, table and clock from the two sliders.
+// The Start sequence: a fresh raster, table and clock from the two sliders,
+// in the model the host's tube settings name.
 void StartRun(Simulation& sim, RunHost& host, RandomSource& random);
 
 // One frame of a run: events, step, presentation, clock and emission.

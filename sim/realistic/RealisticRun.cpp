@@ -16,12 +16,28 @@ constexpr int SeedCount = 50;
 
 RealisticRun::RealisticRun(const TubeSettings& tube, uint64_t seed)
     : tube_(tube), gas_(DataOf(tube.gas)), collisions_(tube.gas, tube), random_(seed), nextEmission_(EmissionInterval),
-      measuringTimeStep_(std::min(1e-10, 0.1 / collisions_.MostPerSecond(static_cast<double>(
-                                                   VoltsOfPosition(HighestRealisticVoltagePosition)))))
+      measuringTimeStep_(MostStepFor())
 {
     table_.electrons.reserve(EmissionCap + SeedCount);
     for (int n = 0; n < SeedCount; ++n)
         EmitRealElectron(table_, 0, random_);
+}
+
+double RealisticRun::MostStepFor() const
+{
+    const auto highest = static_cast<double>(VoltsOfPosition(HighestRealisticVoltagePosition));
+    return std::min(1e-10, 0.1 / collisions_.MostPerSecond(highest));
+}
+
+void RealisticRun::SetTube(const TubeSettings& tube)
+{
+    if (tube.model != tube_.model || tube.gas != tube_.gas)
+        return;
+    if (tube.temperatureC != tube_.temperatureC) {
+        collisions_ = CollisionTable(tube.gas, tube);
+        measuringTimeStep_ = MostStepFor();
+    }
+    tube_ = tube;
 }
 
 void RealisticRun::Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks)

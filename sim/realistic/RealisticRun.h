@@ -19,6 +19,10 @@ class RealisticRun {
 public:
     RealisticRun(const TubeSettings& tube, uint64_t seed);
 
+    // The oven's temperature and the contact potential, from the next frame;
+    // the model and the gas are the run's for good.
+    void SetTube(const TubeSettings& tube);
+
     // One frame of `timeStep` seconds at the two voltages, in tenths of a volt.
     void Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks);
 
@@ -36,6 +40,8 @@ public:
     static constexpr int32_t EmissionCap = 800;
 
 private:
+    double MostStepFor() const;
+
     TubeSettings tube_;
     const GasData& gas_;
     CollisionTable collisions_;

@@ -73,7 +73,10 @@ std::optional<int64_t> StepsAlike(StepFunction step, Extended U, Extended UR, Ex
     FillTube(plain->table, random);
     int64_t plainSteps = 0;
     for (int32_t frame = 1; frame <= Frames; ++frame) {
-        auto whole = std::make_unique<Simulation>(*plain);
+        auto whole = std::make_unique<Simulation>();
+        whole->table = plain->table;
+        whole->work = plain->work;
+        whole->departures = plain->departures;
         SplitMixRandom wholeRandom = random;
         RecordingMarks plainMarks, wholeMarks;
         const int32_t n = step(plain->table, plain->work, plain->departures, U, UR, dt, plainMarks, random);

@@ -45,10 +45,12 @@ public:
     int32_t VoltagePosition() const override { return voltage; }
     int32_t SpeedPosition() const override { return speed; }
     int32_t RetardingPosition() const override { return retarding; }
+    sim::TubeSettings Tube() const override { return tube; }
 
     int32_t voltage = 0;
     int32_t speed = 160;
     int32_t retarding = sim::StandardRetardingPosition;
+    sim::TubeSettings tube{};
     int64_t resets = 0;
     int64_t presents = 0;
     int64_t pumps = 0;

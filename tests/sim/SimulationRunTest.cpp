@@ -199,6 +199,50 @@ TEST(RunSimulation, RetardingVoltageActsOnTheNextFrame)
     EXPECT_EQ(used, (std::vector<Extended>{0.5L, 0.5L, 0.5L, 3.0L, 3.0L, 3.0L}));
 }
 
+// A realistic Start runs the realistic model on its own table; the oven and
+// the contact potential act from the next frame, while the gas stays the
+// run's (the window ends the run to change it); a Start in the simplified
+// model leaves no realistic electron behind.
+TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
+{
+    RunFixture r;
+    r.host.tube = {.model = Model::Realistic, .gas = Gas::Mercury, .temperatureC = 180, .contactTenths = 20};
+    r.host.voltage = 200;
+    r.host.speed = 400;
+    std::vector<int32_t> ovens; // as each frame before a pump stepped
+    std::vector<int64_t> live;
+    r.host.betweenFrames = [&](int64_t frame) {
+        ASSERT_NE(r.sim->realistic, nullptr);
+        EXPECT_EQ(r.sim->table.ElectronCount, 0);
+        ovens.push_back(r.sim->realistic->Tube().temperatureC);
+        live.push_back(LiveElectrons(*r.sim));
+        if (frame == 3) {
+            r.host.tube.temperatureC = 150;
+            r.host.tube.contactTenths = 0;
+        }
+        if (frame == 4)
+            r.host.tube.gas = Gas::Neon;
+        if (frame == 60)
+            r.sim->run.StopRequested = true;
+    };
+    r.Start();
+    EXPECT_EQ(r.host.resets, 1);
+    EXPECT_EQ(ovens[2], 180);
+    EXPECT_EQ(ovens[3], 150) << "the oven acts from the frame after the change";
+    EXPECT_EQ(r.sim->realistic->Tube().contactTenths, 0);
+    EXPECT_EQ(r.sim->realistic->Tube().gas, Gas::Mercury) << "a gas is the run's for good";
+    EXPECT_EQ(live.front(), 50);
+    EXPECT_GT(DeparturesOf(*r.sim).collector + DeparturesOf(*r.sim).cathode + DeparturesOf(*r.sim).grid + LiveElectrons(*r.sim), 50)
+        << "it emits on its own clock";
+
+    r.host.tube = {};
+    r.host.betweenFrames = [&](int64_t) { r.sim->run.StopRequested = true; };
+    r.Start();
+    EXPECT_EQ(r.sim->realistic, nullptr);
+    EXPECT_EQ(LiveElectrons(*r.sim), r.sim->table.ElectronCount);
+    EXPECT_GT(r.sim->table.ElectronCount, 0);
+}
+
 // Start pressed during a run restarts the simulation; one stop then ends
 // every level, each completing one more frame.
 TEST(RunSimulation, StartDuringARunNestsWithoutGrowingTheStack)
