@@ -1,5 +1,7 @@
 #include "TubeBitmap.h"
 
+#include "FlashDisc.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -12,23 +14,6 @@ namespace {
 constexpr uint32_t MarkMask = 0x00FFFFFFu;  // black pen
 constexpr uint32_t FlashMask = 0x00FFFF00u; // blue pen: blue is kept
 
-// The flash disc, the pixels (x, y) with (x - left - 0.5)^2 + (y - top - 0.5)^2 < 16,
-// as one span of columns (relative to left) per row from top - 3 to top + 4.
-struct Span {
-    int32_t first;
-    int32_t last;
-};
-constexpr int32_t FlashFirstRow = -3;
-constexpr std::array<Span, 8> FlashSpans{{
-    {-1, 2},
-    {-2, 3},
-    {-3, 4},
-    {-3, 4},
-    {-3, 4},
-    {-3, 4},
-    {-2, 3},
-    {-1, 2},
-}};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 namespace measure {
 
@@ -15,34 +16,61 @@ int TenthsOf(double volts)
     return static_cast<int>(std::lround(volts * 10));
 }
 
+// What our export wrote of a curve's tube, as settings; none where it names
+// no model we know.
+std::optional<sim::TubeSettings> TubeOf(const labfile::MeasuredCurve& curve)
+{
+    if (!curve.settings)
+        return std::nullopt;
+    const std::optional<sim::Model> model = sim::ModelNamed(curve.settings->model);
+    if (!model)
+        return std::nullopt;
+    sim::TubeSettings tube;
+    tube.model = *model;
+    if (const std::optional<sim::Gas> gas = sim::GasNamed(curve.settings->gas))
+        tube.gas = *gas;
+    tube.contactTenths = sim::StandardContactTenths(tube.gas);
+    const double celsius = curve.settings->temperatureC;
+    if (celsius >= sim::LowestOvenC && celsius <= sim::HighestOvenC)
+        tube.temperatureC = static_cast<int32_t>(std::lround(celsius));
+    const double contact = curve.settings->contactVolts;
+    if (contact >= 0 && contact <= sim::HighestContactTenths / 10.0)
+        tube.contactTenths = TenthsOf(contact);
+    return sim::InForce(tube);
+}
+
 } // namespace
 
 CurveSet::CurveSet() : measured_(std::make_shared<const std::vector<labfile::MeasuredCurve>>()) {}
 
-Curve CurveSet::RunsAtPresentRetarding() const
+Curve CurveSet::RunsAtPresent() const
 {
     Curve at;
-    std::copy_if(runs_.begin(), runs_.end(), std::back_inserter(at),
-                 [this](const CurvePoint& point) { return TenthsOf(point.retarding) == presentTenths_; });
+    std::copy_if(runs_.begin(), runs_.end(), std::back_inserter(at), [this](const CurvePoint& point) {
+        return TenthsOf(point.retarding) == presentTenths_ && point.tube == presentTube_;
+    });
     return at;
 }
 
 std::optional<CurvePoint> CurveSet::LivePoint() const
 {
     const auto at = std::find_if(runs_.begin(), runs_.end(), [this](const CurvePoint& point) {
-        return point.voltage == presentVolts_ && TenthsOf(point.retarding) == presentTenths_;
+        return point.voltage == presentVolts_ && TenthsOf(point.retarding) == presentTenths_ &&
+               point.tube == presentTube_;
     });
     if (at == runs_.end())
         return std::nullopt;
     return *at;
 }
 
-size_t CurveSet::SweptAt(int tenths)
+size_t CurveSet::SweptAt(int tenths, const sim::TubeSettings& tube)
 {
-    const auto at = std::find_if(swept_.begin(), swept_.end(), [tenths](const Swept& c) { return c.tenths == tenths; });
+    const sim::TubeSettings inForce = sim::InForce(tube);
+    const auto at = std::find_if(swept_.begin(), swept_.end(),
+                                 [&](const Swept& c) { return c.tenths == tenths && c.tube == inForce; });
     if (at != swept_.end())
         return static_cast<size_t>(at - swept_.begin());
-    swept_.push_back({tenths, {}});
+    swept_.push_back({tenths, inForce, {}});
     return swept_.size() - 1;
 }
 
@@ -86,7 +114,7 @@ std::vector<double> CurveSet::RunFalls() const
 {
     if (AnySwept())
         return {};
-    return FindFalls(RunsAtPresentRetarding());
+    return FindFalls(RunsAtPresent());
 }
 
 std::optional<labfile::Spacing> CurveSet::TitleSpacing() const
@@ -95,25 +123,54 @@ std::optional<labfile::Spacing> CurveSet::TitleSpacing() const
         return SpacingOfFalls(RunFalls());
     std::optional<labfile::Spacing> spacing;
     for (size_t k = 0; k < swept_.size(); ++k) {
-        if (!swept_[k].points.empty() && (swept_[k].tenths == presentTenths_ || !spacing))
+        const bool present = swept_[k].tenths == presentTenths_ && swept_[k].tube == presentTube_;
+        if (!swept_[k].points.empty() && (present || !spacing))
             spacing = SpacingOfFalls(SweptFalls(k));
     }
     return spacing;
 }
 
+bool CurveSet::AnyRealistic() const
+{
+    const auto realistic = [](const sim::TubeSettings& tube) { return tube.model == sim::Model::Realistic; };
+    return std::any_of(swept_.begin(), swept_.end(),
+                       [&](const Swept& c) { return !c.points.empty() && realistic(c.tube); }) ||
+           std::any_of(measured_->begin(), measured_->end(), [&](const labfile::MeasuredCurve& c) {
+               const auto tube = TubeOf(c);
+               return tube && realistic(*tube);
+           });
+}
+
 CurveName CurveSet::SweptName(size_t index) const
 {
-    return {CurveName::Kind::Retarding, swept_[index].tenths / 10.0, 0};
+    const Swept& named = swept_[index];
+    CurveName name{CurveName::Kind::Retarding, named.tenths / 10.0, 0};
+    if (!AnyRealistic())
+        return name;
+    name.tube = named.tube;
+    name.retardingNamed = std::any_of(swept_.begin(), swept_.end(),
+                                      [&](const Swept& c) { return !c.points.empty() && c.tenths != named.tenths; });
+    return name;
 }
 
 CurveName CurveSet::MeasuredName(size_t index) const
 {
     const labfile::MeasuredCurve& curve = (*measured_)[index];
+    CurveName name{CurveName::Kind::MeasuredFile, 0, 0};
     if (curve.retarding)
-        return {CurveName::Kind::MeasuredRetarding, *curve.retarding, 0};
-    if (measured_->size() > 1)
-        return {CurveName::Kind::MeasuredSweep, 0, curve.sweep + 1};
-    return {CurveName::Kind::MeasuredFile, 0, 0};
+        name = {CurveName::Kind::MeasuredRetarding, *curve.retarding, 0};
+    else if (measured_->size() > 1)
+        name = {CurveName::Kind::MeasuredSweep, 0, curve.sweep + 1};
+    // A file of ours names its curves as the legend named them.
+    if (const auto tube = TubeOf(curve); tube && AnyRealistic()) {
+        name.tube = tube;
+        name.retardingNamed = curve.retarding && std::any_of(measured_->begin(), measured_->end(), [&](const auto& c) {
+                                  return c.retarding != curve.retarding;
+                              });
+        if (!curve.retarding)
+            name.kind = CurveName::Kind::MeasuredFile;
+    }
+    return name;
 }
 
 Curve CurveSet::Simulated() const
@@ -121,8 +178,9 @@ Curve CurveSet::Simulated() const
     std::vector<const Swept*> byRetarding;
     for (const Swept& swept : swept_)
         byRetarding.push_back(&swept);
-    std::stable_sort(byRetarding.begin(), byRetarding.end(),
-                     [](const Swept* a, const Swept* b) { return a->tenths < b->tenths; });
+    std::stable_sort(byRetarding.begin(), byRetarding.end(), [](const Swept* a, const Swept* b) {
+        return std::tie(a->tube, a->tenths) < std::tie(b->tube, b->tenths);
+    });
     Curve all;
     for (const Swept* swept : byRetarding)
         all.insert(all.end(), swept->points.begin(), swept->points.end());

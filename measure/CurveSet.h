@@ -24,6 +24,13 @@ struct CurveName {
     Kind kind = Kind::Retarding;
     double retarding = 0; // V, for Retarding and MeasuredRetarding
     size_t sweep = 0;     // for MeasuredSweep
+    // Where curves of the realistic model are among those shown, every curve
+    // is named by its tube: the model, the gas, mercury's oven, a contact
+    // potential other than the gas's own.
+    std::optional<sim::TubeSettings> tube;
+    // Whether the retarding voltage is named: where several are shown, or
+    // where the tube does not name the curve.
+    bool retardingNamed = true;
 
     bool operator==(const CurveName&) const = default;
 };
@@ -35,9 +42,10 @@ struct CurveName {
 // the user's actions to it.
 class CurveSet {
 public:
-    // A sweep's curve at one retarding voltage, one of the family.
+    // A sweep's curve at one retarding voltage and tube, one of the family.
     struct Swept {
         int tenths = sim::StandardRetardingPosition;
+        sim::TubeSettings tube{};
         Curve points; // by voltage
     };
     using MeasuredCurves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
@@ -50,13 +58,16 @@ public:
     void SetPresentVoltage(double volts) { presentVolts_ = volts; }
     void SetPresentRetarding(int tenths) { presentTenths_ = tenths; }
     int PresentRetarding() const { return presentTenths_; }
-    Curve RunsAtPresentRetarding() const;
-    // The runs' point at the present pair of voltages, if they gathered one.
+    void SetPresentTube(const sim::TubeSettings& tube) { presentTube_ = sim::InForce(tube); }
+    const sim::TubeSettings& PresentTube() const { return presentTube_; }
+    // The runs' points at the present retarding voltage and tube.
+    Curve RunsAtPresent() const;
+    // The runs' point at the present voltages and tube, if they gathered one.
     std::optional<CurvePoint> LivePoint() const;
 
-    // The swept curve at `tenths`, made empty on first asking; its index
-    // stays, in the order the curves were first swept.
-    size_t SweptAt(int tenths);
+    // The swept curve at `tenths` and `tube`, made empty on first asking; its
+    // index stays, in the order the curves were first swept.
+    size_t SweptAt(int tenths, const sim::TubeSettings& tube = {});
     // A point of a sweep going on: added, or in place of the point at its voltage.
     void AddSweptPoint(size_t index, const CurvePoint& point);
     // A whole pass of a sweep: the curve.
@@ -77,26 +88,30 @@ public:
     std::vector<double> SweptFalls(size_t index) const;
     // Whether a sweep has given a curve points: then the runs' falls are not looked for.
     bool AnySwept() const;
-    // The falls of the runs' points at the present retarding voltage; none once a sweep has points.
+    // The falls of the runs' points at the present settings; none once a sweep has points.
     std::vector<double> RunFalls() const;
     // The spacing the plot's title gives: of the swept curve at the present
-    // retarding voltage, else of the first swept that has one, else of the runs.
+    // retarding voltage and tube, else of the first swept that has one, else of the runs.
     std::optional<labfile::Spacing> TitleSpacing() const;
 
     CurveName SweptName(size_t index) const;
     CurveName MeasuredName(size_t index) const;
 
-    // What the CSV export holds as simulated: the swept curves by retarding
-    // voltage where there are any, else the runs' points.
+    // What the CSV export holds as simulated: the swept curves by tube and
+    // retarding voltage where there are any, else the runs' points.
     Curve Simulated() const;
 
     // Every curve emptied; the swept curves keep their places.
     void Clear();
 
 private:
+    // Whether a curve of the realistic model is among those with points.
+    bool AnyRealistic() const;
+
     Curve runs_; // at every pair of voltages
     double presentVolts_ = 0;
     int presentTenths_ = sim::StandardRetardingPosition;
+    sim::TubeSettings presentTube_{};
     std::vector<Swept> swept_; // in the order they were first swept
     MeasuredCurves measured_;  // never null
     labfile::CurrentUnit measuredUnit_ = labfile::CurrentUnit::Arbitrary;

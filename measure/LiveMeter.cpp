@@ -30,7 +30,7 @@ void RunPoints::Add(const Setting& setting, const Tally& tally)
 {
     if (tally.seconds <= 0)
         return;
-    Tally& sum = tallies_[{setting.retarding, setting.accelerating}];
+    Tally& sum = tallies_[{sim::InForce(setting.tube), setting.retarding, setting.accelerating}];
     sum.electrons += tally.electrons;
     sum.seconds += tally.seconds;
 }
@@ -38,11 +38,11 @@ void RunPoints::Add(const Setting& setting, const Tally& tally)
 Curve RunPoints::ToCurve() const
 {
     Curve curve;
-    for (const auto& [pair, tally] : tallies_) {
+    for (const auto& [key, tally] : tallies_) {
         const Current current = CollectorCurrent(tally.electrons, tally.seconds);
-        curve.push_back({static_cast<double>(sim::VoltsOfPosition(pair.second)), current.picoamperes,
+        curve.push_back({static_cast<double>(sim::VoltsOfPosition(key.accelerating)), current.picoamperes,
                          current.uncertainty, tally.electrons, tally.seconds,
-                         static_cast<double>(sim::VoltsOfPosition(pair.first))});
+                         static_cast<double>(sim::VoltsOfPosition(key.retarding)), key.tube});
     }
     return curve;
 }

@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <utility>
 
 namespace measure {
 
-// The two voltages a run is set to, as slider positions in tenths of a volt.
+// The two voltages a run is set to, as slider positions in tenths of a volt,
+// and the tube's settings as they act.
 struct Setting {
     int32_t accelerating = 0;
     int32_t retarding = sim::StandardRetardingPosition;
+    sim::TubeSettings tube{};
     auto operator<=>(const Setting&) const = default;
 };
 
@@ -25,21 +26,28 @@ struct Tally {
 };
 
 // The points that runs in the window add to the curve: every counted moment
-// at a pair of voltages adds to that pair's point until the curve is cleared.
+// at a pair of voltages and tube settings adds to that point until the curve
+// is cleared.
 class RunPoints {
 public:
     void Add(const Setting& setting, const Tally& tally);
     void Clear() { tallies_.clear(); }
-    // One point per pair with counted time, by retarding voltage, then by
-    // accelerating voltage.
+    // One point per setting with counted time, by tube settings, retarding
+    // voltage, then accelerating voltage.
     Curve ToCurve() const;
 
 private:
-    std::map<std::pair<int32_t, int32_t>, Tally> tallies_; // by retarding, then accelerating
+    struct Key {
+        sim::TubeSettings tube;
+        int32_t retarding;
+        int32_t accelerating;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<Key, Tally> tallies_;
 };
 
 // The collector current of a run in the window at the voltages it is at.
-// After a change of either voltage or a Start the electrons still in flight
+// After a change of either voltage, of the tube's settings, or a Start the electrons still in flight
 // came from before, so counting starts only after SettleSeconds of simulated
 // time. What it counts also goes to the point of that pair in Points(). Fed
 // once per frame; read a few times a second.

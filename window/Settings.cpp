@@ -11,8 +11,54 @@ namespace {
 const QString RetardingKey = QStringLiteral("tube/retardingTenths");
 const QString LayoutKey = QStringLiteral("window/layout");
 const QString ZoomKey = QStringLiteral("window/zoom");
+const QString ModelKey = QStringLiteral("tube/model");
+const QString GasKey = QStringLiteral("tube/gas");
+const QString TemperatureKey = QStringLiteral("tube/temperatureC");
+
+QString ContactKey(sim::Gas gas)
+{
+    return QStringLiteral("tube/contactTenths/") + QString::fromLatin1(sim::NameOf(gas));
+}
+
+// A whole number kept under `key` within low .. high, else `otherwise`.
+int32_t NumberIn(const QString& key, int32_t low, int32_t high, int32_t otherwise)
+{
+    bool number = false;
+    const int value = QSettings().value(key).toInt(&number);
+    return number && value >= low && value <= high ? value : otherwise;
+}
 
 } // namespace
+
+sim::TubeSettings Tube()
+{
+    const QSettings kept;
+    sim::TubeSettings tube;
+    tube.model = sim::ModelNamed(kept.value(ModelKey).toString().toStdString()).value_or(sim::Model::Simplified);
+    tube.gas = sim::GasNamed(kept.value(GasKey).toString().toStdString()).value_or(sim::Gas::Mercury);
+    tube.temperatureC = NumberIn(TemperatureKey, sim::LowestOvenC, sim::HighestOvenC, sim::StandardOvenC);
+    tube.contactTenths = ContactTenths()[static_cast<size_t>(tube.gas)];
+    return tube;
+}
+
+std::array<int32_t, 3> ContactTenths()
+{
+    std::array<int32_t, 3> tenths{};
+    for (const sim::Gas gas : {sim::Gas::Mercury, sim::Gas::Neon, sim::Gas::Argon}) {
+        tenths[static_cast<size_t>(gas)] =
+            NumberIn(ContactKey(gas), 0, sim::HighestContactTenths, sim::StandardContactTenths(gas));
+    }
+    return tenths;
+}
+
+void SetTube(const sim::TubeSettings& tube)
+{
+    QSettings kept;
+    kept.setValue(ModelKey, QString::fromLatin1(sim::NameOf(tube.model)));
+    kept.setValue(GasKey, QString::fromLatin1(sim::NameOf(tube.gas)));
+    kept.setValue(TemperatureKey, tube.temperatureC);
+    kept.setValue(ContactKey(tube.gas), tube.contactTenths);
+}
 
 int RetardingTenths()
 {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "sim/realistic/TubeSettings.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <array>
+#include <cstdint>
 
 // What the window remembers between starts, in the user's settings
 // (~/.config/kolvane/kolvane.conf): every key once, and what a missing value,
@@ -12,6 +17,16 @@ namespace settings {
 // standard 1.5 V when none was kept. The knob clamps it to its range.
 int RetardingTenths();
 void SetRetardingTenths(int tenths);
+
+// The tube's settings: "tube/model" ("simplified" or "realistic"),
+// "tube/gas" ("mercury", "neon", "argon"), "tube/temperatureC" (whole
+// degrees) and "tube/contactTenths/<gas>", each gas's own. Each value missing,
+// of the wrong type or out of range is its default: a clean folder gives the
+// simplified model.
+sim::TubeSettings Tube();
+// The contact potential of each gas, by gas, in tenths of a volt.
+std::array<int32_t, 3> ContactTenths();
+void SetTube(const sim::TubeSettings& tube);
 
 // The main window's docks, "window/layout", as saveState() wrote them; empty
 // when none was kept.

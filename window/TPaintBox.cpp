@@ -36,7 +36,7 @@ bool TPaintBox::Present(const QImage& raster)
         // 1:1 at 100 % on a normal screen; zoomed or on a high-density screen
         // the painter scales it, and without smooth transformation that stays
         // nearest neighbour.
-        painter.drawImage(QRect(origin, size()), raster);
+        DrawRaster(painter, QRect(origin, size()), raster);
     }
     store->endPaint();
     store->flush(region, top->windowHandle());
@@ -53,5 +53,18 @@ void TPaintBox::paintEvent(QPaintEvent*)
     }
     painter.drawPixmap(0, 0, picture_);
     if (keepRaster)
-        painter.drawImage(rect(), presented_);
+        DrawRaster(painter, rect(), presented_);
+}
+
+void TPaintBox::DrawRaster(QPainter& painter, const QRect& target, const QImage& raster) const
+{
+    painter.drawImage(target, raster);
+    if (!Overlay || raster.isNull())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(static_cast<qreal>(target.width()) / raster.width(),
+                  static_cast<qreal>(target.height()) / raster.height());
+    Overlay(painter);
+    painter.restore();
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // PaintBox1: the surface over the tube picture on which the tube raster is
 // shown. It stands above Image4 (same rectangle) and is opaque, so an
 // ordinary repaint paints here what Image4 would show, the bare tube
@@ -23,6 +25,10 @@ public:
     // keeps the raster last presented on show instead of the bare picture.
     std::function<bool()> OnPaint;
 
+    // Drawn over the raster wherever it is shown, in the raster's pixels
+    // (the painter scales them as it scales the raster).
+    std::function<void(QPainter&)> Overlay;
+
     // Copies the tube raster onto the box at once, scaled crisply to the
     // box's size (1:1 at 100 % on a normal screen). This is not a repaint:
     // OnPaint is not raised, and the next ordinary repaint shows the bare
@@ -33,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void DrawRaster(QPainter& painter, const QRect& target, const QImage& raster) const;
+
     QPixmap picture_;
     QImage presented_;
 };

@@ -9,6 +9,8 @@
 #include "instruments/InstrumentBar.h"
 #include "instruments/RetardingBox.h"
 #include "instruments/RetardingSlider.h"
+#include "tube/FlashPainter.h"
+#include "tube/TubeControls.h"
 #include "ui_Unit1.h"
 #include "zoom/WindowZoom.h"
 #include "zoom/ZoomControl.h"
@@ -49,6 +51,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_ = new InstrumentBar(client_);
     retardingSlider_ = new RetardingSlider(instruments_);
     instruments_->Add(retardingSlider_);
+    tubeControls_ = new TubeControls(instruments_);
+    instruments_->Add(tubeControls_);
     zoomControl_ = new ZoomControl(instruments_);
     instruments_->Add(zoomControl_);
     // The window answers to the zoom's keys also where the bar is hidden.
@@ -78,6 +82,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ui_->retardingBox->SetTenths(settings::RetardingTenths());
     retardingSlider_->ShowTenths(ui_->retardingBox->Tenths());
     curveWindow_->SetPresentRetarding(ui_->retardingBox->Tenths());
+    tube_ = settings::Tube();
+    tubeControls_->Show(tube_, settings::ContactTenths());
+    curveWindow_->SetPresentTube(Tube());
+    ApplyVoltageRange();
+    // The tube's settings come after the speed slider, the chain before them as it was.
+    QWidget* before = ui_->ScrollBar2;
+    for (QWidget* control : tubeControls_->Controls()) {
+        setTabOrder(before, control);
+        before = control;
+    }
     // Every font is set by now: recorded at 100 %, then shown at the remembered size.
     zoom_ =
         std::make_unique<WindowZoom>(*this, *client_, *ui_->FormScroll, *ui_->FormClient, *instruments_, *ui_->Panel2,
@@ -107,6 +121,7 @@ void TForm1::BindEvents()
     connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ui_->retardingBox, &RetardingBox::TenthsChanged, this, &TForm1::RetardingBoxChange);
     connect(retardingSlider_, &RetardingSlider::TenthsChosen, ui_->retardingBox, &RetardingBox::SetTenths);
+    connect(tubeControls_, &TubeControls::TubeChanged, this, &TForm1::TubeChange);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -149,7 +164,9 @@ void TForm1::FormCreate()
         }
     }
     tubeBitmap_ = std::make_unique<display::TubeBitmap>(pixels);
-    runMarks_ = tubeBitmap_.get();
+    marks_ = std::make_unique<display::MarksAndFlashes>(*tubeBitmap_, flashes_);
+    runMarks_ = marks_.get();
+    ui_->PaintBox1->Overlay = [this](QPainter& painter) { DrawFlashes(painter); };
     rasterView_ = QImage(reinterpret_cast<const uchar*>(tubeBitmap_->Pixels()), display::RasterWidth,
                          display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
     presenter_ = std::make_unique<RasterPresenter>(*ui_->PaintBox1, rasterView_);
@@ -199,6 +216,54 @@ void TForm1::RetardingBoxChange()
     curveWindow_->SetPresentRetarding(tenths);
 }
 
+// The oven and the contact potential act on a run from its next frame, and
+// the meter settles again; a new model or gas ends the run and empties the
+// tube. The curve's points stay.
+void TForm1::TubeChange(const sim::TubeSettings& tube, bool newTube)
+{
+    tube_ = tube;
+    settings::SetTube(tube);
+    curveWindow_->SetPresentTube(Tube());
+    ApplyVoltageRange();
+    if (!newTube)
+        return;
+    if (simulation_->run.RunLevels > 0) {
+        simulation_->run.StopRequested = true;
+        clearTubeWhenStopped_ = true;
+    } else {
+        ClearTube();
+    }
+}
+
+void TForm1::ClearTube()
+{
+    clearTubeWhenStopped_ = false;
+    sim::ClearTube(*simulation_);
+    flashes_.Clear();
+    tubeBitmap_->ResetTubeRaster();
+    meter_.Restart();
+    UpdateInstruments();
+    // An ordinary repaint shows the bare tube picture.
+    ui_->PaintBox1->update();
+}
+
+// Above 30.0 V the simplified model's slider gives way to its end, and the
+// readout, the meter and the curve's marker follow it there.
+void TForm1::ApplyVoltageRange()
+{
+    const int32_t highest = sim::HighestVoltagePositionOf(tube_.model);
+    ui_->ScrollBar1->setMaximum(highest);
+    ui_->ScrollBar1->setAccessibleDescription(
+        tr("Stellt die Beschleunigungsspannung von 0,0 V bis %1 in Schritten von 0,1 V ein")
+            .arg(VoltageText(sim::VoltsOfPosition(highest), decimalSeparator_)));
+}
+
+void TForm1::DrawFlashes(QPainter& painter) const
+{
+    if (simulation_->realistic)
+        PaintFlashes(painter, flashes_.Shown(), simulation_->realistic->Tube().gas);
+}
+
 void TForm1::ScrollBar2Change()
 {
     sim::SetSpeed(simulation_->run, ui_->ScrollBar2->value());
@@ -227,6 +292,8 @@ void TForm1::RunEnded()
     instrumentTick_.stop();
     UpdateInstruments();
     curveWindow_->SetAnimating(false);
+    if (clearTubeWhenStopped_)
+        ClearTube();
 }
 
 void TForm1::UpdateInstruments()
@@ -284,8 +351,9 @@ void TForm1::ResetTubeRaster()
 void TForm1::PresentTubeRaster()
 {
     ++framesRun_;
-    meter_.Frame({VoltagePosition(), RetardingPosition()}, static_cast<double>(simulation_->run.TimeStep),
-                 simulation_->departures.collector);
+    meter_.Frame({VoltagePosition(), RetardingPosition(), Tube()}, static_cast<double>(simulation_->run.TimeStep),
+                 sim::DeparturesOf(*simulation_).collector);
+    flashes_.EndFrame();
     presenter_->FrameDrawn();
 }
 
@@ -319,6 +387,11 @@ int32_t TForm1::VoltagePosition() const
 int32_t TForm1::RetardingPosition() const
 {
     return ui_->retardingBox->Tenths();
+}
+
+sim::TubeSettings TForm1::Tube() const
+{
+    return sim::InForce(tube_);
 }
 
 int32_t TForm1::SpeedPosition() const

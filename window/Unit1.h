@@ -24,6 +24,7 @@
 // CurveDockPlacement, and whether a repaint ends a run is RepaintRule's say.
 
 #include "RepaintRule.h"
+#include "display/ExcitationFlashes.h"
 #include "display/TubeBitmap.h"
 #include "language/UiLanguage.h"
 #include "measure/CurveSet.h"
@@ -51,6 +52,8 @@ class QDockWidget;
 class InstrumentBar;
 class RasterPresenter;
 class RetardingSlider;
+class QPainter;
+class TubeControls;
 class WindowZoom;
 class ZoomControl;
 
@@ -71,6 +74,7 @@ public:
     void ScrollBar1Change();
     void ScrollBar2Change();
     void RetardingBoxChange();
+    void TubeChange(const sim::TubeSettings& tube, bool newTube);
     void Button1Click();
     void Button4Click();
     void Button3Click();
@@ -92,6 +96,7 @@ private:
     int32_t VoltagePosition() const override;
     int32_t RetardingPosition() const override;
     int32_t SpeedPosition() const override;
+    sim::TubeSettings Tube() const override;
     // How a run waits for its next frame.
     int64_t NowNs() override;
     void WaitForEvents(int64_t ns) override;
@@ -109,6 +114,13 @@ private:
     // The raster's source and the voltage it runs at.
     QImage TubePicture() const;
     sim::Extended AcceleratingVoltage() const;
+    // The accelerating voltage's slider over the model's range.
+    void ApplyVoltageRange();
+    // The tube emptied after a change of model or gas: the bare picture,
+    // no electron, the meter starting again.
+    void ClearTube();
+    // The realistic model's flashes over the raster, in its gas's colour.
+    void DrawFlashes(QPainter& painter) const;
 
     // What the window hosts.
 
@@ -120,7 +132,9 @@ private:
     std::unique_ptr<CurveDockPlacement> curvePlacement_;
     std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
     std::unique_ptr<display::TubeBitmap> tubeBitmap_;
-    sim::TubeMarks* runMarks_ = nullptr; // the raster, or whatever a measuring program puts before it
+    display::ExcitationFlashes flashes_; // the realistic model's excitations of the last frame
+    std::unique_ptr<display::MarksAndFlashes> marks_;
+    sim::TubeMarks* runMarks_ = nullptr; // marks_, or whatever a measuring program puts before it
     sim::SplitMixRandom random_;
     QImage rasterView_; // TubeBitmap's pixels, shared, not copied
     std::unique_ptr<RasterPresenter> presenter_;
@@ -130,6 +144,9 @@ private:
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
+    TubeControls* tubeControls_ = nullptr;
+    sim::TubeSettings tube_;              // as chosen
+    bool clearTubeWhenStopped_ = false;   // a new model or gas waits for the run to end
     std::unique_ptr<WindowZoom> zoom_;
     CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on

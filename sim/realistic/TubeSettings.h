@@ -36,8 +36,19 @@ struct TubeSettings {
     int32_t temperatureC = StandardOvenC;               // mercury only
     int32_t contactTenths = StandardContactTenths(gas); // 0 .. HighestContactTenths
 
-    bool operator==(const TubeSettings&) const = default;
+    auto operator<=>(const TubeSettings&) const = default;
 };
+
+// The settings as they act: the simplified model has none of its own, and a
+// noble gas has no oven. Curves and points are told apart by these.
+constexpr TubeSettings InForce(TubeSettings tube)
+{
+    if (tube.model == Model::Simplified)
+        return {};
+    if (tube.gas != Gas::Mercury)
+        tube.temperatureC = StandardOvenC;
+    return tube;
+}
 
 // Where a sweep of a gas ends unless told: past its fifth minimum or so.
 constexpr int32_t SweepEndPosition(const TubeSettings& tube)

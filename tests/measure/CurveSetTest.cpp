@@ -28,14 +28,14 @@ TEST(CurveSet, TheRunsShowAtThePresentRetardingVoltageWithTheLivePoint)
     set.SetRuns({{5.0, 10, 1, 10, 1e-8, 1.5}, {5.0, 20, 1, 20, 1e-8, 0.5}, {6.0, 30, 1, 30, 1e-8, 1.5}});
     set.SetPresentVoltage(5.0);
     set.SetPresentRetarding(5);
-    ASSERT_EQ(set.RunsAtPresentRetarding().size(), 1u);
-    EXPECT_EQ(set.RunsAtPresentRetarding()[0].current, 20);
+    ASSERT_EQ(set.RunsAtPresent().size(), 1u);
+    EXPECT_EQ(set.RunsAtPresent()[0].current, 20);
     ASSERT_TRUE(set.LivePoint());
     EXPECT_EQ(set.LivePoint()->current, 20) << "the point of the present pair of voltages";
     set.SetPresentVoltage(6.0);
     EXPECT_FALSE(set.LivePoint()) << "no run gathered a point at 6 V and 0.5 V";
     set.SetPresentRetarding(15);
-    EXPECT_EQ(set.RunsAtPresentRetarding().size(), 2u);
+    EXPECT_EQ(set.RunsAtPresent().size(), 2u);
     EXPECT_EQ(set.LivePoint()->current, 30);
 }
 

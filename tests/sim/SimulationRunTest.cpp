@@ -232,7 +232,9 @@ TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
     EXPECT_EQ(r.sim->realistic->Tube().contactTenths, 0);
     EXPECT_EQ(r.sim->realistic->Tube().gas, Gas::Mercury) << "a gas is the run's for good";
     EXPECT_EQ(live.front(), 50);
-    EXPECT_GT(DeparturesOf(*r.sim).collector + DeparturesOf(*r.sim).cathode + DeparturesOf(*r.sim).grid + LiveElectrons(*r.sim), 50)
+    EXPECT_GT(DeparturesOf(*r.sim).collector + DeparturesOf(*r.sim).cathode + DeparturesOf(*r.sim).grid +
+                  LiveElectrons(*r.sim),
+              50)
         << "it emits on its own clock";
 
     r.host.tube = {};

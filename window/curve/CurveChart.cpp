@@ -450,14 +450,15 @@ void CurveChart::FitAxes()
     for (const Plotted& curve : curves_) {
         if (curve.points.empty())
             continue;
+        // The axis reaches as far as the widest curve: neon's to 80 V.
+        right = std::max(right, curve.rightmost);
         if (curve.axis == Axis::Simulated) {
             top = std::max(top, curve.highest);
         } else {
             measuredLow = std::min(measuredLow, curve.lowest);
             measuredHigh = std::max(measuredHigh, curve.highest);
-            // A measured curve may reach beyond the slider's range.
+            // A measured curve may start below zero.
             left = std::min(left, curve.leftmost);
-            right = std::max(right, curve.rightmost);
         }
     }
     ApplyScale(currentAxis_, CurrentScale(top));

@@ -8,6 +8,7 @@
 #include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
+#include "tube/TubeWords.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -163,12 +164,14 @@ void CurveWindow::MakeActions()
                            [this] { import_->OpenDialog(); });
     actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] { emit CloseAsked(); });
     actions_.close->setShortcut(QKeySequence::Close);
-    actions_.sweep =
-        make(tr("Kennlinie &aufnehmen"), tr("Misst die Kennlinie von 0 bis 30 V bei der eingestellten Bremsspannung"),
-             [this] { StartSweep(); });
+    actions_.sweep = make(tr("Kennlinie &aufnehmen"), {}, [this] { StartSweep(); });
     actions_.family = make(tr("Kennlinien&schar aufnehmen"),
                            tr("Misst die Kennlinie bei Bremsspannungen von 0 bis 3 V in Schritten von 0,5 V"),
                            [this] { StartFamily(); });
+    actions_.temperatures =
+        make(tr("Temperatursc&har aufnehmen"),
+             tr("Misst die Kennlinie der Quecksilberröhre im realistischen Modell bei 140, 160, 180 und 200 °C"),
+             [this] { StartTemperatures(); });
     actions_.cancel =
         make(tr("Aufnahme a&bbrechen"), tr("Bricht die Aufnahme der Kennlinie ab"), &CurveWindow::CancelSweep);
     actions_.cancel->setEnabled(false);
@@ -185,7 +188,7 @@ QMenuBar* CurveWindow::MakeMenus()
     file->addSeparator();
     file->addAction(actions_.close);
     QMenu* measure = bar->addMenu(tr("&Messung"));
-    measure->addActions({actions_.sweep, actions_.family, actions_.cancel, actions_.clear});
+    measure->addActions({actions_.sweep, actions_.family, actions_.temperatures, actions_.cancel, actions_.clear});
     return bar;
 }
 
@@ -222,9 +225,17 @@ void CurveWindow::SetPresentRetarding(int tenths)
     ShowRuns();
 }
 
+void CurveWindow::SetPresentTube(const sim::TubeSettings& tube)
+{
+    curves_.SetPresentTube(tube);
+    const int end = sim::SweepEndPosition(curves_.PresentTube()) / 10;
+    actions_.sweep->setStatusTip(tr("Misst die Kennlinie von 0 bis %1 V bei der eingestellten Bremsspannung").arg(end));
+    ShowRuns();
+}
+
 void CurveWindow::ShowRuns()
 {
-    chart_->SetPoints(runsCurve_, curves_.RunsAtPresentRetarding());
+    chart_->SetPoints(runsCurve_, curves_.RunsAtPresent());
     ShowLivePoint();
     ShowFalls();
 }
@@ -244,14 +255,11 @@ void CurveWindow::StartSweep(std::optional<measure::SweepPlan> plan)
 {
     if (runner_.Running())
         return;
-    if (!plan) {
-        plan = measure::SweepPlan{};
-        plan->retardingPosition = curves_.PresentRetarding();
-    }
-    sweepTenths_ = plan->retardingPosition;
-    runner_.Start(*plan);
+    sweeping_ = plan ? *plan : PlanAt(curves_.PresentRetarding(), curves_.PresentTube());
+    runner_.Start(sweeping_);
     actions_.sweep->setEnabled(false);
     actions_.family->setEnabled(false);
+    actions_.temperatures->setEnabled(false);
     actions_.cancel->setEnabled(true);
     progress_->setValue(0);
     progress_->show();
@@ -259,15 +267,46 @@ void CurveWindow::StartSweep(std::optional<measure::SweepPlan> plan)
     progressTimer_.start();
 }
 
+measure::SweepPlan CurveWindow::PlanAt(int tenths, const sim::TubeSettings& tube) const
+{
+    measure::SweepPlan plan;
+    plan.retardingPosition = tenths;
+    plan.tube = sim::InForce(tube);
+    plan.toPosition = sim::SweepEndPosition(plan.tube);
+    return plan;
+}
+
+void CurveWindow::StartFamilyOf(std::vector<measure::SweepPlan> plans)
+{
+    if (runner_.Running() || plans.empty())
+        return;
+    familyToSweep_.assign(plans.rbegin(), plans.rend());
+    const measure::SweepPlan first = familyToSweep_.back();
+    familyToSweep_.pop_back();
+    StartSweep(first);
+}
+
 void CurveWindow::StartFamily()
 {
-    if (runner_.Running())
-        return;
-    familyToSweep_.assign(std::rbegin(FamilyTenths), std::rend(FamilyTenths));
-    measure::SweepPlan plan;
-    plan.retardingPosition = familyToSweep_.back();
-    familyToSweep_.pop_back();
-    StartSweep(plan);
+    std::vector<measure::SweepPlan> plans;
+    for (const int tenths : FamilyTenths)
+        plans.push_back(PlanAt(tenths, curves_.PresentTube()));
+    StartFamilyOf(std::move(plans));
+}
+
+// At the mercury tube's present contact potential where it is in force, else at its own.
+void CurveWindow::StartTemperatures()
+{
+    sim::TubeSettings mercury{.model = sim::Model::Realistic, .gas = sim::Gas::Mercury};
+    const sim::TubeSettings& present = curves_.PresentTube();
+    if (present.model == sim::Model::Realistic && present.gas == sim::Gas::Mercury)
+        mercury.contactTenths = present.contactTenths;
+    std::vector<measure::SweepPlan> plans;
+    for (const int celsius : FamilyTemperatures) {
+        mercury.temperatureC = celsius;
+        plans.push_back(PlanAt(curves_.PresentRetarding(), mercury));
+    }
+    StartFamilyOf(std::move(plans));
 }
 
 void CurveWindow::CancelSweep()
@@ -293,9 +332,14 @@ void CurveWindow::ShowProgress()
 const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
 {
     while (sweptShown_.size() <= index) {
-        const int tenths = curves_.SweptCurves()[sweptShown_.size()].tenths;
+        const measure::CurveSet::Swept& swept = curves_.SweptCurves()[sweptShown_.size()];
         const QString name = Name(curves_.SweptName(sweptShown_.size()));
-        const QRgb colour = FamilyColours[std::clamp(tenths / 5, 0, int(std::size(FamilyColours)) - 1)];
+        // The simplified model's curves by their retarding voltage, as
+        // always; the realistic ones each a colour of their own.
+        const int colourIndex = swept.tube.model == sim::Model::Simplified
+                                    ? std::clamp(swept.tenths / 5, 0, int(std::size(FamilyColours)) - 1)
+                                    : int(sweptShown_.size() % std::size(FamilyColours));
+        const QRgb colour = FamilyColours[colourIndex];
         sweptShown_.push_back(
             {chart_->AddCurve({name, colour, CurveChart::Shape::LineAndMarks}), spacing_->AddEntry(name, colour)});
     }
@@ -305,12 +349,27 @@ const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
 void CurveWindow::ShowSwept(size_t index)
 {
     chart_->SetPoints(SweptShown(index).curve, curves_.SweptCurves()[index].points);
+    NameCurves();
     ShowFalls();
+}
+
+void CurveWindow::NameCurves()
+{
+    for (size_t k = 0; k < sweptShown_.size(); ++k) {
+        const QString name = Name(curves_.SweptName(k));
+        chart_->SetName(sweptShown_[k].curve, name);
+        spacing_->SetName(sweptShown_[k].entry, name);
+    }
+    for (size_t k = 0; k < curves_.Measured()->size() && k < measuredShown_.size(); ++k) {
+        const QString name = Name(curves_.MeasuredName(k));
+        chart_->SetName(measuredShown_[k].curve, name);
+        spacing_->SetName(measuredShown_[k].entry, name);
+    }
 }
 
 void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
 {
-    const size_t index = curves_.SweptAt(sweepTenths_);
+    const size_t index = curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube);
     curves_.AddSweptPoint(index, point);
     ShowSwept(index);
 }
@@ -320,18 +379,16 @@ void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
     // A complete pass is the curve; a cancelled one leaves what its points
     // have already put in.
     if (result.complete) {
-        const size_t index = curves_.SweptAt(sweepTenths_);
+        const size_t index = curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube);
         curves_.SetSweptPoints(index, result.points);
         ShowSwept(index);
     }
     if (!last)
         return;
     if (result.complete && !familyToSweep_.empty()) {
-        measure::SweepPlan plan;
-        plan.retardingPosition = familyToSweep_.back();
+        sweeping_ = familyToSweep_.back();
         familyToSweep_.pop_back();
-        runner_.Start(plan);
-        sweepTenths_ = plan.retardingPosition;
+        runner_.Start(sweeping_);
         return;
     }
     familyToSweep_.clear();
@@ -344,6 +401,7 @@ void CurveWindow::SweepEnded()
     cancelButton_->hide();
     actions_.sweep->setEnabled(true);
     actions_.family->setEnabled(true);
+    actions_.temperatures->setEnabled(true);
     actions_.cancel->setEnabled(false);
 }
 
@@ -361,6 +419,15 @@ void CurveWindow::Clear()
 QString CurveWindow::Name(const measure::CurveName& name) const
 {
     using Kind = measure::CurveName::Kind;
+    if (name.tube) {
+        QStringList parts;
+        if (name.kind != Kind::Retarding)
+            parts << tr("Messung");
+        parts << TubeName(*name.tube);
+        if (name.retardingNamed)
+            parts << tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
+        return parts.join(QStringLiteral(", "));
+    }
     switch (name.kind) {
     case Kind::Retarding: return tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
     case Kind::MeasuredFile: return tr("Messung (Datei)");
@@ -384,7 +451,7 @@ void CurveWindow::ShowFalls()
     }
     const std::vector<double> runFalls = curves_.RunFalls();
     chart_->SetFalls(runsCurve_, runFalls);
-    if (curves_.AnySwept() || curves_.RunsAtPresentRetarding().empty())
+    if (curves_.AnySwept() || curves_.RunsAtPresent().empty())
         spacing_->Hide(runsEntry_);
     else
         spacing_->SetFalls(runsEntry_, runFalls);
@@ -484,9 +551,9 @@ void CurveWindow::ShowMeasured()
             spacing_->Hide(shown.entry);
             continue;
         }
-        chart_->SetName(shown.curve, Name(curves_.MeasuredName(k)));
         chart_->SetPoints(shown.curve, PointsOf(measured[k]));
     }
+    NameCurves();
 }
 
 // The minima as found, or that they are looked for.

@@ -50,16 +50,23 @@ public:
     // Whether the main window's animation runs: a sweep pass then starts one
     // worker fewer.
     void SetAnimating(bool animating);
+    // The tube's present settings: the runs' points at them are shown, and
+    // the next sweep is made at them, over the gas's range.
+    void SetPresentTube(const sim::TubeSettings& tube);
     // The plot and its texts at a zoom factor of the window.
     void SetZoom(double factor);
 
     // "Kennlinie aufnehmen", over the given voltages; at the present
-    // retarding voltage unless the plan names another.
+    // settings over the gas's range unless the plan names others.
     void StartSweep(std::optional<measure::SweepPlan> plan = std::nullopt);
     // "Kennlinienschar aufnehmen": a sweep at each of FamilyTenths, one after
     // another, each its own curve.
     void StartFamily();
     static constexpr int FamilyTenths[] = {0, 5, 10, 15, 20, 25, 30};
+    // "Temperaturschar aufnehmen": realistic mercury at each of
+    // FamilyTemperatures, one after another, each its own curve.
+    void StartTemperatures();
+    static constexpr int FamilyTemperatures[] = {140, 160, 180, 200};
     void CancelSweep();
     bool Sweeping() const;
 
@@ -98,7 +105,13 @@ private:
     QMenuBar* MakeMenus();
     void SweepPointDone(const measure::CurvePoint& point);
     void SweepPassDone(const measure::SweepResult& result, bool last);
+    // The present settings' sweep, at `tenths` or the tube given.
+    measure::SweepPlan PlanAt(int tenths, const sim::TubeSettings& tube) const;
+    // Sweeps the plans one after another.
+    void StartFamilyOf(std::vector<measure::SweepPlan> plans);
     void SweepEnded();
+    // Each curve named anew by what sets it apart from the others shown.
+    void NameCurves();
     void ShowProgress();
     void Clear();
     // The measured curves chosen in the import dialog, in place of those
@@ -127,6 +140,7 @@ private:
         QAction* close;
         QAction* sweep;
         QAction* family;
+        QAction* temperatures;
         QAction* cancel;
         QAction* clear;
     };
@@ -145,8 +159,8 @@ private:
     std::vector<Shown> sweptShown_; // one per swept curve of the set, in its order
     // One per measured curve shown at once, made as more are needed and kept for the next import.
     std::vector<Shown> measuredShown_;
-    std::vector<int> familyToSweep_;                   // retarding voltages "Kennlinienschar aufnehmen" has still to do
-    int sweepTenths_ = sim::StandardRetardingPosition; // the retarding voltage of the sweep going on
+    std::vector<measure::SweepPlan> familyToSweep_; // what a family has still to do, the next last
+    measure::SweepPlan sweeping_;                   // the sweep going on
     std::function<measure::Curve()> runPoints_;
     SweepRunner runner_;
 };

@@ -79,6 +79,15 @@ int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
     return topLevelItemCount() - 1;
 }
 
+void SpacingPanel::SetName(int entry, const QString& curveName)
+{
+    QTreeWidgetItem* item = topLevelItem(entry);
+    if (item->data(NameColumn, NameRole).toString() == curveName)
+        return;
+    item->setData(NameColumn, NameRole, curveName);
+    item->setText(NameColumn, curveName);
+}
+
 void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 {
     Row row;

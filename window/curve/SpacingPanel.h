@@ -30,6 +30,8 @@ public:
     // are still looked for, says so.
     void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<labfile::Minimum>>& minima);
     void Hide(int entry);
+    // The entry's curve is named anew.
+    void SetName(int entry, const QString& curveName);
 
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
     // fewer than three falls.

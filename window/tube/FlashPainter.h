@@ -1,0 +1,17 @@
+#pragma once
+
+#include "display/ExcitationFlashes.h"
+#include "sim/realistic/TubeSettings.h"
+
+#include <QColor>
+
+#include <vector>
+
+class QPainter;
+
+// The colour a gas glows in when its atoms are excited: mercury in the blue
+// of the simplified model's flashes, neon red-orange, argon violet.
+QColor GlowColour(sim::Gas gas);
+
+// The flashes as discs of the simplified model's shape, in the raster's pixels.
+void PaintFlashes(QPainter& painter, const std::vector<display::ExcitationFlashes::Flash>& flashes, sim::Gas gas);
