@@ -28,6 +28,11 @@ public:
     // onto the raster; a recorder put here passes them on.
     void DrawMarksThrough(sim::TubeMarks& marks) { form_.runMarks_ = &marks; }
 
+    // The realistic model's excitations the presentation draws as flashes.
+    const display::ExcitationFlashes& Flashes() const { return form_.flashes_; }
+    // The points the runs have gathered so far.
+    measure::Curve RunPoints() { return form_.meter_.Points().ToCurve(); }
+
     int64_t FramesRun() const { return form_.framesRun_; }
     int64_t RasterResets() const { return form_.rasterResets_; }
     int64_t Presentations() const { return form_.presenter_->Presentations(); }

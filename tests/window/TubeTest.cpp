@@ -1,0 +1,183 @@
+#include "FormProbe.h"
+#include "RunningForm.h"
+
+#include "Settings.h"
+#include "tube/FlashPainter.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPainter>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <cstring>
+
+namespace {
+
+using TubeInTheWindow = RunningForm;
+
+QComboBox& ModelBox(TForm1& form)
+{
+    return *form.findChild<QComboBox*>(QStringLiteral("tubeModel"));
+}
+QComboBox& GasBox(TForm1& form)
+{
+    return *form.findChild<QComboBox*>(QStringLiteral("tubeGas"));
+}
+QSpinBox& OvenBox(TForm1& form)
+{
+    return *form.findChild<QSpinBox*>(QStringLiteral("tubeOven"));
+}
+QDoubleSpinBox& ContactBox(TForm1& form)
+{
+    return *form.findChild<QDoubleSpinBox*>(QStringLiteral("tubeContact"));
+}
+
+// Kept values are read back as they were chosen; one out of range or of the
+// wrong type gives its default, and a clean folder the simplified model.
+TEST(TubeSettingsKept, ReadBackOrFallBackToTheDefault)
+{
+    using sim::Gas;
+    using sim::Model;
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> kept;
+        sim::TubeSettings read;
+    };
+    const Row rows[] = {
+        {"clean", {}, {}},
+        {"as chosen",
+         {{"tube/model", "realistic"},
+          {"tube/gas", "neon"},
+          {"tube/temperatureC", 150},
+          {"tube/contactTenths/neon", 31}},
+         {Model::Realistic, Gas::Neon, 150, 31}},
+        {"unknown names",
+         {{"tube/model", "exact"}, {"tube/gas", "xenon"}},
+         {Model::Simplified, Gas::Mercury, 180, 20}},
+        {"out of range",
+         {{"tube/model", "realistic"},
+          {"tube/temperatureC", 500},
+          {"tube/contactTenths/mercury", 51}},
+         {Model::Realistic, Gas::Mercury, 180, 20}},
+        {"wrong type",
+         {{"tube/model", "realistic"},
+          {"tube/gas", "argon"},
+          {"tube/temperatureC", "hot"},
+          {"tube/contactTenths/argon", "far"}},
+         {Model::Realistic, Gas::Argon, 180, 20}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QSettings().clear();
+        for (const auto& [key, value] : row.kept)
+            QSettings().setValue(QLatin1String(key), value);
+        EXPECT_EQ(settings::Tube(), row.read);
+    }
+    QSettings().clear();
+}
+
+// The program starts in the tube chosen last, the slider over its range; the
+// settings that do not apply are disabled.
+TEST_F(TubeInTheWindow, StartsInTheTubeChosenLast)
+{
+    EXPECT_EQ(ModelBox(*form).currentIndex(), 0);
+    EXPECT_FALSE(GasBox(*form).isEnabled());
+    EXPECT_EQ(ui().ScrollBar1->maximum(), 300);
+
+    ModelBox(*form).setCurrentIndex(1);
+    GasBox(*form).setCurrentIndex(1); // neon
+    ContactBox(*form).setValue(3.0);
+    GasBox(*form).setCurrentIndex(0); // mercury keeps its own
+    EXPECT_EQ(ContactBox(*form).value(), 2.0);
+    OvenBox(*form).setValue(150);
+    GasBox(*form).setCurrentIndex(1);
+    EXPECT_EQ(ContactBox(*form).value(), 3.0);
+    EXPECT_FALSE(OvenBox(*form).isEnabled()) << "neon has no oven";
+
+    form.reset();
+    SetUp();
+    EXPECT_EQ(ModelBox(*form).currentIndex(), 1);
+    EXPECT_EQ(GasBox(*form).currentIndex(), 1);
+    EXPECT_EQ(ContactBox(*form).value(), 3.0);
+    EXPECT_EQ(OvenBox(*form).value(), 150);
+    EXPECT_EQ(ui().ScrollBar1->maximum(), 800);
+    EXPECT_TRUE(ui().ScrollBar1->accessibleDescription().contains(QStringLiteral("80.0 V")));
+    QSettings().clear();
+}
+
+// The oven acts on a running realistic run from its next frame; a new gas
+// ends the run and empties the tube, while the curve's points stay.
+TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
+{
+    ModelBox(*form).setCurrentIndex(1);
+    ui().ScrollBar1->setValue(250);
+    ui().ScrollBar2->setValue(400);
+    FormProbe probe(*form);
+    bool flashed = false;
+    // Frames of 1e-11 s: the meter settles for 1e-7 s, at each oven.
+    std::function<void()> watch = [&] {
+        flashed = !probe.Flashes().Shown().empty();
+        if (!flashed)
+            AtFrame(2, watch);
+    };
+    AtFrame(2, watch);
+    AtFrame(10200, [&] { OvenBox(*form).setValue(150); });
+    AtFrame(10201, [&] {
+        ASSERT_NE(probe.Simulation().realistic, nullptr);
+        EXPECT_EQ(probe.Simulation().realistic->Tube().temperatureC, 150);
+    });
+    AtFrame(20500, [&] { GasBox(*form).setCurrentIndex(1); });
+    EXPECT_EQ(RunFromStart(), 20500);
+    EXPECT_TRUE(flashed) << "excitations are kept for the presentation";
+    EXPECT_EQ(sim::LiveElectrons(probe.Simulation()), 0);
+    EXPECT_EQ(probe.Simulation().realistic, nullptr);
+    EXPECT_TRUE(probe.Flashes().Shown().empty());
+    const QImage picture = probe.TubePicture();
+    EXPECT_EQ(0, std::memcmp(probe.Raster().Pixels(), picture.constBits(), 825 * 227 * 4)) << "the bare tube";
+    EXPECT_EQ(probe.MeterText(), QStringLiteral("\u2013"));
+    const measure::Curve points = probe.RunPoints();
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().tube.model, sim::Model::Realistic);
+    EXPECT_EQ(points.front().tube.temperatureC, 150) << "a point of each oven";
+    EXPECT_EQ(points.back().tube.temperatureC, 180);
+    QSettings().clear();
+}
+
+// Back in the simplified model a voltage above 30.0 V becomes 30.0 V, and
+// the readout and the slider's description follow.
+TEST_F(TubeInTheWindow, BackToTheSimplifiedModelTheVoltageEndsAt30)
+{
+    ModelBox(*form).setCurrentIndex(1);
+    ui().ScrollBar1->setValue(650);
+    EXPECT_EQ(ui().Edit2->text(), "65.0 V");
+    ModelBox(*form).setCurrentIndex(0);
+    EXPECT_EQ(ui().ScrollBar1->value(), 300);
+    EXPECT_EQ(ui().Edit2->text(), "30.0 V");
+    EXPECT_TRUE(ui().ScrollBar1->accessibleDescription().contains(QStringLiteral("30.0 V")));
+    QSettings().clear();
+}
+
+// A flash is the simplified flash's disc, in the gas's colour.
+TEST(RealisticFlashes, AreDiscsInTheGasColour)
+{
+    for (const sim::Gas gas : {sim::Gas::Mercury, sim::Gas::Neon, sim::Gas::Argon}) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PaintFlashes(painter, {{10, 10, 0}}, gas);
+        }
+        int coloured = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x)
+                coloured += image.pixel(x, y) == GlowColour(gas).rgb();
+        }
+        EXPECT_EQ(coloured, 52) << "the disc of radius 4";
+        EXPECT_EQ(image.pixel(10, 10), GlowColour(gas).rgb());
+        EXPECT_EQ(image.pixel(10, 6), qRgb(255, 255, 255));
+    }
+    EXPECT_NE(GlowColour(sim::Gas::Neon), GlowColour(sim::Gas::Argon));
+}
+
+} // namespace
