@@ -8,6 +8,8 @@
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 
+#include "labfile/MeasuredCurves.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -463,7 +465,25 @@ TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
         const auto read = labfile::ReadTable(in);
         ASSERT_TRUE(std::holds_alternative<labfile::Table>(read));
         const auto& table = std::get<labfile::Table>(read);
-        EXPECT_EQ(labfile::FindSweeps(table, labfile::GuessColumns(table)).size(), row.curves);
+        const labfile::ColumnChoice choice = labfile::GuessColumns(table);
+        const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(table, choice);
+        EXPECT_EQ(sweeps.size(), row.curves);
+        // Each curve carries the settings it was written at.
+        const std::vector<labfile::MeasuredCurve> curves = labfile::MeasuredCurves(table, choice, sweeps, std::nullopt);
+        ASSERT_FALSE(curves.empty());
+        EXPECT_EQ(curves.front().settings.has_value(), row.text.find(",model,") != std::string::npos);
+        if (curves.front().settings) {
+            EXPECT_EQ(curves.front().settings->model, "realistic");
+            EXPECT_EQ(curves.back().settings->contactVolts, 2.0);
+        }
+        if (std::string_view(row.name) == "two oven temperatures") {
+            EXPECT_EQ(curves.front().settings->temperatureC, 150);
+            EXPECT_EQ(curves.back().settings->temperatureC, 200);
+        }
+        if (std::string_view(row.name) == "two gases") {
+            EXPECT_EQ(curves.back().settings->gas, "argon");
+            EXPECT_TRUE(std::isnan(curves.back().settings->temperatureC));
+        }
     }
 }
 

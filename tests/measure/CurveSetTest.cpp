@@ -116,3 +116,70 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
         EXPECT_FALSE(set.MinimaFound());
     }
 }
+
+// Each tube is a curve of its own. While only simplified curves are shown
+// they are named by their retarding voltage as always; once a realistic one
+// is among them every curve is named by its tube, and the retarding voltage
+// only where several are shown. The runs' points show at the present tube.
+TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)
+{
+    using sim::Gas;
+    using sim::Model;
+    CurveSet set;
+    const sim::TubeSettings hot{Model::Realistic, Gas::Mercury, 200, 20};
+    const sim::TubeSettings cold{Model::Realistic, Gas::Mercury, 140, 20};
+    const sim::TubeSettings neon{Model::Realistic, Gas::Neon, 160, 25};
+    const size_t simplified = set.SweptAt(15);
+    set.SetSweptPoints(simplified, Falling(1.5));
+    EXPECT_EQ(set.SweptName(simplified), (CurveName{CurveName::Kind::Retarding, 1.5, 0}));
+
+    const size_t a = set.SweptAt(15, hot);
+    const size_t b = set.SweptAt(15, cold);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(set.SweptAt(15, {Model::Simplified, Gas::Neon, 150, 40}), simplified) << "the simplified model has no tube";
+    EXPECT_EQ(set.SweptAt(15, neon), set.SweptAt(15, {Model::Realistic, Gas::Neon, 200, 25})) << "neon has no oven";
+    Curve points = Falling(1.5);
+    for (CurvePoint& point : points)
+        point.tube = hot;
+    set.SetSweptPoints(a, points);
+    const CurveName named = set.SweptName(a);
+    ASSERT_TRUE(named.tube);
+    EXPECT_EQ(*named.tube, hot);
+    EXPECT_FALSE(named.retardingNamed) << "one retarding voltage shown";
+    ASSERT_TRUE(set.SweptName(simplified).tube);
+    EXPECT_EQ(set.SweptName(simplified).tube->model, Model::Simplified);
+    set.SetSweptPoints(set.SweptAt(5, hot), points);
+    EXPECT_TRUE(set.SweptName(a).retardingNamed);
+
+    CurvePoint run{5.0, 10, 1, 10, 1e-8, 1.5};
+    run.tube = hot;
+    set.SetRuns({run, {5.0, 20, 1, 20, 1e-8, 1.5}});
+    set.SetPresentVoltage(5.0);
+    EXPECT_EQ(set.LivePoint()->current, 20);
+    set.SetPresentTube(hot);
+    EXPECT_EQ(set.LivePoint()->current, 10);
+    ASSERT_EQ(set.RunsAtPresent().size(), 1u);
+
+    const Curve all = set.Simulated();
+    EXPECT_EQ(all.front().tube.model, Model::Simplified) << "by tube, then by retarding voltage";
+    EXPECT_EQ(all.back().tube, hot);
+}
+
+// A file of ours names its curves by their tubes as the legend does.
+TEST(CurveSet, OurFilesCurvesAreNamedByTheirTubes)
+{
+    CurveSet set;
+    std::vector<labfile::MeasuredCurve> curves(2);
+    curves[0].settings = labfile::FileSettings{"realistic", "mercury", 160, 2.0};
+    curves[1].settings = labfile::FileSettings{"realistic", "neon", NAN, 3.5};
+    for (labfile::MeasuredCurve& curve : curves)
+        curve.retarding = 1.5;
+    set.SetMeasured(curves, labfile::CurrentUnit::Picoampere);
+    const CurveName mercury = set.MeasuredName(0);
+    ASSERT_TRUE(mercury.tube);
+    EXPECT_EQ(*mercury.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 160, 20}));
+    EXPECT_EQ(mercury.kind, CurveName::Kind::MeasuredRetarding);
+    EXPECT_FALSE(mercury.retardingNamed);
+    EXPECT_EQ(set.MeasuredName(1).tube->contactTenths, 35);
+    EXPECT_EQ(set.MeasuredName(1).tube->gas, sim::Gas::Neon);
+}
