@@ -156,10 +156,6 @@
         <translation>&amp;Record curve</translation>
     </message>
     <message>
-        <source>Misst die Kennlinie von 0 bis 30 V bei der eingestellten Bremsspannung</source>
-        <translation>Measures the curve from 0 to 30 V at the set retarding voltage</translation>
-    </message>
-    <message>
         <source>Kennlinien&amp;schar aufnehmen</source>
         <translation>Record &amp;family of curves</translation>
     </message>
@@ -214,6 +210,22 @@
     <message>
         <source>Messung (Datei) I in %1</source>
         <translation>Measurement (file) I in %1</translation>
+    </message>
+    <message>
+        <source>Temperatursc&amp;har aufnehmen</source>
+        <translation>Record temperature famil&amp;y</translation>
+    </message>
+    <message>
+        <source>Misst die Kennlinie der Quecksilberröhre im realistischen Modell bei 140, 160, 180 und 200 °C</source>
+        <translation>Records the curve of the mercury tube in the realistic model at 140, 160, 180 and 200 °C</translation>
+    </message>
+    <message>
+        <source>Misst die Kennlinie von 0 bis %1 V bei der eingestellten Bremsspannung</source>
+        <translation>Records the curve from 0 to %1 V at the retarding voltage set</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Measured</translation>
     </message>
 </context>
 <context>
@@ -702,6 +714,92 @@
     <message>
         <source>Kennlinie</source>
         <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Stellt die Beschleunigungsspannung von 0,0 V bis %1 in Schritten von 0,1 V ein</source>
+        <translation>Sets the accelerating voltage from 0.0 V to %1 in steps of 0.1 V</translation>
+    </message>
+</context>
+<context>
+    <name>TubeControls</name>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Vereinfachtes Modell der Simulation oder realistisches mit Gasatomen, elastischen Stößen und Anregung mit Wahrscheinlichkeit</source>
+        <translation>The simulation's simplified model, or a realistic one with gas atoms, elastic collisions and excitation by chance</translation>
+    </message>
+    <message>
+        <source>M&amp;odell</source>
+        <translation>M&amp;odel</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Füllung der Röhre im realistischen Modell</source>
+        <translation>The tube's filling in the realistic model</translation>
+    </message>
+    <message>
+        <source>&amp;Gas</source>
+        <translation>&amp;Gas</translation>
+    </message>
+    <message>
+        <source>Ofentemperatur</source>
+        <translation>Oven temperature</translation>
+    </message>
+    <message>
+        <source>Temperatur des Ofens um die Quecksilberröhre, %1 bis %2 °C</source>
+        <translation>Temperature of the oven around the mercury tube, %1 to %2 °C</translation>
+    </message>
+    <message>
+        <source>O&amp;fen</source>
+        <translation>O&amp;ven</translation>
+    </message>
+    <message>
+        <source>Kontaktspannung</source>
+        <translation>Contact potential</translation>
+    </message>
+    <message>
+        <source>Kontaktspannung zwischen Kathode und Anode, 0,0 bis 5,0 V</source>
+        <translation>Contact potential between cathode and anode, 0.0 to 5.0 V</translation>
+    </message>
+    <message>
+        <source>Kon&amp;takt</source>
+        <translation>Con&amp;tact</translation>
+    </message>
+</context>
+<context>
+    <name>TubeWords</name>
+    <message>
+        <source>realistisch</source>
+        <translation>realistic</translation>
+    </message>
+    <message>
+        <source>vereinfacht</source>
+        <translation>simplified</translation>
+    </message>
+    <message>
+        <source>Quecksilber</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>%1 %2 °C</source>
+        <translation>%1 %2 °C</translation>
+    </message>
+    <message>
+        <source>%1, U_K = %2 V</source>
+        <translation>%1, U_K = %2 V</translation>
     </message>
 </context>
 <context>

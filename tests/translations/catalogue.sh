@@ -41,6 +41,12 @@ U_G = %1 V
 %1 V ± %2 V
 ΔU
 ΔU = %1
+Gas
+&amp;Gas
+Neon
+Argon
+%1 %2 °C
+%1, U_K = %2 V
 EOF
 awk -v RS='</message>' '{
   source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)

@@ -5,24 +5,23 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TubeWords", text);
-}
+struct TubeWords {
+    Q_DECLARE_TR_FUNCTIONS(TubeWords)
+};
 
 } // namespace
 
 QString ModelWord(sim::Model model)
 {
-    return model == sim::Model::Realistic ? Tr("realistisch") : Tr("vereinfacht");
+    return model == sim::Model::Realistic ? TubeWords::tr("realistisch") : TubeWords::tr("vereinfacht");
 }
 
 QString GasWord(sim::Gas gas)
 {
     switch (gas) {
-    case sim::Gas::Mercury: return Tr("Quecksilber");
-    case sim::Gas::Neon: return Tr("Neon");
-    case sim::Gas::Argon: return Tr("Argon");
+    case sim::Gas::Mercury: return TubeWords::tr("Quecksilber");
+    case sim::Gas::Neon: return TubeWords::tr("Neon");
+    case sim::Gas::Argon: return TubeWords::tr("Argon");
     }
     return {};
 }
@@ -33,8 +32,8 @@ QString TubeName(const sim::TubeSettings& tube)
         return ModelWord(tube.model);
     QString name = GasWord(tube.gas);
     if (tube.gas == sim::Gas::Mercury)
-        name = Tr("%1 %2 °C").arg(name).arg(tube.temperatureC);
+        name = TubeWords::tr("%1 %2 °C").arg(name).arg(tube.temperatureC);
     if (tube.contactTenths != sim::StandardContactTenths(tube.gas))
-        name = Tr("%1, U_K = %2 V").arg(name, QLocale().toString(tube.contactTenths / 10.0, 'f', 1));
+        name = TubeWords::tr("%1, U_K = %2 V").arg(name, QLocale().toString(tube.contactTenths / 10.0, 'f', 1));
     return name;
 }
