@@ -14,6 +14,11 @@
 // zoomed to 200 %; a line with the part of the tube area in sight, then
 //   paced-zoomed <platform> <live electrons> <frames/s> <presentations/s> <cpu %> <per refresh>
 //   idle-zoomed <platform> - 0 0 <cpu %> 0
+// Started as `bench_window_fps realistic`, the window runs the realistic
+// model, neon at 65 V, with as many electrons as its emission keeps (at most
+// 800); a line with their mean count, then
+//   paced-realistic <platform> <mean live> <frames/s> <presentations/s> <cpu %> <per refresh>
+//   idle-realistic <platform> - 0 0 <cpu %> 0
 // Where KOLVANE_SERVER_PID names the display server, a line `server ...`
 // follows each case with the server's processor use over the same time.
 // Start it through window_fps.sh, which runs it on every platform.
@@ -29,12 +34,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -108,7 +115,8 @@ private:
 };
 
 // Passes the marks on to the raster and, once per frame (the frame step
-// begins by selecting the mix), tops the table up to `live` electrons; ends
+// begins by selecting the mix), tops the table up to `live` electrons (none
+// where `live` is 0, as in the realistic model, which keeps its own); ends
 // the run after the measuring time, which starts after a short settling.
 class FrameDriver final : public sim::TubeMarks {
 public:
@@ -116,7 +124,12 @@ public:
 
     void SelectNotXor() override
     {
-        TopUpElectrons(FormProbe(form_).Simulation().table, live_, random_);
+        if (live_ > 0)
+            TopUpElectrons(FormProbe(form_).Simulation().table, live_, random_);
+        if (sample_ && !done_) {
+            liveSum_ += static_cast<double>(sim::LiveElectrons(FormProbe(form_).Simulation()));
+            ++liveFrames_;
+        }
         if (!clock_.isValid()) {
             clock_.start();
         } else if (!sample_ && clock_.elapsed() >= 300) {
@@ -126,15 +139,20 @@ public:
             done_ = true;
             FormProbe(form_).Simulation().run.StopRequested = true;
         }
-        FormProbe(form_).Raster().SelectNotXor();
+        FormProbe(form_).Marks().SelectNotXor();
     }
-    void ToggleMark(int32_t col, int32_t row) override { FormProbe(form_).Raster().ToggleMark(col, row); }
+    void ToggleMark(int32_t col, int32_t row) override { FormProbe(form_).Marks().ToggleMark(col, row); }
     void ToggleFlash(int32_t l, int32_t t, int32_t r, int32_t b) override
     {
-        FormProbe(form_).Raster().ToggleFlash(l, t, r, b);
+        FormProbe(form_).Marks().ToggleFlash(l, t, r, b);
+    }
+    void Excitation(int32_t col, int32_t row, int32_t level) override
+    {
+        FormProbe(form_).Marks().Excitation(col, row, level);
     }
 
     Figures figures() const { return figures_; }
+    double MeanLive() const { return liveFrames_ > 0 ? liveSum_ / static_cast<double>(liveFrames_) : 0; }
 
 private:
     TForm1& form_;
@@ -144,18 +162,23 @@ private:
     std::unique_ptr<Sample> sample_;
     Figures figures_;
     bool done_ = false;
+    double liveSum_ = 0;
+    int64_t liveFrames_ = 0;
 };
 
-Figures RunWith(TForm1& form, int32_t live, int64_t periodNs)
+Figures RunWith(TForm1& form, int32_t live, int64_t periodNs, int32_t voltagePosition = 300,
+                double* meanLive = nullptr)
 {
     FrameDriver driver(form, live);
     FormProbe(form).DrawMarksThrough(driver);
     FormProbe(form).Simulation().run.Clock.periodNs = periodNs;
-    FormControls(form).ScrollBar1->setValue(300);
+    FormControls(form).ScrollBar1->setValue(voltagePosition);
     FormControls(form).ScrollBar2->setValue(400);
     FormControls(form).Button1->click();
-    FormProbe(form).DrawMarksThrough(FormProbe(form).Raster());
+    FormProbe(form).DrawMarksThrough(FormProbe(form).Marks());
     FormProbe(form).Simulation().run.Clock.periodNs = sim::FrameClock::NominalPeriodNs;
+    if (meanLive)
+        *meanLive = driver.MeanLive();
     return driver.figures();
 }
 
@@ -195,6 +218,20 @@ int Zoomed(TForm1& form, const std::string& platform, double hertz)
     return 0;
 }
 
+// The realistic model's neon tube at 65 V, its flashes drawn over the raster.
+int Realistic(TForm1& form, const std::string& platform, double hertz)
+{
+    form.findChild<QComboBox*>(QStringLiteral("tubeModel"))->setCurrentIndex(1);
+    form.findChild<QComboBox*>(QStringLiteral("tubeGas"))->setCurrentIndex(1);
+    double meanLive = 0;
+    const Figures paced = RunWith(form, 0, sim::FrameClock::NominalPeriodNs, 650, &meanLive);
+    std::printf("mean-live %s %.0f\n", platform.c_str(), meanLive);
+    const std::string live = std::to_string(static_cast<int>(std::lround(meanLive)));
+    Print("paced-realistic", platform, live.c_str(), paced, hertz);
+    Print("idle-realistic", platform, "-", AtRest(form), hertz);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -213,6 +250,8 @@ int main(int argc, char* argv[])
     std::printf("screen %s %.1f Hz\n", platform.c_str(), hertz);
     if (argc > 1 && std::string(argv[1]) == "zoomed")
         return Zoomed(form, platform, hertz);
+    if (argc > 1 && std::string(argv[1]) == "realistic")
+        return Realistic(form, platform, hertz);
 
     for (const int32_t live : {50, 800}) {
         const std::string count = std::to_string(live);

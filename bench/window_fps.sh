@@ -2,8 +2,9 @@
 # Runs bench_window_fps on every platform the program meets: X11 (Xvfb with
 # openbox), Wayland (weston's headless back end, with its default renderer
 # and with pixman) and Qt's offscreen platform.
-# With "zoomed" the window shows the curve and is zoomed to 200 %.
-#   window_fps.sh <bench_window_fps binary> [zoomed]
+# With "zoomed" the window shows the curve and is zoomed to 200 %; with
+# "realistic" it runs the realistic model, neon at 65 V.
+#   window_fps.sh <bench_window_fps binary> [zoomed | realistic]
 set -eu
 bench=$1
 shift

@@ -243,8 +243,10 @@ void TForm1::ClearTube()
     tubeBitmap_->ResetTubeRaster();
     meter_.Restart();
     UpdateInstruments();
-    // An ordinary repaint shows the bare tube picture.
-    ui_->PaintBox1->update();
+    // Shown as a frame is, not by a repaint: a repaint would end the run a
+    // Start right after this begins.
+    presenter_->FrameDrawn();
+    presenter_->Flush();
 }
 
 // Above 30.0 V the simplified model's slider gives way to its end, and the

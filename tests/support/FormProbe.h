@@ -27,6 +27,9 @@ public:
     // Runs draw their marks through `marks` from now on instead of straight
     // onto the raster; a recorder put here passes them on.
     void DrawMarksThrough(sim::TubeMarks& marks) { form_.runMarks_ = &marks; }
+    // Where runs draw unless told otherwise: the raster, and the realistic
+    // model's excitations beside it.
+    sim::TubeMarks& Marks() { return *form_.marks_; }
 
     // The realistic model's excitations the presentation draws as flashes.
     const display::ExcitationFlashes& Flashes() const { return form_.flashes_; }
