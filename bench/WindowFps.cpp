@@ -166,8 +166,7 @@ private:
     int64_t liveFrames_ = 0;
 };
 
-Figures RunWith(TForm1& form, int32_t live, int64_t periodNs, int32_t voltagePosition = 300,
-                double* meanLive = nullptr)
+Figures RunWith(TForm1& form, int32_t live, int64_t periodNs, int32_t voltagePosition = 300, double* meanLive = nullptr)
 {
     FrameDriver driver(form, live);
     FormProbe(form).DrawMarksThrough(driver);

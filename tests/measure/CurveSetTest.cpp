@@ -136,7 +136,8 @@ TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)
     const size_t a = set.SweptAt(15, hot);
     const size_t b = set.SweptAt(15, cold);
     EXPECT_NE(a, b);
-    EXPECT_EQ(set.SweptAt(15, {Model::Simplified, Gas::Neon, 150, 40}), simplified) << "the simplified model has no tube";
+    EXPECT_EQ(set.SweptAt(15, {Model::Simplified, Gas::Neon, 150, 40}), simplified)
+        << "the simplified model has no tube";
     EXPECT_EQ(set.SweptAt(15, neon), set.SweptAt(15, {Model::Realistic, Gas::Neon, 200, 25})) << "neon has no oven";
     Curve points = Falling(1.5);
     for (CurvePoint& point : points)
