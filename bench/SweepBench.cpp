@@ -4,7 +4,10 @@
 // pass scales from one worker to two, and the realistic model's refined
 // curves of mercury (0 .. 30 V) and neon (0 .. 80 V) against the default's,
 // with what the collected electrons of realistic mercury at 25 V went
-// through at three oven temperatures, measured in the same run.
+// through at three oven temperatures, and the Temperaturschar (realistic
+// mercury at 140, 160, 180 and 200 °C, each coarse then refined, as the
+// window sweeps it) against four simplified curves swept the same way,
+// measured in the same run.
 //   bench_sweep [threads]
 #include "measure/Sweep.h"
 
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace measure;
 
@@ -28,6 +32,38 @@ double CoarsePass(int32_t threads)
     const auto start = std::chrono::steady_clock::now();
     sweep.Run(Pass::Coarse, threads);
     return Seconds(start);
+}
+
+// Curves swept one after another, each coarse then refined.
+double SweptOneAfterAnother(const std::vector<SweepPlan>& plans, int32_t threads)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (const SweepPlan& plan : plans) {
+        Sweep curve(plan);
+        curve.Run(Pass::Coarse, threads);
+        curve.Run(Pass::Refined, threads);
+    }
+    return Seconds(start);
+}
+
+// The Temperaturschar beside four simplified curves, these before and after
+// it, so that a drift of the machine's speed evens out.
+void TemperatureFamily(int32_t threads)
+{
+    std::vector<SweepPlan> simplified;
+    std::vector<SweepPlan> temperatures;
+    for (const int32_t celsius : {140, 160, 180, 200}) {
+        simplified.push_back(SweepPlan{.seed = static_cast<uint64_t>(celsius)});
+        SweepPlan plan;
+        plan.tube = {sim::Model::Realistic, sim::Gas::Mercury, celsius, sim::StandardContactTenths(sim::Gas::Mercury)};
+        plan.toPosition = sim::SweepEndPosition(plan.tube);
+        temperatures.push_back(plan);
+    }
+    const double before = SweptOneAfterAnother(simplified, threads);
+    const double family = SweptOneAfterAnother(temperatures, threads);
+    const double after = SweptOneAfterAnother(simplified, threads);
+    std::printf("Temperaturschar 140 .. 200 °C on %d threads: %.2f s; four simplified curves %.2f s; %.2f of theirs\n",
+                threads, family, (before + after) / 2, family / ((before + after) / 2));
 }
 
 } // namespace
@@ -84,4 +120,6 @@ int main(int argc, char* argv[])
                     celsius, collected.elastic / n, collected.excitations / n, collected.transit / n * 1e9,
                     static_cast<long long>(collected.electrons));
     }
+
+    TemperatureFamily(threads);
 }
