@@ -469,6 +469,43 @@ TEST_F(CurveWindowTest, SweepsAtRetardingVoltagesMakeAFamily)
     EXPECT_TRUE(Drawn(name(3.0)).isEmpty());
 }
 
+// Each tube is a curve of its own, named by its tube once a realistic one
+// shows; the voltage axis reaches as far as the widest; a file we wrote comes
+// back as a measured curve of each tube, named as in the legend.
+TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
+{
+    const auto sweep = [&](const measure::SweepPlan& plan) {
+        window.StartSweep(plan);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+    };
+    sweep({40, 60, 5, 3, 15});
+    EXPECT_EQ(Drawn(SweptAtStandard()).size(), 5) << "named as always while no realistic curve shows";
+    measure::SweepPlan neon{600, 640, 10, 3, 15};
+    neon.tube = {sim::Model::Realistic, sim::Gas::Neon, sim::StandardOvenC, 25};
+    sweep(neon);
+    EXPECT_EQ(Drawn("vereinfacht").size(), 5);
+    EXPECT_EQ(Drawn("Neon").size(), 5);
+    auto* axis = static_cast<QValueAxis*>(window.findChild<QChartView*>()->chart()->axes(Qt::Horizontal).front());
+    EXPECT_GE(axis->max(), 64);
+
+    ASSERT_TRUE(window.WriteCsv(dir.filePath("tubes.csv")));
+    MenuAction("Kurve &leeren")->trigger();
+    ImportDialog* dialog = Read(dir.filePath("tubes.csv"));
+    ASSERT_NE(dialog, nullptr);
+    Load(*dialog);
+    EXPECT_EQ(Drawn("Messung, vereinfacht").size(), 5);
+    EXPECT_EQ(Drawn("Messung, Neon").size(), 5);
+
+    MenuAction("Kurve &leeren")->trigger();
+    MenuAction("Temperatursc&har aufnehmen")->trigger();
+    const QString first = QStringLiteral("Quecksilber 140 °C");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Drawn(first).isEmpty(); }, 120000)) << "the family begins at 140 °C";
+    window.CancelSweep();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+    const measure::CurveSet::Swept& swept = curves.SweptCurves().back();
+    EXPECT_EQ(swept.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 140, 20}));
+}
+
 TEST_F(CurveWindowTest, SpacingPanelHasARowPerCurveWithPointsThatOpensToItsPlaces)
 {
     auto* panel = window.findChild<QTreeWidget*>("spacing");
