@@ -1,6 +1,7 @@
 #include "CurveSet.h"
 
 #include "Falls.h"
+#include "SimulatedMinima.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,9 +101,19 @@ void CurveSet::SetMinima(Minima minima)
         minima_ = std::move(minima);
 }
 
+std::vector<labfile::Minimum> CurveSet::SweptMinima(size_t index) const
+{
+    return SimulatedMinima(swept_[index].points);
+}
+
 std::vector<double> CurveSet::SweptFalls(size_t index) const
 {
-    return FindFalls(swept_[index].points);
+    if (!SweptByMinima(index))
+        return FindFalls(swept_[index].points);
+    std::vector<double> places;
+    for (const labfile::Minimum& minimum : SweptMinima(index))
+        places.push_back(minimum.volts);
+    return places;
 }
 
 bool CurveSet::AnySwept() const
@@ -125,7 +136,7 @@ std::optional<labfile::Spacing> CurveSet::TitleSpacing() const
     for (size_t k = 0; k < swept_.size(); ++k) {
         const bool present = swept_[k].tenths == presentTenths_ && swept_[k].tube == presentTube_;
         if (!swept_[k].points.empty() && (present || !spacing))
-            spacing = SpacingOfFalls(SweptFalls(k));
+            spacing = SweptByMinima(k) ? labfile::FitSpacing(SweptMinima(k)) : SpacingOfFalls(SweptFalls(k));
     }
     return spacing;
 }

@@ -84,7 +84,12 @@ public:
     void SetMinima(Minima minima);
     const std::optional<Minima>& MinimaFound() const { return minima_; }
 
-    // The falls of a swept curve.
+    // Whether a swept curve's valleys are minima rather than falls to zero:
+    // those of the realistic model.
+    bool SweptByMinima(size_t index) const { return swept_[index].tube.model == sim::Model::Realistic; }
+    // The minima of a realistic swept curve that stand out of its noise.
+    std::vector<labfile::Minimum> SweptMinima(size_t index) const;
+    // The falls of a swept curve, or the places of its minima.
     std::vector<double> SweptFalls(size_t index) const;
     // Whether a sweep has given a curve points: then the runs' falls are not looked for.
     bool AnySwept() const;

@@ -2,7 +2,8 @@
 # The picture of the window for the README: on a 1920 x 1080 screen, a
 # recorded curve docked beside the form and a run at 7.0 V; with
 # KOLVANE_SHOT=family, the family of curves "Kennlinienschar aufnehmen"
-# records instead (docs/family.png), with no run.
+# records instead (docs/family.png), with no run; with
+# KOLVANE_SHOT=temperatures, "Temperaturschar aufnehmen" (docs/temperatures.png).
 #   scripts/screenshot.sh <kolvane binary> <output.png> [VARIABLE=value ...]
 # The variables choose the language, e.g. LANGUAGE=en LANG=en_GB.UTF-8 for
 # docs/screenshot-en.png.
@@ -17,6 +18,15 @@ app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 xdotool search --sync --onlyvisible --name '^Kolvane Versuch$' >/dev/null
 sleep 3
+if [ "${KOLVANE_SHOT:-}" = temperatures ]; then
+  # The curve's menu "Messung", then "Temperatursc&har aufnehmen".
+  xdotool key alt+m
+  sleep 0.5
+  xdotool key h
+  sleep 120
+  import -window root "$output"
+  exit 0
+fi
 if [ "${KOLVANE_SHOT:-}" = family ]; then
   # The curve's menu "Messung", then its second command (German captions).
   xdotool key alt+m

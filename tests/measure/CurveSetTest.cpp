@@ -143,6 +143,13 @@ TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)
     for (CurvePoint& point : points)
         point.tube = hot;
     set.SetSweptPoints(a, points);
+    // The realistic curve's valleys are minima, placed as the lab files' are.
+    EXPECT_FALSE(set.SweptByMinima(simplified));
+    ASSERT_TRUE(set.SweptByMinima(a));
+    const std::vector<labfile::Minimum> minima = set.SweptMinima(a);
+    ASSERT_GE(minima.size(), 3u);
+    EXPECT_EQ(set.SweptFalls(a).size(), minima.size());
+    EXPECT_EQ(set.SweptFalls(a).front(), minima.front().volts);
     const CurveName named = set.SweptName(a);
     ASSERT_TRUE(named.tube);
     EXPECT_EQ(*named.tube, hot);

@@ -446,6 +446,8 @@ void CurveWindow::ShowFalls()
         chart_->SetFalls(sweptShown_[k].curve, falls);
         if (curves_.SweptCurves()[k].points.empty())
             spacing_->Hide(sweptShown_[k].entry);
+        else if (curves_.SweptByMinima(k))
+            spacing_->SetMinima(sweptShown_[k].entry, Name(curves_.SweptName(k)), curves_.SweptMinima(k));
         else
             spacing_->SetFalls(sweptShown_[k].entry, falls);
     }
