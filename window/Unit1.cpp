@@ -240,7 +240,7 @@ void TForm1::ClearTube()
     clearTubeWhenStopped_ = false;
     sim::ClearTube(*simulation_);
     flashes_.Clear();
-    tubeBitmap_->ResetTubeRaster();
+    ResetTubeRaster();
     meter_.Restart();
     UpdateInstruments();
     // Shown as a frame is, not by a repaint: a repaint would end the run a
