@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExcitationProfile.h"
+#include "GlowLayer.h"
 #include "TubeBitmap.h"
 
 #include <cstddef>
@@ -44,10 +46,17 @@ private:
     std::vector<Flash> shown_;
 };
 
-// What a run draws: the marks into the raster, the excitations beside it.
+// What a run draws: the marks into the raster, the excitations beside it,
+// as flashes, as the glow (where `glowing`, the realistic model's) and as the
+// profile along the tube.
 class MarksAndFlashes final : public sim::TubeMarks {
 public:
-    MarksAndFlashes(TubeBitmap& raster, ExcitationFlashes& flashes) : raster_(raster), flashes_(flashes) {}
+    MarksAndFlashes(TubeBitmap& raster, ExcitationFlashes& flashes, GlowLayer& glow, ExcitationProfile& profile)
+        : raster_(raster), flashes_(flashes), glow_(glow), profile_(profile)
+    {
+    }
+
+    void SetGlowing(bool glowing) { glowing_ = glowing; }
 
     void SelectNotXor() override { raster_.SelectNotXor(); }
     void ToggleMark(int32_t col, int32_t row) override { raster_.ToggleMark(col, row); }
@@ -55,11 +64,20 @@ public:
     {
         raster_.ToggleFlash(left, top, right, bottom);
     }
-    void Excitation(int32_t col, int32_t row, int32_t level) override { flashes_.Add(col, row, level); }
+    void Excitation(int32_t col, int32_t row, int32_t level) override
+    {
+        flashes_.Add(col, row, level);
+        profile_.Add(col);
+        if (glowing_)
+            glow_.Add(col, row);
+    }
 
 private:
     TubeBitmap& raster_;
     ExcitationFlashes& flashes_;
+    GlowLayer& glow_;
+    ExcitationProfile& profile_;
+    bool glowing_ = false;
 };
 
 } // namespace display

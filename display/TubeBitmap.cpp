@@ -14,7 +14,6 @@ namespace {
 constexpr uint32_t MarkMask = 0x00FFFFFFu;  // black pen
 constexpr uint32_t FlashMask = 0x00FFFF00u; // blue pen: blue is kept
 
-
 } // namespace
 
 TubeBitmap::TubeBitmap(std::span<const uint32_t> tubePicture)

@@ -21,6 +21,12 @@ struct CurveName {
         MeasuredRetarding, // a measured curve at its retarding voltage
         MeasuredSweep,     // one of a file's sweeps, counted from 1
     };
+    CurveName() = default;
+    CurveName(Kind named, double retardingVolts = 0, size_t sweepNumber = 0)
+        : kind(named), retarding(retardingVolts), sweep(sweepNumber)
+    {
+    }
+
     Kind kind = Kind::Retarding;
     double retarding = 0; // V, for Retarding and MeasuredRetarding
     size_t sweep = 0;     // for MeasuredSweep

@@ -45,6 +45,9 @@ inline constexpr Extended BottomWallY = 0.0173L;
 inline constexpr int32_t TakeOutGoingIn = 60;
 inline constexpr int32_t TakeOutComingBack = 70;
 inline constexpr Extended TakenOutX = 0.0601L;
+// The energy the simplified model's atoms take from an electron, eV.
+inline constexpr double SimplifiedLevelElectronVolts = 4.9;
+
 // Raster pixels of positions: column X * PixelsPerMetre + ColumnOfCathode.
 inline constexpr Extended PixelsPerMetre = 13160.0L;
 inline constexpr int32_t ColumnOfCathode = 38;

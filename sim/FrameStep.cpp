@@ -35,12 +35,17 @@ int32_t RoundToInt(Extended v)
 
 void MoveMark(TElectron& e, int32_t col, int32_t row, TubeMarks& marks)
 {
-    marks.ToggleMark(e.DrawnX, e.DrawnY);
+    const int32_t fromCol = e.DrawnX;
+    const int32_t fromRow = e.DrawnY;
+    marks.ToggleMark(fromCol, fromRow);
     marks.ToggleMark(col, row);
     e.DrawnX = col;
     e.DrawnY = row;
     if (e.Flash == 1) {
         marks.ToggleFlash(col, row, col + 2, row + 2);
+        // Once per excitation, at the mark the electron was excited at: it
+        // rests there until its mark first moves.
+        marks.Excitation(fromCol, fromRow, 0);
         e.Flash = 2;
     } else if (e.Flash == 2) {
         // Takes the flash back where it was drawn when the electron has moved

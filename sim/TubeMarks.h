@@ -17,8 +17,9 @@ public:
     virtual void ToggleMark(int32_t col, int32_t row) = 0;
     // The excitation flash, a disc centred on the middle of the 2 x 2 box.
     virtual void ToggleFlash(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
-    // The realistic model's excitation of a level (its index in the gas's
-    // levels) at a pixel; it draws no flash itself.
+    // An excitation of a level (its index in the gas's levels; 0 in the
+    // simplified model, which draws its flash as well) at a pixel; it draws
+    // nothing itself.
     virtual void Excitation(int32_t /*col*/, int32_t /*row*/, int32_t /*level*/) {}
 };
 

@@ -11,6 +11,7 @@ namespace {
 const QString RetardingKey = QStringLiteral("tube/retardingTenths");
 const QString LayoutKey = QStringLiteral("window/layout");
 const QString ZoomKey = QStringLiteral("window/zoom");
+const QString ProfileKey = QStringLiteral("window/profile");
 const QString ModelKey = QStringLiteral("tube/model");
 const QString GasKey = QStringLiteral("tube/gas");
 const QString TemperatureKey = QStringLiteral("tube/temperatureC");
@@ -70,6 +71,17 @@ int RetardingTenths()
 void SetRetardingTenths(int tenths)
 {
     QSettings().setValue(RetardingKey, tenths);
+}
+
+bool ProfileShown()
+{
+    const QVariant kept = QSettings().value(ProfileKey);
+    return kept.typeId() == QMetaType::Bool ? kept.toBool() : kept.toString() == QLatin1String("true");
+}
+
+void SetProfileShown(bool shown)
+{
+    QSettings().setValue(ProfileKey, shown);
 }
 
 QByteArray Layout()

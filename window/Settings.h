@@ -28,6 +28,10 @@ sim::TubeSettings Tube();
 std::array<int32_t, 3> ContactTenths();
 void SetTube(const sim::TubeSettings& tube);
 
+// Whether the excitation profile is shown, "window/profile"; not unless chosen.
+bool ProfileShown();
+void SetProfileShown(bool shown);
+
 // The main window's docks, "window/layout", as saveState() wrote them; empty
 // when none was kept.
 QByteArray Layout();

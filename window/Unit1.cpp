@@ -9,6 +9,7 @@
 #include "instruments/InstrumentBar.h"
 #include "instruments/RetardingBox.h"
 #include "instruments/RetardingSlider.h"
+#include "profile/ProfileStrip.h"
 #include "tube/FlashPainter.h"
 #include "tube/TubeControls.h"
 #include "ui_Unit1.h"
@@ -52,7 +53,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     retardingSlider_ = new RetardingSlider(instruments_);
     instruments_->Add(retardingSlider_);
     tubeControls_ = new TubeControls(instruments_);
-    instruments_->Add(tubeControls_);
+    instruments_->AddBelow(tubeControls_);
+    profileStrip_ = new ProfileStrip(profile_, *ui_->PaintBox1, instruments_);
+    instruments_->AddAbove(profileStrip_);
+    profileStrip_->setVisible(settings::ProfileShown());
+    auto* profileButton = new QPushButton(tr("Anregungs&profil"), instruments_);
+    profileButton->setObjectName(QStringLiteral("profileButton"));
+    profileButton->setAccessibleDescription(tr("Zeigt unter der Röhre, wo die Atome zuletzt angeregt wurden"));
+    profileButton->setCheckable(true);
+    profileButton->setChecked(profileStrip_->isVisibleTo(instruments_));
+    profileButton->setFocusPolicy(Qt::NoFocus);
+    instruments_->AddBelow(profileButton);
+    connect(profileButton, &QPushButton::toggled, this, [this](bool shown) {
+        profileStrip_->setVisible(shown);
+        settings::SetProfileShown(shown);
+    });
     zoomControl_ = new ZoomControl(instruments_);
     instruments_->Add(zoomControl_);
     // The window answers to the zoom's keys also where the bar is hidden.
@@ -66,6 +81,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     // The window resized, and a floating curve moved off the tube, uncover it.
     repaintRule_.Watch(*client_);
     repaintRule_.Watch(*curveDock_);
+    // The bar grows and shrinks with its rows (the profile shown or hidden),
+    // and the form's area with it.
+    repaintRule_.Watch(*instruments_);
+    repaintRule_.Watch(*ui_->FormScroll);
     addDockWidget(Qt::RightDockWidgetArea, curveDock_);
     curveDock_->hide();
     curvePlacement_ = std::make_unique<CurveDockPlacement>(
@@ -86,6 +105,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     tubeControls_->Show(tube_, settings::ContactTenths());
     curveWindow_->SetPresentTube(Tube());
     ApplyVoltageRange();
+    ShowZoneMarks();
     // The tube's settings come after the speed slider, the chain before them as it was.
     QWidget* before = ui_->ScrollBar2;
     for (QWidget* control : tubeControls_->Controls()) {
@@ -164,7 +184,7 @@ void TForm1::FormCreate()
         }
     }
     tubeBitmap_ = std::make_unique<display::TubeBitmap>(pixels);
-    marks_ = std::make_unique<display::MarksAndFlashes>(*tubeBitmap_, flashes_);
+    marks_ = std::make_unique<display::MarksAndFlashes>(*tubeBitmap_, flashes_, glow_, profile_);
     runMarks_ = marks_.get();
     ui_->PaintBox1->Overlay = [this](QPainter& painter) { DrawFlashes(painter); };
     rasterView_ = QImage(reinterpret_cast<const uchar*>(tubeBitmap_->Pixels()), display::RasterWidth,
@@ -204,6 +224,7 @@ void TForm1::ScrollBar1Change()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
     curveWindow_->SetPresentVoltage(static_cast<double>(AcceleratingVoltage()));
+    ShowZoneMarks();
 }
 
 // Acts on a run from its next frame; the meter settles again, as after a
@@ -225,6 +246,7 @@ void TForm1::TubeChange(const sim::TubeSettings& tube, bool newTube)
     settings::SetTube(tube);
     curveWindow_->SetPresentTube(Tube());
     ApplyVoltageRange();
+    ShowZoneMarks();
     if (!newTube)
         return;
     if (simulation_->run.RunLevels > 0) {
@@ -240,6 +262,9 @@ void TForm1::ClearTube()
     clearTubeWhenStopped_ = false;
     sim::ClearTube(*simulation_);
     flashes_.Clear();
+    glow_.Clear();
+    profile_.Clear();
+    profileStrip_->update();
     ResetTubeRaster();
     meter_.Restart();
     UpdateInstruments();
@@ -260,10 +285,28 @@ void TForm1::ApplyVoltageRange()
             .arg(VoltageText(sim::VoltsOfPosition(highest), decimalSeparator_)));
 }
 
-void TForm1::DrawFlashes(QPainter& painter) const
+void TForm1::DrawFlashes(QPainter& painter)
 {
-    if (simulation_->realistic)
-        PaintFlashes(painter, flashes_.Shown(), simulation_->realistic->Tube().gas);
+    if (!simulation_->realistic)
+        return;
+    const sim::Gas gas = simulation_->realistic->Tube().gas;
+    glow_.AgeTo(NowNs());
+    PaintGlow(painter, glow_, gas);
+    PaintFlashes(painter, flashes_.Shown(), gas);
+}
+
+void TForm1::ShowZoneMarks()
+{
+    const sim::TubeSettings tube = Tube();
+    const double volts = static_cast<double>(AcceleratingVoltage());
+    if (tube.model == sim::Model::Simplified) {
+        profileStrip_->SetMarks(display::ZoneColumns(sim::SimplifiedLevelElectronVolts, volts),
+                                GlowColour(sim::Gas::Mercury));
+        return;
+    }
+    const double contact = static_cast<double>(sim::VoltsOfPosition(tube.contactTenths));
+    profileStrip_->SetMarks(display::ZoneColumns(sim::MainLevelElectronVolts(tube.gas), volts - contact),
+                            GlowColour(tube.gas));
 }
 
 void TForm1::ScrollBar2Change()
@@ -282,8 +325,12 @@ void TForm1::Button1Click()
 
 void TForm1::RunStarts()
 {
-    // Electrons in flight are new: the meter counts only after they settle.
+    // Electrons in flight are new: the meter counts only after they settle,
+    // and the glow and the profile begin again.
     meter_.Restart();
+    glow_.Clear();
+    profile_.Clear();
+    marks_->SetGlowing(Tube().model == sim::Model::Realistic);
     instrumentTick_.start();
     curveWindow_->SetAnimating(true);
 }
@@ -300,6 +347,8 @@ void TForm1::RunEnded()
 
 void TForm1::UpdateInstruments()
 {
+    if (profileStrip_->isVisible())
+        profileStrip_->Describe();
     instruments_->ShowCurrent(meter_.Reading(), simulation_->run.RunLevels > 0);
     curveWindow_->PullRunPoints();
 }
@@ -356,7 +405,12 @@ void TForm1::PresentTubeRaster()
     meter_.Frame({VoltagePosition(), RetardingPosition(), Tube()}, static_cast<double>(simulation_->run.TimeStep),
                  sim::DeparturesOf(*simulation_).collector);
     flashes_.EndFrame();
+    profile_.Advance(static_cast<double>(simulation_->run.TimeStep));
+    const int64_t presented = presenter_->Presentations();
     presenter_->FrameDrawn();
+    // The profile follows the raster to the screen.
+    if (presenter_->Presentations() != presented && profileStrip_->isVisible())
+        profileStrip_->update();
 }
 
 int64_t TForm1::NowNs()

@@ -53,6 +53,7 @@ class InstrumentBar;
 class RasterPresenter;
 class RetardingSlider;
 class QPainter;
+class ProfileStrip;
 class TubeControls;
 class WindowZoom;
 class ZoomControl;
@@ -119,8 +120,10 @@ private:
     // The tube emptied after a change of model or gas: the bare picture,
     // no electron, the meter starting again.
     void ClearTube();
-    // The realistic model's flashes over the raster, in its gas's colour.
-    void DrawFlashes(QPainter& painter) const;
+    // The realistic model's glow and flashes over the raster, in its gas's colour.
+    void DrawFlashes(QPainter& painter);
+    // Where the simple picture puts the zones at the present settings.
+    void ShowZoneMarks();
 
     // What the window hosts.
 
@@ -132,7 +135,9 @@ private:
     std::unique_ptr<CurveDockPlacement> curvePlacement_;
     std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
     std::unique_ptr<display::TubeBitmap> tubeBitmap_;
-    display::ExcitationFlashes flashes_; // the realistic model's excitations of the last frame
+    display::ExcitationFlashes flashes_; // the excitations of the last frame
+    display::GlowLayer glow_;            // the realistic model's glow
+    display::ExcitationProfile profile_; // where the atoms were excited lately
     std::unique_ptr<display::MarksAndFlashes> marks_;
     sim::TubeMarks* runMarks_ = nullptr; // marks_, or whatever a measuring program puts before it
     sim::SplitMixRandom random_;
@@ -145,6 +150,7 @@ private:
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
     TubeControls* tubeControls_ = nullptr;
+    ProfileStrip* profileStrip_ = nullptr;
     sim::TubeSettings tube_;              // as chosen
     bool clearTubeWhenStopped_ = false;   // a new model or gas waits for the run to end
     std::unique_ptr<WindowZoom> zoom_;

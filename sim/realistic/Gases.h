@@ -26,6 +26,10 @@ struct GasData {
 
 const GasData& DataOf(Gas gas);
 
+// The level that sets a gas's spacing: mercury's 4.89 eV, neon's 18.7 eV
+// group, argon's 11.7 eV group.
+double MainLevelElectronVolts(Gas gas);
+
 // Saturated mercury vapour over the oven at `celsius`, in atoms per m^3.
 double MercuryDensity(double celsius);
 

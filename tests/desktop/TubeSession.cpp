@@ -1,11 +1,17 @@
 // The tube's settings in a real X window, in German: a screen reader finds
 // the four controls with their values; the realistic neon tube at 65 V
-// flashes red-orange; back in the simplified model the slider runs to 30.0 V
-// again and the designed form shows the pixels it showed before. Run it
-// through scripts/with-xvfb.sh with a German locale.
+// flashes red-orange, then glows in three layers, which the excitation
+// profile shows as three zones; back in the simplified model the slider runs
+// to 30.0 V again, the designed form shows the pixels it showed before, and
+// at 20 V the profile's zones are sharp and sit on their marks. Run it
+// through scripts/with-xvfb.sh with a German locale; KOLVANE_GLOW_SHOT names
+// a file for a picture of the glowing neon tube.
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "Unit1.h"
+#include "curve/CurveWindow.h"
+#include "display/ExcitationProfile.h"
+#include "sim/Apparatus.h"
 #include "tube/FlashPainter.h"
 
 #include "PrivateSettings.h"
@@ -16,9 +22,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -45,6 +58,19 @@ int Coloured(const QImage& image, QRgb colour)
     return count;
 }
 
+// Pixels of the tube's interior in neon's red-orange or blended with it.
+int RedOrange(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qRed(p) > 180 && qGreen(p) < qRed(p) - 60 && qBlue(p) < qGreen(p);
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -61,6 +87,10 @@ int main(int argc, char* argv[])
     auto& gas = *form.findChild<QComboBox*>(QStringLiteral("tubeGas"));
     QImage last;
     QImage designed;
+    QImage atRest;
+    QElapsedTimer waited;
+    auto& profileButton = *form.findChild<QPushButton*>(QStringLiteral("profileButton"));
+    auto& profile = *form.findChild<QWidget*>(QStringLiteral("excitationProfile"));
     const QRgb neon = GlowColour(sim::Gas::Neon).rgb();
 
     Script script({
@@ -73,6 +103,7 @@ int main(int argc, char* argv[])
         {"the form settled", [&] { return Settled(*ui.FormClient, last); },
          [&] {
              designed = last;
+             atRest = OnScreen(*ui.PaintBox1);
              for (const Control& control : Controls) {
                  QWidget* widget = form.findChild<QWidget*>(QLatin1String(control.objectName));
                  QAccessibleInterface* reader = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
@@ -102,10 +133,33 @@ int main(int argc, char* argv[])
         {"red-orange flashes in the tube", [&] { return Coloured(OnScreen(*ui.PaintBox1), neon) > 0; },
          [&] {
              Check(FormProbe(form).Run().RunLevels > 0, "the run started right after the new tube goes on");
+             profileButton.click();
+             Check(profile.isVisible(), "the profile shows below the tube");
+             waited.start();
+             // For the picture, the neon curve beside the tube.
+             if (std::getenv("KOLVANE_GLOW_SHOT"))
+                 FormProbe(form).ShowCurve().StartSweep();
+         }},
+        // Neon's electrons drift through the gas: the layers are all there
+        // after some 5e-7 s of simulated time, ten seconds at full speed.
+        {"the neon tube glowing in layers", [&] { return waited.elapsed() > 12000; },
+         [&] {
+             const QImage tube = OnScreen(*ui.PaintBox1);
+             const int glowing = RedOrange(tube);
+             const int resting = RedOrange(atRest);
+             std::fprintf(stderr, "  red-orange pixels %d, at rest %d; the profile: %s\n", glowing, resting,
+                          qPrintable(profile.accessibleDescription()));
+             Check(glowing > 500 && glowing > 20 * resting, "the tube's interior glows red-orange");
+             Check(profile.accessibleDescription().startsWith(QStringLiteral("3 Zonen bei ")),
+                   "a screen reader hears of three zones");
+             Check(FormProbe(form).Profile().Zones().size() == 3, "the strip shows three zones");
+             if (const char* shot = std::getenv("KOLVANE_GLOW_SHOT"))
+                 form.screen()->grabWindow(0).save(QString::fromLocal8Bit(shot));
              QTest::mouseClick(ui.Button4, Qt::LeftButton);
          }},
         {"the run ended", [&] { return FormProbe(form).Run().RunLevels == 0; },
          [&] {
+             profileButton.click();
              model.setFocus();
              QTest::keyClick(&model, Qt::Key_Up);
              Check(ui.ScrollBar1->maximum() == 300 && ui.ScrollBar1->value() == 300, "the slider runs to 30,0 V");
@@ -122,6 +176,26 @@ int main(int argc, char* argv[])
                  designed.save(QStringLiteral("/tmp/tube-before.png"));
                  last.save(QStringLiteral("/tmp/tube-after.png"));
              }
+             profileButton.click();
+             ui.ScrollBar1->setValue(200);
+             waited.start();
+             QTest::mouseClick(ui.Button1, Qt::LeftButton); // returns when the run ends
+         }},
+        {"the simplified tube at 20 V for a while", [&] { return waited.elapsed() > 4000; },
+         [&] {
+             const auto zones = FormProbe(form).Profile().Zones();
+             const std::vector<double> marks = display::ZoneColumns(sim::SimplifiedLevelElectronVolts, 20.0);
+             std::fprintf(stderr, "  the profile: %s\n", qPrintable(profile.accessibleDescription()));
+             bool onMarks = zones.size() == marks.size();
+             for (size_t k = 0; k < std::min(zones.size(), marks.size()); ++k) {
+                 std::fprintf(stderr, "  zone %d .. %d about %.1f, mark %.1f\n", zones[k].first, zones[k].last,
+                              zones[k].centre, marks[k]);
+                 // A mark stands for the middle of the 2 x 2 electron mark.
+                 onMarks = onMarks && zones[k].last - zones[k].first <= 3 * display::ExcitationProfile::Spread &&
+                           std::abs(zones[k].centre + 1 - marks[k]) <= 4;
+             }
+             Check(onMarks, "the simplified model's zones are sharp and sit on their marks");
+             QTest::mouseClick(ui.Button4, Qt::LeftButton);
              form.close();
          }},
     });

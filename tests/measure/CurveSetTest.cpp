@@ -95,9 +95,13 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
         std::vector<labfile::MeasuredCurve> curves;
         CurveName first;
     } rows[] = {
-        {"one curve", {{{1, 2}, {3, 4}, std::nullopt, 0}}, {CurveName::Kind::MeasuredFile, 0, 0}},
-        {"sweeps", {{{1}, {3}, std::nullopt, 0}, {{1}, {3}, std::nullopt, 1}}, {CurveName::Kind::MeasuredSweep, 0, 1}},
-        {"a family", {{{1}, {3}, 2.5, 0}, {{1}, {3}, 1.0, 1}}, {CurveName::Kind::MeasuredRetarding, 2.5, 0}},
+        {"one curve", {{{1, 2}, {3, 4}, std::nullopt, 0, std::nullopt}}, {CurveName::Kind::MeasuredFile, 0, 0}},
+        {"sweeps",
+         {{{1}, {3}, std::nullopt, 0, std::nullopt}, {{1}, {3}, std::nullopt, 1, std::nullopt}},
+         {CurveName::Kind::MeasuredSweep, 0, 1}},
+        {"a family",
+         {{{1}, {3}, 2.5, 0, std::nullopt}, {{1}, {3}, 1.0, 1, std::nullopt}},
+         {CurveName::Kind::MeasuredRetarding, 2.5, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

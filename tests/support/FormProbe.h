@@ -33,6 +33,8 @@ public:
 
     // The realistic model's excitations the presentation draws as flashes.
     const display::ExcitationFlashes& Flashes() const { return form_.flashes_; }
+    // Where the atoms were excited lately, as the profile strip shows it.
+    const display::ExcitationProfile& Profile() const { return form_.profile_; }
     // The points the runs have gathered so far.
     measure::Curve RunPoints() { return form_.meter_.Points().ToCurve(); }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
 {
@@ -14,8 +15,16 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
-    layout_ = new QHBoxLayout(this);
-    layout_->setContentsMargins(8, 2, 8, 2);
+    rows_ = new QVBoxLayout(this);
+    rows_->setContentsMargins(8, 2, 8, 2);
+    rows_->setSpacing(2);
+    layout_ = new QHBoxLayout;
+    layout_->setContentsMargins(0, 0, 0, 0);
+    rows_->addLayout(layout_);
+    below_ = new QHBoxLayout;
+    below_->setContentsMargins(0, 0, 0, 0);
+    below_->addStretch();
+    rows_->addLayout(below_);
     auto* caption = new QLabel(tr("Kollektorstrom:"), this);
     layout_->addWidget(caption);
     meter_ = new QLabel(this);
@@ -46,6 +55,17 @@ void InstrumentBar::Add(QWidget* control)
     // White captions on the form colour, like the meter's.
     control->setPalette(palette());
     layout_->insertWidget(layout_->indexOf(curveButton_), control);
+}
+
+void InstrumentBar::AddBelow(QWidget* control)
+{
+    control->setPalette(palette());
+    below_->insertWidget(below_->count() - 1, control);
+}
+
+void InstrumentBar::AddAbove(QWidget* row)
+{
+    rows_->insertWidget(0, row);
 }
 
 void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)

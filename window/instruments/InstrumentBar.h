@@ -7,11 +7,12 @@
 #include <optional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 
 // The bar along the bottom of the main window, below the form: the live
-// collector current and the way to the curve. It keeps out of the form's
+// collector current and the way to the curve, and a row of settings below. It keeps out of the form's
 // tab order; "Kennlinie" answers to Alt+K.
 class InstrumentBar final : public QFrame {
     Q_OBJECT
@@ -27,9 +28,15 @@ public:
     QPushButton& CurveButton() { return *curveButton_; }
     // Another of the window's controls, placed left of the curve's button.
     void Add(QWidget* control);
+    // A control on the row below the meter's, from the left.
+    void AddBelow(QWidget* control);
+    // A row of its own above the meter's, as wide as the bar.
+    void AddAbove(QWidget* row);
 
 private:
     QHBoxLayout* layout_;
+    QVBoxLayout* rows_;
+    QHBoxLayout* below_;
     QLabel* meter_;
     QPushButton* curveButton_;
 };

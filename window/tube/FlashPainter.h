@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/ExcitationFlashes.h"
+#include "display/GlowLayer.h"
 #include "sim/realistic/TubeSettings.h"
 
 #include <QColor>
@@ -15,3 +16,7 @@ QColor GlowColour(sim::Gas gas);
 
 // The flashes as discs of the simplified model's shape, in the raster's pixels.
 void PaintFlashes(QPainter& painter, const std::vector<display::ExcitationFlashes::Flash>& flashes, sim::Gas gas);
+
+// The glow where the gas keeps being excited, over the raster in its pixels:
+// the brighter a cell against the brightest, the more of the gas's colour.
+void PaintGlow(QPainter& painter, const display::GlowLayer& glow, sim::Gas gas);

@@ -28,6 +28,7 @@ WindowZoom::WindowZoom(QWidget& window, QWidget& client, QWidget& formArea, QWid
     FitFormToControls();
     client.installEventFilter(this);
     panel.installEventFilter(this);
+    bar.installEventFilter(this);
     connect(&control, &ZoomControl::ChoiceMade, this, &WindowZoom::ApplyChosen);
 }
 
@@ -51,6 +52,11 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
     if (watched == &panel_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         FitFormToControls();
         bar_.setVisible(event->type() == QEvent::HideToParent);
+        FollowFit();
+        LayOut();
+    }
+    // A row of the bar shown or hidden: the bar takes its new height.
+    if (watched == &bar_ && event->type() == QEvent::LayoutRequest && bar_.isVisible()) {
         FollowFit();
         LayOut();
     }
