@@ -68,3 +68,72 @@ const InfoText& EnglishInfoText()
     };
     return text;
 }
+
+const InfoText& GermanRealisticInfoText()
+{
+    static const InfoText text{
+        QStringLiteral(u"Das realistische Modell der Kolvane-Röhre"),
+        {
+            QStringLiteral(u"Im rea|lis|ti|schen Mo|dell flie|gen die Elek|tro|nen durch ein Gas aus Queck|sil|ber-, "
+                           u"Neon- oder Ar|gon|ato|men. Beim Queck|sil|ber be|stimmt die Ofen|tem|pe|ra|tur, wie "
+                           u"dicht die Atome sind."),
+            QStringLiteral(u"Ein Elek|tron stößt mit der Wahr|schein|lich|keit, die die Dich|te und der "
+                           u"Wir|kungs|quer|schnitt bei sei|ner Ener|gie vor|ge|ben. Bei elas|ti|schen Stö|ßen "
+                           u"än|dert es sei|ne Rich|tung und ver|liert kaum Ener|gie. Ein un|elas|ti|scher Stoß "
+                           u"regt ein Atom nur mit einer ge|wis|sen Wahr|schein|lich|keit an und nimmt dem "
+                           u"Elek|tron ge|nau die An|re|gungs|ener|gie."),
+            QStringLiteral(u"Die Kon|takt|span|nung zwi|schen Ka|tho|de und An|ode ver|schiebt die Mi|ni|ma um etwa "
+                           u"2 V. Die obe|re und die un|te|re Wand wer|fen die Elek|tro|nen zu|rück: Der Strei|fen "
+                           u"ist ein Schnitt durch eine brei|te Röh|re."),
+            QStringLiteral(u"Wo die Atome an|ge|regt wer|den, leuch|tet das Gas in sei|ner Far|be, Neon in "
+                           u"Schich|ten, eine mehr je etwa 19 V."),
+        },
+        QStringLiteral(u"So fal|len die Mi|ni|ma der Kenn|li|nie nicht mehr bis auf null. Auch die|ses Mo|dell "
+                       u"lässt aber ei|ni|ges weg:"),
+        {
+            QStringLiteral(u"die Raum|la|dung der Elek|tro|nen|wol|ke, die das Feld vor der Ka|tho|de "
+                           u"ab|schirmt;"),
+            QStringLiteral(u"die Io|ni|sa|tion der Atome bei hö|he|ren Span|nun|gen;"),
+            QStringLiteral(u"die wah|ren Grö|ßen: Die frei|en Weg|län|gen sind ab|ge|stimmt, nicht "
+                           u"maß|stabs|ge|treu, da|mit die Elek|tro|nen in den 5 cm der Si|mu|la|tion nicht nur "
+                           u"dif|fun|die|ren;"),
+            QStringLiteral(u"die ge|naue Form der Wir|kungs|quer|schnit|te, die nur auf etwa einen Fak|tor zwei "
+                           u"stimmt."),
+        },
+    };
+    return text;
+}
+
+const InfoText& EnglishRealisticInfoText()
+{
+    static const InfoText text{
+        QStringLiteral(u"The Realistic Model of the Kolvane Tube"),
+        {
+            QStringLiteral(u"In the re|al|is|tic mod|el the elec|trons fly through a gas of mer|cu|ry, ne|on or "
+                           u"ar|gon atoms. For mer|cu|ry, the ov|en's tem|per|a|ture sets how dense the atoms "
+                           u"are."),
+            QStringLiteral(u"An elec|tron col|lides as of|ten as the den|si|ty and the cross-sec|tion at its "
+                           u"en|er|gy make it like|ly. In elas|tic col|li|sions it changes its di|rec|tion and "
+                           u"los|es hard|ly any en|er|gy. An in|elas|tic col|li|sion ex|cites an atom only with a "
+                           u"cer|tain prob|a|bil|i|ty and takes from the elec|tron ex|act|ly the ex|ci|ta|tion "
+                           u"en|er|gy."),
+            QStringLiteral(u"The con|tact po|ten|tial be|tween cath|ode and an|ode shifts the min|i|ma by about "
+                           u"2 V. The up|per and the low|er wall re|flect the elec|trons: the strip is a slice "
+                           u"through a wide tube."),
+            QStringLiteral(u"Where the atoms are ex|cit|ed, the gas glows in its col|our, ne|on in lay|ers, one "
+                           u"more for about ev|ery 19 V."),
+        },
+        QStringLiteral(u"So the min|i|ma of the curve no long|er fall to ze|ro. This mod|el too leaves out a few "
+                       u"things:"),
+        {
+            QStringLiteral(u"the space charge of the elec|tron cloud, which screens the field in front of the "
+                           u"cath|ode;"),
+            QStringLiteral(u"the ion|i|sa|tion of the atoms at high|er volt|ages;"),
+            QStringLiteral(u"the true sizes: the free paths are tuned, not to scale, so that the elec|trons do "
+                           u"not mere|ly dif|fuse in the sim|u|la|tion's 5 cm;"),
+            QStringLiteral(u"the ex|act shape of the cross-sec|tions, which is right only to about a fac|tor of "
+                           u"two."),
+        },
+    };
+    return text;
+}

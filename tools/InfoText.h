@@ -12,5 +12,9 @@ struct InfoText {
     QStringList rightItems; // each behind an arrowhead
 };
 
+// The sheet of the simplified model.
 const InfoText& GermanInfoText();
 const InfoText& EnglishInfoText();
+// The sheet of the realistic model: what it adds, and what it still leaves out.
+const InfoText& GermanRealisticInfoText();
+const InfoText& EnglishRealisticInfoText();

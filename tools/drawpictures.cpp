@@ -52,9 +52,11 @@ bool WriteAll(const QDir& out, const QString& sans)
               WriteBmp(CutTubePicture(apparatus), out.filePath("tube.bmp")) &&
               WriteBmp(DrawCreditPicture(sans), out.filePath("credit.bmp")) &&
               WriteJpeg(DrawInfoPicture(sans, GermanInfoText()), out.filePath("info.jpg")) &&
+              WriteJpeg(DrawInfoPicture(sans, GermanRealisticInfoText()), out.filePath("info-realistic.jpg")) &&
               WriteIco(icon, out.filePath("kolvane.ico")) && out.mkpath("icons") && out.mkpath("en") &&
               WriteBmp(DrawApparatusPicture(sans, EnglishSupplyNames), out.filePath("en/apparatus.bmp")) &&
-              WriteJpeg(DrawInfoPicture(sans, EnglishInfoText()), out.filePath("en/info.jpg"));
+              WriteJpeg(DrawInfoPicture(sans, EnglishInfoText()), out.filePath("en/info.jpg")) &&
+              WriteJpeg(DrawInfoPicture(sans, EnglishRealisticInfoText()), out.filePath("en/info-realistic.jpg"));
     for (int factor : {1, 2, 4, 8})
         ok =
             ok && EnlargeIcon(icon, factor).save(out.filePath(QString("icons/kolvane-%1.png").arg(32 * factor)), "PNG");

@@ -26,7 +26,13 @@ void ApplyFormFonts(QMainWindow& window, Ui::TForm1& form)
 void ShowWordedPictures(Ui::TForm1& form, UiLanguage language)
 {
     form.Image1->setPixmap(QPixmap(PictureIn(language, QStringLiteral("apparatus.bmp"))));
-    QFile file(PictureIn(language, QStringLiteral("info.jpg")));
+    ShowInformationSheet(form, language, sim::Model::Simplified);
+}
+
+void ShowInformationSheet(Ui::TForm1& form, UiLanguage language, sim::Model model)
+{
+    QFile file(PictureIn(language, model == sim::Model::Realistic ? QStringLiteral("info-realistic.jpg")
+                                                                  : QStringLiteral("info.jpg")));
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();

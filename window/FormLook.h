@@ -1,6 +1,7 @@
 #pragma once
 
 #include "language/UiLanguage.h"
+#include "sim/realistic/TubeSettings.h"
 
 class QMainWindow;
 
@@ -13,9 +14,11 @@ class TForm1;
 void ApplyFormFonts(QMainWindow& window, Ui::TForm1& form);
 
 // The pictures with words in the window's language: the apparatus with the
-// supplies' names, and the information sheet, decoded by our own JPEG layer.
-// A sheet that cannot be read leaves the panel without it.
+// supplies' names, and the simplified model's information sheet.
 void ShowWordedPictures(Ui::TForm1& form, UiLanguage language);
+// The information sheet of a model in the window's language, decoded by our
+// own JPEG layer. A sheet that cannot be read leaves the panel as it was.
+void ShowInformationSheet(Ui::TForm1& form, UiLanguage language, sim::Model model);
 
 // On X11 without a window manager nothing honours the request to maximize;
 // the window then takes the screen's available area itself, once a manager

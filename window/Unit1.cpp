@@ -360,6 +360,7 @@ void TForm1::Button4Click()
 
 void TForm1::Button3Click()
 {
+    ShowInformationSheet(*ui_, language_, tube_.model);
     ui_->Panel2->show();
     simulation_->run.StopRequested = true;
 }

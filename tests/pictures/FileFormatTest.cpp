@@ -99,8 +99,8 @@ TEST_P(InformationPictureFile, IsBaselineJfif)
     EXPECT_EQ(u16be(int(data.size()) - 2), 0xFFD9u);
 }
 
-INSTANTIATE_TEST_SUITE_P(German, InformationPictureFile, testing::Values(":/info.jpg"));
-INSTANTIATE_TEST_SUITE_P(English, InformationPictureFile, testing::Values(":/en/info.jpg"));
+INSTANTIATE_TEST_SUITE_P(German, InformationPictureFile, testing::Values(":/info.jpg", ":/info-realistic.jpg"));
+INSTANTIATE_TEST_SUITE_P(English, InformationPictureFile, testing::Values(":/en/info.jpg", ":/en/info-realistic.jpg"));
 
 TEST(FileFormat, IconIsOne8BitImageWithFullPaletteAndEmptyMask)
 {

@@ -99,8 +99,8 @@ TEST_P(InfoPicture, MarksTheFourItemsWithArrowheads)
     EXPECT_EQ(count, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(German, InfoPicture, testing::Values(":/info.jpg"));
-INSTANTIATE_TEST_SUITE_P(English, InfoPicture, testing::Values(":/en/info.jpg"));
+INSTANTIATE_TEST_SUITE_P(German, InfoPicture, testing::Values(":/info.jpg", ":/info-realistic.jpg"));
+INSTANTIATE_TEST_SUITE_P(English, InfoPicture, testing::Values(":/en/info.jpg", ":/en/info-realistic.jpg"));
 
 TEST(Icon, SpellsTheCaptionInBlueOnGreyInThreeLines)
 {

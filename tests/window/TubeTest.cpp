@@ -140,6 +140,26 @@ TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
     QSettings().clear();
 }
 
+// INFO shows the sheet of the model in force.
+TEST_F(TubeInTheWindow, InfoShowsTheSheetOfTheModelInForce)
+{
+    const auto sheet = [&] {
+        Click(ui().Button3);
+        const QImage shown = ui().Image3->pixmap().toImage();
+        Click(ui().Button5);
+        return shown;
+    };
+    const QImage simplified = sheet();
+    ModelBox(*form).setCurrentIndex(1);
+    const QImage realistic = sheet();
+    ASSERT_FALSE(realistic.isNull());
+    EXPECT_EQ(realistic.size(), simplified.size());
+    EXPECT_NE(realistic, simplified);
+    ModelBox(*form).setCurrentIndex(0);
+    EXPECT_EQ(sheet(), simplified);
+    QSettings().clear();
+}
+
 // Back in the simplified model a voltage above 30.0 V becomes 30.0 V, and
 // the readout and the slider's description follow.
 TEST_F(TubeInTheWindow, BackToTheSimplifiedModelTheVoltageEndsAt30)
