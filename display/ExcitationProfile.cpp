@@ -63,27 +63,35 @@ std::vector<ExcitationProfile::Zone> ExcitationProfile::Zones() const
         return zones;
     const double high = largest / 3.0;
     const double low = largest / 10.0;
-    bool inside = false; // within a zone: above a tenth since a column above a third
-    double weighted = 0;
-    double weights = 0;
+    // A zone's centre is weighed over all of it, both flanks down to a tenth.
+    const auto centreOf = [&](int32_t from, int32_t to) {
+        double weighted = 0;
+        double weights = 0;
+        for (int32_t col = from; col < to; ++col) {
+            weighted += smoothed[static_cast<size_t>(col)] * col;
+            weights += smoothed[static_cast<size_t>(col)];
+        }
+        return weighted / weights;
+    };
+    bool inside = false;
+    int32_t rise = 0; // where the run of columns above a tenth began
+    int32_t zoneRise = 0;
     for (int32_t col = 0; col <= RasterWidth; ++col) {
         const double count = col < RasterWidth ? smoothed[static_cast<size_t>(col)] : 0;
-        if (!inside && count > high) {
-            inside = true;
-            zones.push_back({col, col, 0});
-            weighted = weights = 0;
-        }
-        if (inside && count < low) {
+        if (count < low) {
+            if (inside)
+                zones.back().centre = centreOf(zoneRise, col);
             inside = false;
-            zones.back().centre = weighted / weights;
+            rise = col + 1;
             continue;
         }
-        if (inside) {
-            if (count > high)
-                zones.back().last = col;
-            weighted += count * col;
-            weights += count;
+        if (!inside && count > high) {
+            inside = true;
+            zoneRise = rise;
+            zones.push_back({col, col, 0});
         }
+        if (inside && count > high)
+            zones.back().last = col;
     }
     return zones;
 }

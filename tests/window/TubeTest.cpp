@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -90,6 +91,10 @@ TEST_F(TubeInTheWindow, StartsInTheTubeChosenLast)
     GasBox(*form).setCurrentIndex(1);
     EXPECT_EQ(ContactBox(*form).value(), 3.0);
     EXPECT_FALSE(OvenBox(*form).isEnabled()) << "neon has no oven";
+    QWidget& profile = *form->findChild<QWidget*>(QStringLiteral("excitationProfile"));
+    EXPECT_FALSE(profile.isVisible()) << "the excitation profile is off unless chosen";
+    Click(form->findChild<QPushButton*>(QStringLiteral("profileButton")));
+    EXPECT_TRUE(profile.isVisible());
 
     form.reset();
     SetUp();
@@ -99,6 +104,7 @@ TEST_F(TubeInTheWindow, StartsInTheTubeChosenLast)
     EXPECT_EQ(OvenBox(*form).value(), 150);
     EXPECT_EQ(ui().ScrollBar1->maximum(), 800);
     EXPECT_TRUE(ui().ScrollBar1->accessibleDescription().contains(QStringLiteral("80.0 V")));
+    EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("excitationProfile"))->isVisible());
     QSettings().clear();
 }
 
