@@ -501,6 +501,25 @@
     </message>
 </context>
 <context>
+    <name>ProfileStrip</name>
+    <message>
+        <source>Anregungsprofil</source>
+        <translation>Excitation profile</translation>
+    </message>
+    <message>
+        <source>keine Anregungen</source>
+        <translation>no excitations</translation>
+    </message>
+    <message>
+        <source>1 Zone bei %1 cm</source>
+        <translation>1 zone at %1 cm</translation>
+    </message>
+    <message>
+        <source>%1 Zonen bei %2 cm</source>
+        <translation>%1 zones at %2 cm</translation>
+    </message>
+</context>
+<context>
     <name>RetardingBox</name>
     <message>
         <source>Bremsspannung</source>
@@ -719,6 +738,14 @@
         <source>Stellt die Beschleunigungsspannung von 0,0 V bis %1 in Schritten von 0,1 V ein</source>
         <translation>Sets the accelerating voltage from 0.0 V to %1 in steps of 0.1 V</translation>
     </message>
+    <message>
+        <source>Anregungs&amp;profil</source>
+        <translation>Excitation &amp;profile</translation>
+    </message>
+    <message>
+        <source>Zeigt unter der Röhre, wo die Atome zuletzt angeregt wurden</source>
+        <translation>Shows below the tube where the atoms were excited lately</translation>
+    </message>
 </context>
 <context>
     <name>TubeControls</name>
@@ -728,7 +755,7 @@
     </message>
     <message>
         <source>Vereinfachtes Modell der Simulation oder realistisches mit Gasatomen, elastischen Stößen und Anregung mit Wahrscheinlichkeit</source>
-        <translation>The simulation's simplified model, or a realistic one with gas atoms, elastic collisions and excitation by chance</translation>
+        <translation>The simulation&apos;s simplified model, or a realistic one with gas atoms, elastic collisions and excitation by chance</translation>
     </message>
     <message>
         <source>M&amp;odell</source>
@@ -740,7 +767,7 @@
     </message>
     <message>
         <source>Füllung der Röhre im realistischen Modell</source>
-        <translation>The tube's filling in the realistic model</translation>
+        <translation>The tube&apos;s filling in the realistic model</translation>
     </message>
     <message>
         <source>&amp;Gas</source>
