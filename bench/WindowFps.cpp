@@ -15,8 +15,9 @@
 //   paced-zoomed <platform> <live electrons> <frames/s> <presentations/s> <cpu %> <per refresh>
 //   idle-zoomed <platform> - 0 0 <cpu %> 0
 // Started as `bench_window_fps realistic`, the window runs the realistic
-// model, neon at 65 V, with as many electrons as its emission keeps (at most
-// 800); a line with their mean count, then
+// model, neon at 65 V, topped up to 800 electrons like the simplified cases,
+// its glow and the excitation profile shown; a line with the mean count,
+// then
 //   paced-realistic <platform> <mean live> <frames/s> <presentations/s> <cpu %> <per refresh>
 //   idle-realistic <platform> - 0 0 <cpu %> 0
 // Where KOLVANE_SERVER_PID names the display server, a line `server ...`
@@ -35,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
@@ -115,8 +117,7 @@ private:
 };
 
 // Passes the marks on to the raster and, once per frame (the frame step
-// begins by selecting the mix), tops the table up to `live` electrons (none
-// where `live` is 0, as in the realistic model, which keeps its own); ends
+// begins by selecting the mix), tops the table up to `live` electrons; ends
 // the run after the measuring time, which starts after a short settling.
 class FrameDriver final : public sim::TubeMarks {
 public:
@@ -124,8 +125,11 @@ public:
 
     void SelectNotXor() override
     {
-        if (live_ > 0)
-            TopUpElectrons(FormProbe(form_).Simulation().table, live_, random_);
+        sim::Simulation& simulation = FormProbe(form_).Simulation();
+        if (simulation.realistic)
+            simulation.realistic->EmitUpTo(static_cast<size_t>(live_));
+        else
+            TopUpElectrons(simulation.table, live_, random_);
         if (sample_ && !done_) {
             liveSum_ += static_cast<double>(sim::LiveElectrons(FormProbe(form_).Simulation()));
             ++liveFrames_;
@@ -222,8 +226,11 @@ int Realistic(TForm1& form, const std::string& platform, double hertz)
 {
     form.findChild<QComboBox*>(QStringLiteral("tubeModel"))->setCurrentIndex(1);
     form.findChild<QComboBox*>(QStringLiteral("tubeGas"))->setCurrentIndex(1);
+    // The glow over the tube and the excitation profile below it, shown.
+    form.findChild<QPushButton*>(QStringLiteral("profileButton"))->setChecked(true);
+    QTest::qWait(500);
     double meanLive = 0;
-    const Figures paced = RunWith(form, 0, sim::FrameClock::NominalPeriodNs, 650, &meanLive);
+    const Figures paced = RunWith(form, 800, sim::FrameClock::NominalPeriodNs, 650, &meanLive);
     std::printf("mean-live %s %.0f\n", platform.c_str(), meanLive);
     const std::string live = std::to_string(static_cast<int>(std::lround(meanLive)));
     Print("paced-realistic", platform, live.c_str(), paced, hertz);

@@ -40,6 +40,12 @@ void RealisticRun::SetTube(const TubeSettings& tube)
     tube_ = tube;
 }
 
+void RealisticRun::EmitUpTo(size_t live)
+{
+    while (table_.electrons.size() < std::min<size_t>(live, EmissionCap))
+        EmitRealElectron(table_, now_, random_);
+}
+
 void RealisticRun::Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks)
 {
     const double contact = static_cast<double>(VoltsOfPosition(tube_.contactTenths));

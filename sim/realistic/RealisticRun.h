@@ -31,6 +31,10 @@ public:
     // its mean free path in a step.
     double MeasuringTimeStep() const { return measuringTimeStep_; }
 
+    // New electrons in the start state until `live` are in flight (at most
+    // the cap): how measuring programs hold a run at a count.
+    void EmitUpTo(size_t live);
+
     double Now() const { return now_; }
     const Departures& Left() const { return departures_; }
     const CollectedStats& Collected() const { return collected_; }
