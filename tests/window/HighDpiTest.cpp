@@ -72,7 +72,7 @@ TEST_F(HighDpi, PicturesKeepTheirPlacesAtTwiceTheSizeAndStayCrisp)
         EXPECT_EQ(FirstDifference(window.copy(shown), Doubled(row.picture)), std::nullopt);
     }
     // The layout ends where it does at the usual density: form colour beyond it.
-    for (const QPoint p : {QPoint(935, 300), QPoint(500, 600)}) {
+    for (const QPoint p : {QPoint(935, 300), QPoint(800, 600)}) {
         SCOPED_TRACE(p.x());
         EXPECT_EQ(RgbAt(window, 2 * p.x(), 2 * p.y()), "(52, 103, 103)");
     }

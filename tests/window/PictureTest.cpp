@@ -24,7 +24,7 @@ TEST_F(PictureTest, ColoursAtTheirWindowPlaces)
     const Row rows[] = {
         {"form colour left of the layout", {4, 300}, "(52, 103, 103)"},
         {"form colour right of the layout", {935, 300}, "(52, 103, 103)"},
-        {"form colour below the layout", {500, 600}, "(52, 103, 103)"},
+        {"form colour below the layout", {800, 600}, "(52, 103, 103)"},
         {"apparatus ground", {8 + 5, 8 + 300}, "(155, 155, 155)"},
         {"tube interior through the paint box", {60, 200}, "(220, 234, 250)"},
         {"control strip", {740, 470}, "(88, 88, 88)"},
