@@ -36,9 +36,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>

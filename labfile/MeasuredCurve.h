@@ -22,8 +22,8 @@ struct FileSettings {
 struct MeasuredCurve {
     std::vector<double> volts;
     std::vector<double> current;
-    std::optional<double> retarding; // where the table has a column of it
-    size_t sweep = 0;                // 0-based among the table's sweeps
+    std::optional<double> retarding;      // where the table has a column of it
+    size_t sweep = 0;                     // 0-based among the table's sweeps
     std::optional<FileSettings> settings; // where the table is one of our exports with a model column
 };
 

@@ -151,8 +151,8 @@ private:
     RetardingSlider* retardingSlider_ = nullptr;
     TubeControls* tubeControls_ = nullptr;
     ProfileStrip* profileStrip_ = nullptr;
-    sim::TubeSettings tube_;              // as chosen
-    bool clearTubeWhenStopped_ = false;   // a new model or gas waits for the run to end
+    sim::TubeSettings tube_;            // as chosen
+    bool clearTubeWhenStopped_ = false; // a new model or gas waits for the run to end
     std::unique_ptr<WindowZoom> zoom_;
     CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on
