@@ -2,6 +2,7 @@
 
 #include "labfile/ColumnGuess.h"
 #include "labfile/Minima.h"
+#include "labfile/OrderFit.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "measure/SignificantDigits.h"
@@ -58,6 +59,23 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
         << labfile::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
 }
 
+// The spacings by order and the excitation energy read off them.
+void WriteExcitation(std::span<const labfile::Minimum> minima, std::ostream& err)
+{
+    for (const labfile::OrderSpacing& spacing : labfile::SpacingsByOrder(minima))
+        err << "spacing " << spacing.order << ": "
+            << measure::RoundToUncertainty(spacing.volts, spacing.uncertainty).value << " V\n";
+    const std::optional<labfile::ExcitationFit> fit = labfile::FitExcitation(minima);
+    if (!fit) {
+        err << "E_a: fewer than three minima; the spacing by order needs two spacings\n";
+        return;
+    }
+    const auto energy = measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
+    const auto share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
+    err << "E_a = " << energy.value << " eV \u00B1 " << energy.uncertainty << " eV\n";
+    err << "\u03BB/L = " << share.value << " \u00B1 " << share.uncertainty << '\n';
+}
+
 void WriteMinima(const labfile::SweepCurve& curve, std::ostream& err)
 {
     const auto minima = labfile::FindMinima(curve.volts, curve.current);
@@ -71,6 +89,7 @@ void WriteMinima(const labfile::SweepCurve& curve, std::ostream& err)
     }
     const auto rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
     err << "\u0394U = " << rounded.value << " V \u00B1 " << rounded.uncertainty << " V\n";
+    WriteExcitation(minima, err);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // minima then stay within the table and give finite numbers.
 #include "labfile/ColumnGuess.h"
 #include "labfile/Minima.h"
+#include "labfile/OrderFit.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "measure/SignificantDigits.h"
@@ -50,6 +51,13 @@ void CheckTable(const labfile::Table& table)
             Check(std::isfinite(m.volts) && m.order >= 1);
         if (const auto spacing = labfile::FitSpacing(minima))
             measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
+        for (const labfile::OrderSpacing& s : labfile::SpacingsByOrder(minima))
+            measure::RoundToUncertainty(s.volts, s.uncertainty);
+        if (const auto fit = labfile::FitExcitation(minima)) {
+            Check(fit->electronVolts > 0 && std::isfinite(fit->pathShare));
+            measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
+            measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
+        }
     }
 }
 

@@ -219,6 +219,10 @@ void Number(std::vector<Minimum>& minima)
         }
     }
     const double step = sum / count;
+    // The first found is numbered by how many spacings lie below it: a first
+    // minimum missed, or one too many, then shows in the numbers instead of
+    // shifting them all. The contact potential, below a spacing, adds none.
+    minima[0].order = std::max(1, static_cast<int>(std::floor(minima[0].volts / step)));
     for (size_t k = 1; k < minima.size(); ++k)
         minima[k].order = minima[k - 1].order + std::max(1, static_cast<int>(std::lround(steps[k - 1] / step)));
 }

@@ -9,7 +9,8 @@ namespace labfile {
 
 // A minimum of a measured curve: where a local fit places it, the standard
 // uncertainty of that place, and its number counted by the spacing of the
-// minima, so that a minimum lost where the current was clipped leaves a gap.
+// minima, so that a minimum lost where the current was clipped leaves a gap;
+// the first found counts the spacings below it.
 struct Minimum {
     double volts = 0;
     double uncertainty = 0;

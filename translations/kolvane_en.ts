@@ -603,6 +603,38 @@
         <source>ΔU = %1</source>
         <translation>ΔU = %1</translation>
     </message>
+    <message>
+        <source>E_a</source>
+        <translation>E_a</translation>
+    </message>
+    <message>
+        <source>λ/L</source>
+        <translation>λ/L</translation>
+    </message>
+    <message>
+        <source>Anregungsenergie aus den Abständen nach ihrer Ordnung</source>
+        <translation>Excitation energy from the spacings by their order</translation>
+    </message>
+    <message>
+        <source>Freie Weglänge durch Abstand von Kathode und Gitter</source>
+        <translation>Free path over the distance of cathode and grid</translation>
+    </message>
+    <message>
+        <source>Abstand %1: %2 V</source>
+        <translation>Spacing %1: %2 V</translation>
+    </message>
+    <message>
+        <source>%1 eV ± %2 eV</source>
+        <translation>%1 eV ± %2 eV</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>E_a = %1, λ/L = %2</source>
+        <translation>E_a = %1, λ/L = %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -43,6 +43,35 @@ grep -q '^sweep 2 of 2: lines 1[23][0-9][0-9] to 2[34][0-9][0-9]$' "$dir/err" ||
 [ "$(grep -c '^minimum [1-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 5 ] || fail "scope: five minima"
 grep '^ΔU = ' "$dir/err" | awk '{ if ($3 < 4.86 || $3 > 4.95 || $6 > 0.05) exit 1 }' || fail "scope: spacing"
 grep -q '^ΔU = [0-9]\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err" || fail "scope: no spacing line"
+# The spacings by order, and the excitation energy read off them: even
+# spacings give E_a at their mean.
+[ "$(grep -c '^spacing [2-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 4 ] || fail "scope: four spacings"
+grep '^E_a = ' "$dir/err" | awk '{ if ($3 < 4.7 || $3 > 5.1 || $4 != "eV" || $7 != "eV") exit 1 }' ||
+  fail "scope: $(grep E_a "$dir/err")"
+grep -q '^λ/L = -\?[0-9.]* ± [0-9.]*$' "$dir/err" || fail "scope: no λ/L line"
+
+# Spacings that grow by 0.1 V per order from a lowest level of 4.67 eV, as
+# in a real mercury tube: E_a below their mean spacing of 4.92 V, and a
+# positive λ/L; with two dips only, it says why there is none.
+for dips in 5 2; do
+  awk -v dips=$dips 'BEGIN {
+    print "U/V,I/nA"
+    v = 2; for (n = 1; n <= dips; n++) { v += 4.67 * (1 + (2 * n - 1) * 0.1 / 9.34); place[n] = v }
+    for (k = 0; k <= 600; k++) {
+      u = k / 20; i = 0.2 + u / 30
+      for (n = 1; n <= dips; n++) i -= 0.15 * exp(-((u - place[n]) / 0.6) ^ 2)
+      printf "%.3f,%.5f\n", u, i
+    }
+  }' >"$dir/growing.csv"
+  run --analyze "$dir/growing.csv"
+  [ "$status" -eq 0 ] || fail "growing $dips: exit status $status"
+  if [ "$dips" -eq 5 ]; then
+    grep '^E_a = ' "$dir/err" | awk '{ if ($3 > 4.85 || $3 < 4.5) exit 1 }' || fail "growing: $(grep E_a "$dir/err")"
+    grep '^λ/L = ' "$dir/err" | awk '{ if ($3 <= 0 || $3 - 2 * $5 <= 0) exit 1 }' || fail "growing: $(grep λ "$dir/err")"
+  else
+    grep -q '^E_a: fewer than three minima' "$dir/err" || fail "two dips: $(tail -n 1 "$dir/err")"
+  fi
+done
 
 # A logger's export: Latin-1 names, units, a blank line, TAB, decimal
 # commas, CRLF; a hand-typed 0.5 V step.

@@ -47,6 +47,11 @@ Neon
 Argon
 %1 %2 °C
 %1, U_K = %2 V
+E_a
+λ/L
+%1 eV ± %2 eV
+%1 ± %2
+E_a = %1, λ/L = %2
 EOF
 awk -v RS='</message>' '{
   source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)

@@ -1,5 +1,6 @@
 #include "SpacingPanel.h"
 
+#include "labfile/OrderFit.h"
 #include "measure/SignificantDigits.h"
 
 #include <QHeaderView>
@@ -34,7 +35,7 @@ QIcon Swatch(QRgb colour, int size)
     return QIcon(swatch);
 }
 
-enum Column { NameColumn, SpacingColumn, CountColumn };
+enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn };
 constexpr int NameRole = Qt::UserRole;
 
 } // namespace
@@ -44,10 +45,12 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
     setAccessibleName(tr("Abstand der Abfälle"));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setColumnCount(3);
-    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl")});
+    setColumnCount(5);
+    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E_a"), tr("\u03BB/L")});
     headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
     headerItem()->setToolTip(CountColumn, tr("Zahl der Abfälle oder Minima"));
+    headerItem()->setToolTip(EnergyColumn, tr("Anregungsenergie aus den Abständen nach ihrer Ordnung"));
+    headerItem()->setToolTip(ShareColumn, tr("Freie Weglänge durch Abstand von Kathode und Gitter"));
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As wide as its columns: every row's numbers in sight.
@@ -72,7 +75,7 @@ int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
     auto* entry = new QTreeWidgetItem(this, {curveName});
     entry->setData(NameColumn, NameRole, curveName);
     entry->setIcon(NameColumn, Swatch(colour, fontMetrics().height()));
-    for (const int column : {NameColumn, SpacingColumn, CountColumn})
+    for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
         entry->setForeground(column, QColor(colour));
     entry->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
     entry->setHidden(true);
@@ -117,6 +120,18 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
             const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
             row.places << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
         }
+        // The spacings by order, and the excitation energy read off them.
+        for (const labfile::OrderSpacing& spacing : labfile::SpacingsByOrder(*minima)) {
+            const measure::Rounded rounded = measure::RoundToUncertainty(spacing.volts, spacing.uncertainty);
+            row.places << tr("Abstand %1: %2 V").arg(spacing.order).arg(Localized(rounded.value));
+        }
+        if (const auto fit = labfile::FitExcitation(*minima)) {
+            const measure::Rounded energy =
+                measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
+            const measure::Rounded share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
+            row.energy = tr("%1 eV \u00B1 %2 eV").arg(Localized(energy.value), Localized(energy.uncertainty));
+            row.share = tr("%1 \u00B1 %2").arg(Localized(share.value), Localized(share.uncertainty));
+        }
     }
     Show(entry, curveName, row);
 }
@@ -128,6 +143,8 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     shown->setText(NameColumn, curveName);
     shown->setText(SpacingColumn, row.spacing.isEmpty() ? QStringLiteral("\u2013") : row.spacing);
     shown->setText(CountColumn, row.count);
+    shown->setText(EnergyColumn, row.energy.isEmpty() ? QStringLiteral("\u2013") : row.energy);
+    shown->setText(ShareColumn, row.share.isEmpty() ? QStringLiteral("\u2013") : row.share);
     // The places on demand: a row of each under the curve's, and in its tooltip.
     const bool expanded = shown->isExpanded();
     qDeleteAll(shown->takeChildren());
@@ -139,8 +156,10 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     shown->setExpanded(expanded);
     QStringList lines{curveName};
     lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
+    if (!row.energy.isEmpty())
+        lines << tr("E_a = %1, \u03BB/L = %2").arg(row.energy, row.share);
     lines << row.places;
-    for (const int column : {NameColumn, SpacingColumn, CountColumn})
+    for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
         shown->setToolTip(column, lines.join(QLatin1Char('\n')));
     shown->setHidden(false);
     ShowPlaceholderUnlessAnEntryShows();

@@ -43,6 +43,8 @@ private:
     struct Row {
         QString spacing;
         QString count;
+        QString energy; // E_a with its uncertainty, where the minima give it
+        QString share;  // lambda / L likewise
         QStringList places;
         QString missing;
     };
