@@ -1,6 +1,7 @@
 #include "AnalyzeCommand.h"
 
 #include "labfile/ColumnGuess.h"
+#include "labfile/GasMatch.h"
 #include "labfile/Minima.h"
 #include "labfile/OrderFit.h"
 #include "labfile/TableReader.h"
@@ -76,7 +77,22 @@ void WriteExcitation(std::span<const labfile::Minimum> minima, std::ostream& err
     err << "\u03BB/L = " << share.value << " \u00B1 " << share.uncertainty << '\n';
 }
 
-void WriteMinima(const labfile::SweepCurve& curve, std::ostream& err)
+// The gas the spacing fits, or the factor on the voltage column that would
+// make it fit one.
+void WriteGas(double spacingVolts, double factor, std::ostream& err)
+{
+    const labfile::GasReading reading = labfile::ReadGas(spacingVolts, factor);
+    if (reading.gas) {
+        err << "gas: " << labfile::NameOf(*reading.gas) << '\n';
+        return;
+    }
+    err << "gas: none fits (\u00D7 " << Shortest(factor) << ')';
+    if (reading.otherGas)
+        err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << labfile::NameOf(*reading.otherGas);
+    err << '\n';
+}
+
+void WriteMinima(const labfile::SweepCurve& curve, double factor, std::ostream& err)
 {
     const auto minima = labfile::FindMinima(curve.volts, curve.current);
     for (const labfile::Minimum& m : minima)
@@ -89,6 +105,7 @@ void WriteMinima(const labfile::SweepCurve& curve, std::ostream& err)
     }
     const auto rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
     err << "\u0394U = " << rounded.value << " V \u00B1 " << rounded.uncertainty << " V\n";
+    WriteGas(spacing->volts, factor, err);
     WriteExcitation(minima, err);
 }
 
@@ -149,7 +166,7 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         err << "kolvane: the curve could not be written to standard output\n";
         return BadFile;
     }
-    WriteMinima(curve, err);
+    WriteMinima(curve, choice.voltageFactor, err);
     return 0;
 }
 

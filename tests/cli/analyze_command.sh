@@ -49,6 +49,28 @@ grep -q '^ΔU = [0-9]\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err" || fail "scope: no s
 grep '^E_a = ' "$dir/err" | awk '{ if ($3 < 4.7 || $3 > 5.1 || $4 != "eV" || $7 != "eV") exit 1 }' ||
   fail "scope: $(grep E_a "$dir/err")"
 grep -q '^λ/L = -\?[0-9.]* ± [0-9.]*$' "$dir/err" || fail "scope: no λ/L line"
+grep -qx 'gas: mercury' "$dir/err" || fail "scope: $(grep '^gas' "$dir/err")"
+
+# The gas the spacing fits, and the factor that would make a misread voltage
+# column fit one: neon and argon curves as written, and a neon curve typed
+# in twice its volts under a header "U/2", which reads as U × 2.
+check_gas() { # <header> <spacing> <top volts> <written per volt> <expected line>
+  awk -v header="$1" -v spacing="$2" -v top="$3" -v written="$4" 'BEGIN {
+    print header ",I/nA"
+    for (k = 0; k <= 800; k++) {
+      u = top * k / 800; i = 0.2 + u / top
+      for (v = spacing + 2; v < top; v += spacing) i -= 0.15 * exp(-((u - v) / (spacing / 8)) ^ 2)
+      printf "%.4f,%.5f\n", u * written, i
+    }
+  }' >"$dir/gas.csv"
+  run --analyze "$dir/gas.csv"
+  [ "$status" -eq 0 ] || fail "gas $1 $2: exit status $status"
+  grep -qxF "$5" "$dir/err" || fail "gas $1 $2: $(grep '^gas' "$dir/err")"
+}
+check_gas U/V 18.7 80 1 'gas: neon'
+check_gas U/V 11.6 60 1 'gas: argon'
+check_gas U/2 18.7 80 2 'gas: none fits (× 2); × 0.5 gives neon'
+check_gas U/V 8 60 1 'gas: none fits (× 1)'
 
 # Spacings that grow by 0.1 V per order from a lowest level of 4.67 eV, as
 # in a real mercury tube: E_a below their mean spacing of 4.92 V, and a
