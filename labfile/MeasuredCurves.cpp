@@ -60,6 +60,7 @@ std::vector<MeasuredCurve> MeasuredCurves(const Table& table, const ColumnChoice
         if (choice.parameter >= 0)
             curve.retarding = sweeps[k].parameter;
         curve.sweep = k;
+        curve.voltageFactor = choice.voltageFactor;
         if (!sweeps[k].rows.empty())
             curve.settings = SettingsAt(table, sweeps[k].rows.front());
         curves.push_back(std::move(curve));

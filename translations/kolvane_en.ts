@@ -635,6 +635,18 @@
         <source>E_a = %1, λ/L = %2</source>
         <translation>E_a = %1, λ/L = %2</translation>
     </message>
+    <message>
+        <source>Gas: %1</source>
+        <translation>Gas: %1</translation>
+    </message>
+    <message>
+        <source>kein Gas passt (%1); %2 ergibt %3</source>
+        <translation>no gas fits (%1); %2 gives %3</translation>
+    </message>
+    <message>
+        <source>kein Gas passt (%1)</source>
+        <translation>no gas fits (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

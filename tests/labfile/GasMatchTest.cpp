@@ -22,9 +22,9 @@ TEST(GasMatch, FitsTheGasOrTheFactorThatWould)
         {5.5, 1, {}, 2, FilledGas::Argon},
         {11.6, 1, FilledGas::Argon, {}, {}},
         {18.7, 10, FilledGas::Neon, {}, {}},
-        {76, 2, {}, 0.5, FilledGas::Neon},   // "U/2" read as U x 2
+        {76, 2, {}, 0.5, FilledGas::Neon},     // "U/2" read as U x 2
         {0.49, 1, {}, 10, FilledGas::Mercury}, // "U/10" read as volts
-        {9.8, 1, {}, 2, FilledGas::Neon}, // or mercury at x 0.5: the nearer factors first, x 2 before x 0.5
+        {9.8, 1, {}, 2, FilledGas::Neon},      // or mercury at x 0.5: the nearer factors first, x 2 before x 0.5
         {30, 1, {}, {}, {}},
     };
     for (const Row& row : rows) {

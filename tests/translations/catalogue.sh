@@ -52,6 +52,7 @@ E_a
 %1 eV ± %2 eV
 %1 ± %2
 E_a = %1, λ/L = %2
+Gas: %1
 EOF
 awk -v RS='</message>' '{
   source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)

@@ -506,6 +506,42 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
     EXPECT_EQ(swept.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 140, 20}));
 }
 
+// A measured curve's row says which gas its spacing fits, and where none
+// does at the voltage factor chosen, which factor would make it fit: a neon
+// curve typed in at twice its volts under "U/2", read as U x 2. It gives the
+// excitation energy read off its spacings by order, too.
+TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
+{
+    const struct {
+        const char* header;
+        double written; // per volt
+        const char* said;
+    } rows[] = {
+        {"U/V;I/nA\n", 1, "Gas: Neon"},
+        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.header);
+        QByteArray text = row.header;
+        for (int k = 0; k <= 800; ++k) {
+            const double u = 80.0 * k / 800;
+            double current = 0.2 + u / 80;
+            for (double v = 20.7; v < 80; v += 18.7)
+                current -= 0.15 * std::exp(-std::pow((u - v) / 2.3, 2));
+            text += QByteArray::number(u * row.written) + ';' + QByteArray::number(current) + '\n';
+        }
+        Put(dir.filePath("neon.csv"), text);
+        ImportDialog* dialog = Read(dir.filePath("neon.csv"));
+        ASSERT_NE(dialog, nullptr);
+        Load(*dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+        const QStringList panel = SpacingRows(window);
+        ASSERT_FALSE(panel.isEmpty());
+        EXPECT_TRUE(panel.back().contains(QString::fromUtf8(row.said))) << panel.back().toStdString();
+        EXPECT_TRUE(panel.back().contains(QStringLiteral("E_a = "))) << panel.back().toStdString();
+    }
+}
+
 TEST_F(CurveWindowTest, SpacingPanelHasARowPerCurveWithPointsThatOpensToItsPlaces)
 {
     auto* panel = window.findChild<QTreeWidget*>("spacing");

@@ -568,7 +568,7 @@ void CurveWindow::ShowMinima()
             places.push_back(minimum.volts);
         chart_->SetFalls(measuredShown_[k].curve, places);
         spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
-                            found ? std::optional((*found)[k]) : std::nullopt);
+                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor);
     }
 }
 

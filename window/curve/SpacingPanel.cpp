@@ -1,7 +1,9 @@
 #include "SpacingPanel.h"
 
+#include "labfile/GasMatch.h"
 #include "labfile/OrderFit.h"
 #include "measure/SignificantDigits.h"
+#include "tube/TubeWords.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -33,6 +35,32 @@ QIcon Swatch(QRgb colour, int size)
     painter.setBrush(QColor(colour));
     painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
     return QIcon(swatch);
+}
+
+sim::Gas TubeGas(labfile::FilledGas gas)
+{
+    switch (gas) {
+    case labfile::FilledGas::Mercury: return sim::Gas::Mercury;
+    case labfile::FilledGas::Argon: return sim::Gas::Argon;
+    case labfile::FilledGas::Neon: return sim::Gas::Neon;
+    }
+    return sim::Gas::Mercury;
+}
+
+QString FactorText(double factor)
+{
+    return QStringLiteral("\u00D7 ") + QLocale().toString(factor, 'g', 3);
+}
+
+// "Gas: Neon", or why none fits and what would.
+QString GasText(const labfile::GasReading& reading, double factor)
+{
+    if (reading.gas)
+        return SpacingPanel::tr("Gas: %1").arg(GasWord(TubeGas(*reading.gas)));
+    if (reading.otherGas)
+        return SpacingPanel::tr("kein Gas passt (%1); %2 ergibt %3")
+            .arg(FactorText(factor), FactorText(*reading.otherFactor), GasWord(TubeGas(*reading.otherGas)));
+    return SpacingPanel::tr("kein Gas passt (%1)").arg(FactorText(factor));
 }
 
 enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn };
@@ -105,16 +133,20 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 }
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
-                             const std::optional<std::vector<labfile::Minimum>>& minima)
+                             const std::optional<std::vector<labfile::Minimum>>& minima,
+                             std::optional<double> voltageFactor)
 {
     Row row;
     if (!minima) {
         row.missing = tr("Minima werden gesucht \u2026");
     } else {
-        if (const auto spacing = labfile::FitSpacing(*minima))
+        if (const auto spacing = labfile::FitSpacing(*minima)) {
             row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
-        else
+            if (voltageFactor)
+                row.gas = GasText(labfile::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
+        } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
+        }
         row.count = QString::number(minima->size());
         for (const labfile::Minimum& minimum : *minima) {
             const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
@@ -148,7 +180,10 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     // The places on demand: a row of each under the curve's, and in its tooltip.
     const bool expanded = shown->isExpanded();
     qDeleteAll(shown->takeChildren());
-    for (const QString& place : row.places) {
+    QStringList children = row.places;
+    if (!row.gas.isEmpty())
+        children.prepend(row.gas);
+    for (const QString& place : children) {
         auto* child = new QTreeWidgetItem(shown, {place});
         child->setFirstColumnSpanned(true);
         child->setForeground(NameColumn, shown->foreground(NameColumn));
@@ -158,6 +193,8 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
     if (!row.energy.isEmpty())
         lines << tr("E_a = %1, \u03BB/L = %2").arg(row.energy, row.share);
+    if (!row.gas.isEmpty())
+        lines << row.gas;
     lines << row.places;
     for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
         shown->setToolTip(column, lines.join(QLatin1Char('\n')));

@@ -28,7 +28,11 @@ public:
     // Shows an entry of a measured curve, named anew, with its minima and
     // their spacing, each to the digits its uncertainty allows; while they
     // are still looked for, says so.
-    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<labfile::Minimum>>& minima);
+    // A measured curve gives the factor its voltage column was read with:
+    // the row then says which gas the spacing fits, or which factor would
+    // make it fit one.
+    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<labfile::Minimum>>& minima,
+                   std::optional<double> voltageFactor = std::nullopt);
     void Hide(int entry);
     // The entry's curve is named anew.
     void SetName(int entry, const QString& curveName);
@@ -45,6 +49,7 @@ private:
         QString count;
         QString energy; // E_a with its uncertainty, where the minima give it
         QString share;  // lambda / L likewise
+        QString gas;    // which gas a measured curve's spacing fits
         QStringList places;
         QString missing;
     };
