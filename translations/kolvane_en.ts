@@ -501,6 +501,21 @@
     </message>
 </context>
 <context>
+    <name>OrderPlot</name>
+    <message>
+        <source>Abstand nach Ordnung</source>
+        <translation>Spacing by order</translation>
+    </message>
+    <message>
+        <source>Abstand %1: %2 V</source>
+        <translation>Spacing %1: %2 V</translation>
+    </message>
+    <message>
+        <source>E_a = %1 eV</source>
+        <translation>E_a = %1 eV</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStrip</name>
     <message>
         <source>Anregungsprofil</source>

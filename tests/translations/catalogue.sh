@@ -53,6 +53,7 @@ E_a
 %1 ± %2
 E_a = %1, λ/L = %2
 Gas: %1
+E_a = %1 eV
 EOF
 awk -v RS='</message>' '{
   source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)

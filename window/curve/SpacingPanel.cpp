@@ -1,5 +1,7 @@
 #include "SpacingPanel.h"
 
+#include "OrderPlot.h"
+
 #include "labfile/GasMatch.h"
 #include "labfile/OrderFit.h"
 #include "measure/SignificantDigits.h"
@@ -153,11 +155,13 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
             row.places << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
         }
         // The spacings by order, and the excitation energy read off them.
-        for (const labfile::OrderSpacing& spacing : labfile::SpacingsByOrder(*minima)) {
+        row.orderSpacings = labfile::SpacingsByOrder(*minima);
+        for (const labfile::OrderSpacing& spacing : row.orderSpacings) {
             const measure::Rounded rounded = measure::RoundToUncertainty(spacing.volts, spacing.uncertainty);
             row.places << tr("Abstand %1: %2 V").arg(spacing.order).arg(Localized(rounded.value));
         }
-        if (const auto fit = labfile::FitExcitation(*minima)) {
+        row.fit = labfile::FitExcitation(*minima);
+        if (const auto& fit = row.fit) {
             const measure::Rounded energy =
                 measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
             const measure::Rounded share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
@@ -187,6 +191,13 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
         auto* child = new QTreeWidgetItem(shown, {place});
         child->setFirstColumnSpanned(true);
         child->setForeground(NameColumn, shown->foreground(NameColumn));
+    }
+    // The spacings against their order with the line, under the places.
+    if (row.fit && row.orderSpacings.size() >= 2) {
+        auto* child = new QTreeWidgetItem(shown);
+        child->setFirstColumnSpanned(true);
+        setItemWidget(child, NameColumn,
+                      new OrderPlot(row.orderSpacings, *row.fit, shown->foreground(NameColumn).color()));
     }
     shown->setExpanded(expanded);
     QStringList lines{curveName};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labfile/Minima.h"
+#include "labfile/OrderFit.h"
 #include "measure/Falls.h"
 
 #include <QRgb>
@@ -50,6 +51,8 @@ private:
         QString energy; // E_a with its uncertainty, where the minima give it
         QString share;  // lambda / L likewise
         QString gas;    // which gas a measured curve's spacing fits
+        std::vector<labfile::OrderSpacing> orderSpacings;
+        std::optional<labfile::ExcitationFit> fit;
         QStringList places;
         QString missing;
     };

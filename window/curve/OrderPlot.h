@@ -1,0 +1,29 @@
+#pragma once
+
+#include "labfile/OrderFit.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+// A small plot of a curve's spacings against their order with the straight
+// line through them, whose value at n = 1/2 is the excitation energy: the
+// reading students make by hand, shown under the curve's row on demand.
+class OrderPlot final : public QWidget {
+    Q_OBJECT
+
+public:
+    OrderPlot(std::vector<labfile::OrderSpacing> spacings, const labfile::ExcitationFit& fit, QColor colour,
+              QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<labfile::OrderSpacing> spacings_;
+    labfile::ExcitationFit fit_;
+    QColor colour_;
+};
