@@ -40,7 +40,7 @@ void OrderPlot::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     const QFontMetrics metrics = fontMetrics();
     const QRectF plot = QRectF(rect()).adjusted(metrics.horizontalAdvance(QStringLiteral("00,00")) + 6,
-                                               metrics.height() / 2.0, -8, -metrics.height() - 6);
+                                                metrics.height() / 2.0, -8, -metrics.height() - 6);
     // From the line's start at n = 1/2 to the last order and a half.
     const double first = 0.5;
     const double last = spacings_.back().order + 0.5;
