@@ -619,10 +619,6 @@
         <translation>ΔU = %1</translation>
     </message>
     <message>
-        <source>E_a</source>
-        <translation>E_a</translation>
-    </message>
-    <message>
         <source>λ/L</source>
         <translation>λ/L</translation>
     </message>
@@ -639,16 +635,8 @@
         <translation>Spacing %1: %2 V</translation>
     </message>
     <message>
-        <source>%1 eV ± %2 eV</source>
-        <translation>%1 eV ± %2 eV</translation>
-    </message>
-    <message>
         <source>%1 ± %2</source>
         <translation>%1 ± %2</translation>
-    </message>
-    <message>
-        <source>E_a = %1, λ/L = %2</source>
-        <translation>E_a = %1, λ/L = %2</translation>
     </message>
     <message>
         <source>Gas: %1</source>
@@ -661,6 +649,14 @@
     <message>
         <source>kein Gas passt (%1)</source>
         <translation>no gas fits (%1)</translation>
+    </message>
+    <message>
+        <source>E_a/eV</source>
+        <translation>E_a/eV</translation>
+    </message>
+    <message>
+        <source>E_a = %1 eV, λ/L = %2</source>
+        <translation>E_a = %1 eV, λ/L = %2</translation>
     </message>
 </context>
 <context>

@@ -47,11 +47,10 @@ Neon
 Argon
 %1 %2 °C
 %1, U_K = %2 V
-E_a
 λ/L
-%1 eV ± %2 eV
 %1 ± %2
-E_a = %1, λ/L = %2
+E_a = %1 eV, λ/L = %2
+E_a/eV
 Gas: %1
 E_a = %1 eV
 EOF

@@ -7,10 +7,13 @@
 #include "measure/SignificantDigits.h"
 #include "tube/TubeWords.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,7 +79,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setColumnCount(5);
-    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E_a"), tr("\u03BB/L")});
+    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E_a/eV"), tr("\u03BB/L")});
     headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
     headerItem()->setToolTip(CountColumn, tr("Zahl der Abfälle oder Minima"));
     headerItem()->setToolTip(EnergyColumn, tr("Anregungsenergie aus den Abständen nach ihrer Ordnung"));
@@ -85,7 +88,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As wide as its columns: every row's numbers in sight.
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setMinimumWidth(220);
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
@@ -95,9 +98,29 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
         if (item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
     });
+    // Its widest is a share of the window it stands in, which may resize.
+    if (parent)
+        parent->installEventFilter(this);
     placeholder_ = new QTreeWidgetItem(this, {tr("noch keine Kennlinie")});
     placeholder_->setFirstColumnSpanned(true);
     placeholder_->setToolTip(NameColumn, placeholder_->text(NameColumn));
+}
+
+// As wide as its columns, but never more than two fifths of the curve's
+// window: the plot keeps the most of it, and the widest rows scroll.
+QSize SpacingPanel::sizeHint() const
+{
+    QSize hint = QTreeWidget::sizeHint();
+    if (parentWidget())
+        hint.setWidth(std::min(hint.width(), std::max(minimumWidth(), parentWidget()->width() * 2 / 5)));
+    return hint;
+}
+
+bool SpacingPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        updateGeometry();
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
@@ -165,7 +188,7 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
             const measure::Rounded energy =
                 measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
             const measure::Rounded share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
-            row.energy = tr("%1 eV \u00B1 %2 eV").arg(Localized(energy.value), Localized(energy.uncertainty));
+            row.energy = tr("%1 \u00B1 %2").arg(Localized(energy.value), Localized(energy.uncertainty));
             row.share = tr("%1 \u00B1 %2").arg(Localized(share.value), Localized(share.uncertainty));
         }
     }
@@ -203,7 +226,7 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     QStringList lines{curveName};
     lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
     if (!row.energy.isEmpty())
-        lines << tr("E_a = %1, \u03BB/L = %2").arg(row.energy, row.share);
+        lines << tr("E_a = %1 eV, \u03BB/L = %2").arg(row.energy, row.share);
     if (!row.gas.isEmpty())
         lines << row.gas;
     lines << row.places;

@@ -21,6 +21,9 @@ class SpacingPanel final : public QTreeWidget {
 public:
     explicit SpacingPanel(QWidget* parent = nullptr);
 
+    // As wide as its columns, at most two fifths of the window it stands in.
+    QSize sizeHint() const override;
+
     // One entry per curve, added once, in the order the curves are drawn.
     int AddEntry(const QString& curveName, QRgb colour);
     // Shows an entry with the falls of its curve (perhaps none yet), or
@@ -41,6 +44,9 @@ public:
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
     // fewer than three falls.
     static QString SpacingText(const std::optional<labfile::Spacing>& spacing);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What a row shows: its spacing, how many places, each place's line, and
