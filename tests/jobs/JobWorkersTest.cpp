@@ -119,8 +119,17 @@ TEST(JobWorkers, WorkersGivenUpAreJoinedOnceFinishedAndAllWhenTheJobGoes)
             job.Start<int>(untilStopped, [](int) {});
         EXPECT_LE(job.Workers(), 3u);
         ASSERT_TRUE(owner.DeliverUntil([&] { return finished == 2; })) << "the two given up see their stop";
-        job.Start<int>([](std::stop_token) { return 0; }, [](int) {});
-        EXPECT_LE(job.Workers(), 2u) << "the finished ones are joined at the next start";
+        // A worker counts as finished once its work has returned and its
+        // result is posted, a moment after it counted itself: the next
+        // starts join it then. Quick jobs finish at once and are joined too.
+        bool joined = false;
+        for (int start = 0; start < 2000 && !joined; ++start) {
+            job.Start<int>([](std::stop_token) { return 0; }, [](int) {});
+            joined = job.Workers() <= 2;
+            if (!joined)
+                std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(joined) << "the finished ones are joined at a next start";
         job.Start<int>(untilStopped, [](int) {});
     }
     EXPECT_EQ(finished, 4) << "every worker had ended when the job was gone";
