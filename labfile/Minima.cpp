@@ -197,6 +197,15 @@ bool LowestAround(const std::vector<double>& y, size_t i, size_t width)
                        [&](double v) { return v >= y[i]; });
 }
 
+// So many spacings as a whole number; a count no curve has (a gap of more
+// than a hundred, or none to be had where the places coincide) counts as
+// none, so that the numbers stay whole numbers for any file.
+int Spacings(double count)
+{
+    constexpr double Most = 100;
+    return count >= 0 && count <= Most ? static_cast<int>(count) : 0;
+}
+
 // Numbers counted by the spacing: the typical step is the mean of the
 // differences near the smallest, and each difference counts as so many steps.
 void Number(std::vector<Minimum>& minima)
@@ -222,9 +231,9 @@ void Number(std::vector<Minimum>& minima)
     // The first found is numbered by how many spacings lie below it: a first
     // minimum missed, or one too many, then shows in the numbers instead of
     // shifting them all. The contact potential, below a spacing, adds none.
-    minima[0].order = std::max(1, static_cast<int>(std::floor(minima[0].volts / step)));
+    minima[0].order = std::max(1, Spacings(std::floor(minima[0].volts / step)));
     for (size_t k = 1; k < minima.size(); ++k)
-        minima[k].order = minima[k - 1].order + std::max(1, static_cast<int>(std::lround(steps[k - 1] / step)));
+        minima[k].order = minima[k - 1].order + std::max(1, Spacings(std::round(steps[k - 1] / step)));
 }
 
 } // namespace
