@@ -8,12 +8,13 @@ namespace labfile {
 
 namespace {
 
-constexpr double WindowShare = 0.02; // the smoothing window, a share of the voltage range
-constexpr size_t SpikeWidth = 5;     // points in the median that takes out spikes
-constexpr size_t ClippedRun = 3;     // equal readings at an extreme in a row: clipped
-constexpr double NoiseTimes = 4;     // a minimum is deeper than this many standard deviations
-constexpr double DepthShare = 0.01;  // and deeper than this share of the current's range
-constexpr double FitShare = 0.3;     // the fit reaches this share of the way to the next maximum
+constexpr double WindowShare = 0.02;  // the smoothing window, a share of the voltage range
+constexpr size_t SpikeWidth = 5;      // points in the median that takes out spikes
+constexpr size_t ClippedRun = 3;      // equal readings at an extreme in a row: clipped
+constexpr double NoiseTimes = 4;      // a minimum is deeper than this many standard deviations
+constexpr double DepthShare = 0.01;   // and than this share of the current's range,
+constexpr double OwnDepthShare = 0.1; // or of its shoulders' height above the curve's foot
+constexpr double FitShare = 0.3;      // the fit reaches this share of the way to the next maximum
 constexpr size_t FewestFitPoints = 5;
 
 struct Point {
@@ -84,9 +85,9 @@ std::vector<bool> Clipped(const std::vector<double>& y)
 }
 
 // The noise of single points, from how far each lies off the cubic through
-// two neighbours on either side (by 1.39 times the noise): for points too
-// sparse for a median to tell noise from the curve. Clipped points tell
-// nothing.
+// two neighbours on either side (by 1.39 times the noise). A median of a few
+// points cannot tell it where the curve climbs steadily: it takes each point
+// for its own median. Clipped points tell nothing.
 double NeighbourScatter(const std::vector<double>& y, const std::vector<bool>& clipped)
 {
     std::vector<double> off;
@@ -206,15 +207,9 @@ int Spacings(double count)
     return count >= 0 && count <= Most ? static_cast<int>(count) : 0;
 }
 
-// Numbers counted by the spacing: the typical step is the mean of the
-// differences near the smallest, and each difference counts as so many steps.
-void Number(std::vector<Minimum>& minima)
+// The typical spacing of `minima`: the mean of the differences near the smallest.
+double TypicalStep(std::span<const Minimum> minima)
 {
-    if (minima.empty())
-        return;
-    minima[0].order = 1;
-    if (minima.size() < 2)
-        return;
     std::vector<double> steps;
     for (size_t k = 1; k < minima.size(); ++k)
         steps.push_back(minima[k].volts - minima[k - 1].volts);
@@ -227,13 +222,43 @@ void Number(std::vector<Minimum>& minima)
             ++count;
         }
     }
-    const double step = sum / count;
+    return sum / count;
+}
+
+// Below half a spacing no electron has yet gained the energy to excite an
+// atom, so a dip there is no collision's: noise at the foot of the curve, or
+// the tube settling as the ramp starts, whose current falls from the first
+// point on and may reach a little further. Each such first minimum is judged
+// by the spacing of those after it, which it cannot pull.
+void DropBeforeTheFirstSpacing(std::vector<Minimum>& minima, std::vector<bool>& fromStart)
+{
+    while (minima.size() >= 2) {
+        const double step =
+            minima.size() == 2 ? minima[1].volts - minima[0].volts : TypicalStep(std::span(minima).subspan(1));
+        const double reach = fromStart.front() ? step : step / 2;
+        if (!(minima[0].volts < reach))
+            return;
+        minima.erase(minima.begin());
+        fromStart.erase(fromStart.begin());
+    }
+}
+
+// Numbers counted by the spacing: each difference counts as so many typical steps.
+void Number(std::vector<Minimum>& minima)
+{
+    if (minima.empty())
+        return;
+    minima[0].order = 1;
+    if (minima.size() < 2)
+        return;
+    const double step = TypicalStep(minima);
     // The first found is numbered by how many spacings lie below it: a first
     // minimum missed, or one too many, then shows in the numbers instead of
     // shifting them all. The contact potential, below a spacing, adds none.
     minima[0].order = std::max(1, Spacings(std::floor(minima[0].volts / step)));
     for (size_t k = 1; k < minima.size(); ++k)
-        minima[k].order = minima[k - 1].order + std::max(1, Spacings(std::round(steps[k - 1] / step)));
+        minima[k].order =
+            minima[k - 1].order + std::max(1, Spacings(std::round((minima[k].volts - minima[k - 1].volts) / step)));
 }
 
 } // namespace
@@ -271,15 +296,12 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
         return {};
     const std::vector<double> smooth = Smoothed(despiked, width);
 
-    std::vector<double> deviations;
-    for (size_t i = 0; i < y.size(); ++i)
-        deviations.push_back(std::abs(y[i] - despiked[i]));
-    const double noise =
-        width < 3 ? NeighbourScatter(y, clipped) : 1.4826 * Median(deviations) / std::sqrt(static_cast<double>(width));
-    const auto [low, high] = std::ranges::minmax(smooth);
-    const double depth = std::max(NoiseTimes * noise, DepthShare * (high - low));
+    const double noise = NeighbourScatter(y, clipped) / std::sqrt(static_cast<double>(width));
+    const auto [foot, high] = std::ranges::minmax(smooth);
 
     std::vector<Minimum> minima;
+    std::vector<bool> fromStart; // its left shoulder is where the curve starts
+    const double startReach = points.front().volts + WindowShare * range;
     for (size_t i = 1; i + 1 < smooth.size(); ++i) {
         if (i % StopStride == 0 && stop.stop_requested())
             return {};
@@ -292,7 +314,12 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
         size_t right = i;
         for (size_t j = i + 1; j < smooth.size() && smooth[j] >= smooth[i]; ++j)
             right = smooth[j] > smooth[right] ? j : right;
-        if (std::min(smooth[left], smooth[right]) - smooth[i] < depth)
+        // Against its own shoulders, not the whole curve's range: the first
+        // minimum is shallow beside the later ones, and a clipped stretch
+        // says nothing of how high the curve went.
+        const double shoulder = std::min(smooth[left], smooth[right]);
+        const double share = std::min(DepthShare * (high - foot), OwnDepthShare * (shoulder - foot));
+        if (shoulder - smooth[i] < std::max(NoiseTimes * noise, share))
             continue;
         const double reach =
             FitShare * std::min(points[i].volts - points[left].volts, points[right].volts - points[i].volts);
@@ -307,7 +334,9 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
             minima.push_back({fit.vertex, fit.uncertainty, 0});
         else
             minima.push_back({points[i].volts, gap / 2, 0});
+        fromStart.push_back(points[left].volts <= startReach);
     }
+    DropBeforeTheFirstSpacing(minima, fromStart);
     Number(minima);
     return minima;
 }

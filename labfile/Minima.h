@@ -20,8 +20,11 @@ struct Minimum {
 // The minima of a measured curve (any order of points, any density): spikes
 // are taken out by a median, the curve is smoothed over a window fitted to
 // the density of its points, and a minimum counts where the current rises
-// again on both sides by more than the noise. Flat stretches at the lowest or
-// highest reading (a clipped input) hold no minimum. Each is then placed by a
+// again on both sides by more than the noise and by a share of its own
+// shoulders' height. Flat stretches at the lowest or highest reading (a
+// clipped input) hold no minimum and tell nothing of the noise. A dip below
+// the first spacing, where no electron can yet excite an atom (noise at the
+// foot, or the current settling as the ramp starts), is left out. Each is then placed by a
 // parabola fitted to the points around it. A stop requested ends the search
 // within a few milliseconds, with no minima.
 std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current,

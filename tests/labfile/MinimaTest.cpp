@@ -83,6 +83,68 @@ TEST(Minima, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
     EXPECT_NEAR(spacing->volts, Spacing, 0.05);
 }
 
+// A logger's curve: no current until the electrons get past the grid near
+// 2 V, then growing as the square of the voltage, dipping every Spacing
+// volts by `modulation`, with a minimum where `phase` + (k + ½) Spacing.
+double Grown(double volts, double phase, double modulation)
+{
+    const double grown = volts > 2 ? (volts - 2) * (volts - 2) / 784 : 0;
+    return grown * (1 + modulation * std::cos(2 * std::numbers::pi * (volts - phase) / Spacing));
+}
+
+// Its minima on a grid of 0.1 mV, below `ceiling`: worked out apart from the finder.
+std::vector<double> GrownMinima(double phase, double modulation, double ceiling)
+{
+    std::vector<double> minima;
+    constexpr double step = 1e-4;
+    for (double u = 2 + step; u < 30 - step; u += step) {
+        const double here = Grown(u, phase, modulation);
+        if (here < ceiling && here < Grown(u - step, phase, modulation) && here <= Grown(u + step, phase, modulation))
+            minima.push_back(u);
+    }
+    return minima;
+}
+
+TEST(Minima, AStartUpBurstIsNoMinimumAndAShallowFirstOneBesideAClippedStretchCounts)
+{
+    const struct {
+        const char* name;
+        double phase, modulation;
+        double burst;   // current at 0 V falling off over 0.4 V as the ramp starts
+        double ceiling; // where the amplifier saturates
+        double noise;
+    } rows[] = {
+        // Taken for the first minimum, the burst numbered the rest from 3
+        // and put the spacing at 4.84 V.
+        {"burst as the ramp starts", 4.75, 0.6, 0.3, 10, 0.001},
+        // Saturated for the rest of the sweep from 10.5 V on. The first
+        // minimum, 0.5 mA deep, was judged against the whole range; the
+        // saturated readings, which do not scatter, hid the noise of the rest.
+        {"shallow first minimum, then saturated", 2.3, 0.7, 0, 0.055, 1e-4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Noise random(5);
+        Sampled s;
+        for (int k = 0; k <= 600; ++k) {
+            const double u = 0.05 * k;
+            const double i = Grown(u, row.phase, row.modulation) + row.burst * std::exp(-u / 0.4) + random(row.noise);
+            s.volts.push_back(u);
+            s.current.push_back(std::min(i, row.ceiling));
+        }
+        const std::vector<double> truth = GrownMinima(row.phase, row.modulation, row.ceiling);
+        const auto minima = labfile::FindMinima(s.volts, s.current);
+        ASSERT_EQ(minima.size(), truth.size());
+        for (size_t k = 0; k < minima.size(); ++k) {
+            EXPECT_EQ(minima[k].order, static_cast<int>(k) + 1);
+            EXPECT_NEAR(minima[k].volts, truth[k], 0.1);
+        }
+        const auto spacing = labfile::FitSpacing(minima);
+        ASSERT_TRUE(spacing);
+        EXPECT_NEAR(spacing->volts, SlopeAgainstNumber(truth), 0.05);
+    }
+}
+
 TEST(Minima, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
 {
     // A simulated curve in 0.5 V steps, counting noise about 11 pA: the falls
