@@ -1,12 +1,14 @@
 // libFuzzer entry for measured lab files, as kolvane --analyze reads them:
 // any input comes back as an error with a line in the file, or as a table
 // whose columns all have a value for each row; the guess, the sweeps and the
-// minima then stay within the table and give finite numbers.
+// minima then stay within the table and give finite numbers. Each input is
+// read again with a delimiter and decimal mark told, as the import dialog may.
 #include "labfile/ColumnGuess.h"
 #include "labfile/Minima.h"
 #include "labfile/OrderFit.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
+#include "labfile/TextDecoding.h"
 #include "measure/SignificantDigits.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -61,19 +64,42 @@ void CheckTable(const labfile::Table& table)
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void CheckRead(const std::variant<labfile::Table, labfile::ImportError>& result, const std::string& text)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(text);
-    const auto result = labfile::ReadTable(in);
     if (const auto* error = std::get_if<labfile::ImportError>(&result)) {
         // UTF-16 has a line for every two bytes at most.
         Check(error->line >= 0 && error->line <= std::ssize(text) + 1);
         Check(!labfile::ImportErrorMessage(*error).empty());
     } else {
         CheckTable(std::get<labfile::Table>(result));
+    }
+}
+
+// The import dialog's delimiter and decimal mark, as the user may tell them.
+labfile::ReadChoices ChoicesOf(uint8_t byte)
+{
+    using labfile::Delimiter;
+    constexpr std::optional<Delimiter> delimiters[] = {std::nullopt, Delimiter::Tab, Delimiter::Semicolon,
+                                                       Delimiter::Comma, Delimiter::Spaces};
+    constexpr labfile::DecimalMark marks[] = {labfile::DecimalMark::Either, labfile::DecimalMark::Point,
+                                              labfile::DecimalMark::Comma};
+    return {delimiters[byte % 5], marks[(byte / 5) % 3]};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(text);
+    CheckRead(labfile::ReadTable(in), text);
+    // Told a layout, the same text read again: the choice comes from the last byte.
+    if (size > 0) {
+        labfile::TextDecoder decoder;
+        if (!decoder.Feed(text.substr(0, size - 1))) {
+            if (auto decoded = decoder.Finish(); auto* ok = std::get_if<labfile::DecodedText>(&decoded))
+                CheckRead(labfile::ReadTableText(*ok, {}, ChoicesOf(data[size - 1])), text);
+        }
     }
     return 0;
 }

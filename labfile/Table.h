@@ -5,6 +5,7 @@
 #include "TextLines.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,17 @@ struct TableLayout {
     TextEncoding encoding = TextEncoding::Utf8;
     LineEnd lineEnd = LineEnd::Lf;
     Delimiter delimiter = Delimiter::Comma;
+    DecimalMark decimal = DecimalMark::Either;
     std::vector<int64_t> headerLines; // names, then units; empty without a header
     std::vector<int64_t> noteLines;   // rows of numbers above the data that are not data
     int64_t firstDataLine = 0;
     int columns = 0;
+};
+
+// What the user told of a table's layout, in place of the guess.
+struct ReadChoices {
+    std::optional<Delimiter> delimiter;
+    DecimalMark decimal = DecimalMark::Either;
 };
 
 struct TableColumn {

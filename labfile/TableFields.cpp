@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace labfile {
 
@@ -50,6 +51,38 @@ size_t FieldEnd(std::string_view line, size_t start, Delimiter delimiter)
     return line.size();
 }
 
+// A number written with the decimal mark told, as a point-decimal one: the
+// other mark may only group the whole part's digits by threes ("1,500.5" or
+// "1.500,5"), as a spreadsheet writes thousands; anywhere else it makes the
+// field no number.
+std::optional<size_t> WithoutGrouping(std::string_view field, DecimalMark mark, std::array<char, 64>& out)
+{
+    const char decimal = static_cast<char>(mark);
+    const char grouping = mark == DecimalMark::Point ? ',' : '.';
+    const size_t digits = field.find_first_of("0123456789");
+    const size_t whole = std::min(field.find_first_of(std::string_view{&decimal, 1}), field.find_first_of("eE"));
+    size_t size = 0;
+    size_t run = 0; // digits since the last group mark
+    bool grouped = false;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == grouping) {
+            if (i > whole || digits == std::string_view::npos || i < digits || run == 0 || run > 3 ||
+                (grouped && run != 3))
+                return std::nullopt;
+            grouped = true;
+            run = 0;
+            continue;
+        }
+        if (i < whole)
+            run = c >= '0' && c <= '9' ? run + 1 : run;
+        out[size++] = c == decimal ? '.' : c;
+    }
+    if (grouped && run != 3)
+        return std::nullopt;
+    return size;
+}
+
 } // namespace
 
 void SplitFields(std::string_view line, Delimiter delimiter, std::vector<std::string_view>& fields)
@@ -77,14 +110,21 @@ void SplitFields(std::string_view line, Delimiter delimiter, std::vector<std::st
     }
 }
 
-ParsedNumber ParseNumber(std::string_view field)
+ParsedNumber ParseNumber(std::string_view field, DecimalMark mark)
 {
     // from_chars takes no plus sign.
     if (field.size() > 1 && field[0] == '+' && field[1] != '-' && field[1] != '+')
         field.remove_prefix(1);
     std::array<char, 64> copy;
-    if (std::ranges::count(field, ',') == 1 && field.find('.') == std::string_view::npos &&
-        field.size() <= copy.size()) {
+    if (mark != DecimalMark::Either) {
+        if (field.size() > copy.size())
+            return {};
+        const std::optional<size_t> size = WithoutGrouping(field, mark, copy);
+        if (!size)
+            return {};
+        field = std::string_view(copy.data(), *size);
+    } else if (std::ranges::count(field, ',') == 1 && field.find('.') == std::string_view::npos &&
+               field.size() <= copy.size()) {
         const auto end = std::replace_copy(field.begin(), field.end(), copy.begin(), ',', '.');
         field = std::string_view(copy.data(), static_cast<size_t>(end - copy.begin()));
     }

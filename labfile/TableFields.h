@@ -17,10 +17,15 @@ struct ParsedNumber {
     double value = 0;
 };
 
+// Which decimal mark a number has: either, as a file typed by hand may mix
+// them, or the one the user told.
+enum class DecimalMark : char { Either, Point = '.', Comma = ',' };
+
 // A number with a decimal point, or with a decimal comma where the field has
 // exactly one comma and no point: a file's decimal mark may change from line
-// to line when it was typed by hand. A plus sign and an exponent are taken.
-// NaN, infinity and values beyond a double are numbers, but not finite.
-ParsedNumber ParseNumber(std::string_view field);
+// to line when it was typed by hand. Told one mark, a field with the other is
+// no number. A plus sign and an exponent are taken. NaN, infinity and values
+// beyond a double are numbers, but not finite.
+ParsedNumber ParseNumber(std::string_view field, DecimalMark mark = DecimalMark::Either);
 
 } // namespace labfile

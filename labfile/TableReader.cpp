@@ -73,7 +73,7 @@ private:
                 row_[c] = Empty;
                 continue;
             }
-            const ParsedNumber parsed = ParseNumber(field);
+            const ParsedNumber parsed = ParseNumber(field, layout_.decimal);
             row_[c] = parsed.value;
             if (fault)
                 continue;
@@ -96,7 +96,7 @@ private:
     bool AnyNumber() const
     {
         for (const std::string_view field : fields_) {
-            if (ParseNumber(field).kind != ParsedNumber::None)
+            if (ParseNumber(field, layout_.decimal).kind != ParsedNumber::None)
                 return true;
         }
         return false;
@@ -123,9 +123,10 @@ private:
 
 } // namespace
 
-std::variant<Table, ImportError> ReadTableText(DecodedText decoded, std::stop_token stop)
+std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, std::stop_token stop,
+                                               const ReadChoices& choices)
 {
-    auto sniffed = SniffTable(decoded.text);
+    auto sniffed = SniffTable(decoded.text, choices);
     if (auto* error = std::get_if<ImportError>(&sniffed))
         return std::move(*error);
     SniffedTable& layout = std::get<SniffedTable>(sniffed);

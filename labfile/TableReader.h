@@ -16,8 +16,10 @@ namespace labfile {
 // and lines without any number (a header repeated between blocks) are
 // skipped; anything else that does not fit is an error naming its line, and
 // then nothing of the file is kept. A stop requested ends the reading within
-// a thousand lines, as Cancelled.
+// a thousand lines, as Cancelled. A delimiter or decimal mark the user told
+// takes the guess's place.
 std::variant<Table, ImportError> ReadTable(std::istream& in);
-std::variant<Table, ImportError> ReadTableText(DecodedText decoded, std::stop_token stop = {});
+std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, std::stop_token stop = {},
+                                               const ReadChoices& choices = {});
 
 } // namespace labfile

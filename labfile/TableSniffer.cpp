@@ -26,20 +26,24 @@ struct SampleLine {
 // A line's fields under one delimiter, and what they hold.
 struct Shape {
     std::vector<std::string_view> fields;
-    int numbers = 0;
-    int width = 0; // fields up to the last that is not empty
-    bool Data() const { return numbers >= 2; }
+    std::vector<bool> numbers; // which fields hold one
+    int count = 0;             // of numbers
+    int width = 0;             // fields up to the last that is not empty
+    bool Data() const { return count >= 2; }
+    bool Number(size_t c) const { return c < numbers.size() && numbers[c]; }
 };
 
-Shape ShapeOf(std::string_view line, Delimiter delimiter)
+Shape ShapeOf(std::string_view line, Delimiter delimiter, DecimalMark mark)
 {
     Shape shape;
     SplitFields(line, delimiter, shape.fields);
+    shape.numbers.assign(shape.fields.size(), false);
     for (size_t i = 0; i < shape.fields.size(); ++i) {
         if (shape.fields[i].empty())
             continue;
         shape.width = static_cast<int>(i) + 1;
-        shape.numbers += ParseNumber(shape.fields[i]).kind != ParsedNumber::None;
+        shape.numbers[i] = ParseNumber(shape.fields[i], mark).kind != ParsedNumber::None;
+        shape.count += shape.numbers[i];
     }
     return shape;
 }
@@ -78,7 +82,7 @@ std::variant<std::vector<SampleLine>, ImportError> TakeSample(std::string_view t
 // Tabs and semicolons never stand inside a number, so either wins when it
 // splits at least half as many lines into numbers as the best. Between commas
 // and blanks, the one that finds more numbers wins.
-Delimiter ChooseDelimiter(const std::vector<SampleLine>& sample)
+Delimiter ChooseDelimiter(const std::vector<SampleLine>& sample, DecimalMark mark)
 {
     std::array<int64_t, Delimiters.size()> dataLines{};
     std::array<int64_t, Delimiters.size()> numbers{};
@@ -86,10 +90,10 @@ Delimiter ChooseDelimiter(const std::vector<SampleLine>& sample)
         if (line.comment)
             continue;
         for (size_t d = 0; d < Delimiters.size(); ++d) {
-            const Shape shape = ShapeOf(line.text, Delimiters[d]);
+            const Shape shape = ShapeOf(line.text, Delimiters[d], mark);
             if (shape.Data()) {
                 ++dataLines[d];
-                numbers[d] += shape.numbers;
+                numbers[d] += shape.count;
             }
         }
     }
@@ -101,14 +105,14 @@ Delimiter ChooseDelimiter(const std::vector<SampleLine>& sample)
     return numbers[3] > numbers[2] ? Delimiter::Spaces : Delimiter::Comma;
 }
 
-ImportError NoTableError(const std::vector<SampleLine>& sample)
+ImportError NoTableError(const std::vector<SampleLine>& sample, DecimalMark mark)
 {
     if (sample.empty())
         return {ImportFault::Empty, 0, {}};
     for (const SampleLine& line : sample) {
         for (const Delimiter delimiter : Delimiters) {
-            const Shape shape = ShapeOf(line.text, delimiter);
-            if (!line.comment && shape.numbers == 1 && shape.width == 1)
+            const Shape shape = ShapeOf(line.text, delimiter, mark);
+            if (!line.comment && shape.count == 1 && shape.width == 1)
                 return {ImportFault::OneColumn, 0, {}};
         }
     }
@@ -155,7 +159,7 @@ std::vector<bool> NumericColumns(const std::vector<const Shape*>& rows, int colu
         for (const Shape* row : rows) {
             if (static_cast<size_t>(c) < row->fields.size() && !row->fields[c].empty()) {
                 ++filled;
-                numbers += IsNumber(row->fields[c]);
+                numbers += row->Number(static_cast<size_t>(c));
             }
         }
         numeric[c] = 10 * numbers >= 9 * filled;
@@ -168,10 +172,9 @@ std::vector<bool> NumericColumns(const std::vector<const Shape*>& rows, int colu
 bool IsNoteRow(const Shape& row, const std::vector<const Shape*>& below, const std::vector<bool>& numeric)
 {
     for (size_t c = 0; c < numeric.size(); ++c) {
-        if (!numeric[c] || (c < row.fields.size() && IsNumber(row.fields[c])))
+        if (!numeric[c] || row.Number(c))
             continue;
-        const bool filledBelow =
-            std::ranges::all_of(below, [&](const Shape* r) { return c < r->fields.size() && IsNumber(r->fields[c]); });
+        const bool filledBelow = std::ranges::all_of(below, [&](const Shape* r) { return r->Number(c); });
         if (filledBelow && !below.empty())
             return true;
     }
@@ -263,7 +266,7 @@ bool IsBlankLine(std::string_view line)
     return line.find_first_not_of(" \t\r,;\"") == std::string_view::npos;
 }
 
-std::variant<SniffedTable, ImportError> SniffTable(std::string_view text)
+std::variant<SniffedTable, ImportError> SniffTable(std::string_view text, const ReadChoices& choices)
 {
     SniffedTable table;
     table.layout.lineEnd = LineEndOf(text);
@@ -272,15 +275,17 @@ std::variant<SniffedTable, ImportError> SniffTable(std::string_view text)
         return std::move(*error);
     const auto& sample = std::get<std::vector<SampleLine>>(taken);
 
-    const Delimiter delimiter = ChooseDelimiter(sample);
+    const DecimalMark mark = choices.decimal;
+    const Delimiter delimiter = choices.delimiter.value_or(ChooseDelimiter(sample, mark));
     table.layout.delimiter = delimiter;
+    table.layout.decimal = mark;
     std::vector<Shape> shapes;
     shapes.reserve(sample.size());
     for (const SampleLine& line : sample)
-        shapes.push_back(ShapeOf(line.text, delimiter));
+        shapes.push_back(ShapeOf(line.text, delimiter, mark));
     const auto first = FirstDataLine(sample, shapes);
     if (!first)
-        return NoTableError(sample);
+        return NoTableError(sample, mark);
 
     std::vector<const Shape*> rows;
     std::vector<size_t> rowIndex;

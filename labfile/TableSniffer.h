@@ -20,7 +20,9 @@ struct SniffedTable {
     std::vector<bool> numeric;       // one per column
 };
 
-std::variant<SniffedTable, ImportError> SniffTable(std::string_view text);
+// A delimiter told is taken as it is; a decimal mark told decides which
+// fields are numbers.
+std::variant<SniffedTable, ImportError> SniffTable(std::string_view text, const ReadChoices& choices = {});
 
 // A comment line: '#', '%' or '//' first.
 bool IsCommentLine(std::string_view line);

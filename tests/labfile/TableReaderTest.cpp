@@ -101,6 +101,62 @@ private:
     std::function<char()> next_;
 };
 
+// What the user tells of the delimiter and the decimal mark takes the
+// guess's place: the columns and numbers come out as the file meant them.
+TEST(TableReader, TheDelimiterAndTheDecimalMarkToldAreTaken)
+{
+    using labfile::DecimalMark;
+    using labfile::Delimiter;
+    const struct {
+        const char* name;
+        std::string text;
+        labfile::ReadChoices told;
+        Delimiter delimiter;
+        std::vector<double> first; // each column's value in the first row
+    } rows[] = {
+        // Guessed, the commas would split "0,5 1,25" into three fields.
+        {"blanks between decimal commas",
+         "U I\n0,5 1,25\n1,0 2,50\n1,5 3,75\n",
+         {Delimiter::Spaces, {}},
+         Delimiter::Spaces,
+         {0.5, 1.25}},
+        // Guessed, "1,500" is 1.5: the comma taken for a decimal mark.
+        {"thousands grouped by commas",
+         "\"U/mV\";\"I/pA\"\n\"1,500\";\"12.5\"\n\"2,000\";\"13\"\n\"2,500\";\"14\"\n",
+         {{}, DecimalMark::Point},
+         Delimiter::Semicolon,
+         {1500, 12.5}},
+        {"thousands grouped by points",
+         "U;I\n1.500,5;2\n2.000;3\n2.500;4\n",
+         {{}, DecimalMark::Comma},
+         Delimiter::Semicolon,
+         {1500.5, 2}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto guessed = Read(row.text);
+        const auto told = labfile::ReadTableText({row.text}, {}, row.told);
+        ASSERT_TRUE(std::holds_alternative<Table>(told));
+        const Table& table = std::get<Table>(told);
+        EXPECT_EQ(table.layout.delimiter, row.delimiter);
+        ASSERT_EQ(table.columns.size(), row.first.size());
+        for (size_t c = 0; c < row.first.size(); ++c) {
+            ASSERT_TRUE(table.columns[c].numeric) << c;
+            EXPECT_DOUBLE_EQ(table.columns[c].values[0], row.first[c]) << c;
+        }
+        // The guess alone reads something else.
+        const auto* plain = std::get_if<Table>(&guessed);
+        EXPECT_TRUE(!plain || plain->columns.size() != row.first.size() || !plain->columns[0].numeric ||
+                    plain->columns[0].values[0] != row.first[0]);
+    }
+
+    // Told a point, a decimal comma makes a field no number: with one number
+    // a line, there is no table.
+    const auto strict = labfile::ReadTableText({"U;I\n1;2,5\n2;3,5\n3;4,5\n"}, {}, {{}, DecimalMark::Point});
+    ASSERT_TRUE(std::holds_alternative<ImportError>(strict));
+    EXPECT_EQ(std::get<ImportError>(strict).fault, ImportFault::NoTable);
+}
+
 TEST(TableReader, StopsAtTheSizeLimitAndAtTheFirstPieceOfRandomBytes)
 {
     std::mt19937 engine(5);
