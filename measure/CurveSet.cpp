@@ -156,6 +156,7 @@ CurveName CurveSet::SweptName(size_t index) const
 {
     const Swept& named = swept_[index];
     CurveName name{CurveName::Kind::Retarding, named.tenths / 10.0, 0};
+    name.besideMeasured = named.besideMeasured;
     if (!AnyRealistic())
         return name;
     name.tube = named.tube;
@@ -201,8 +202,10 @@ Curve CurveSet::Simulated() const
 void CurveSet::Clear()
 {
     runs_.clear();
-    for (Swept& swept : swept_)
+    for (Swept& swept : swept_) {
         swept.points.clear();
+        swept.besideMeasured = false;
+    }
     SetMeasured({}, measuredUnit_);
 }
 

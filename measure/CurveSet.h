@@ -37,6 +37,8 @@ struct CurveName {
     // Whether the retarding voltage is named: where several are shown, or
     // where the tube does not name the curve.
     bool retardingNamed = true;
+    // A simulation swept beside a measured curve.
+    bool besideMeasured = false;
 
     bool operator==(const CurveName&) const = default;
 };
@@ -52,7 +54,8 @@ public:
     struct Swept {
         int tenths = sim::StandardRetardingPosition;
         sim::TubeSettings tube{};
-        Curve points; // by voltage
+        Curve points;              // by voltage
+        bool besideMeasured = false; // swept as the simulation beside a measured curve
     };
     using MeasuredCurves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
     using Minima = std::vector<std::vector<labfile::Minimum>>;
@@ -78,6 +81,8 @@ public:
     void AddSweptPoint(size_t index, const CurvePoint& point);
     // A whole pass of a sweep: the curve.
     void SetSweptPoints(size_t index, Curve points) { swept_[index].points = std::move(points); }
+    // The swept curve is the simulation beside a measured curve, and named so.
+    void MarkBesideMeasured(size_t index) { swept_[index].besideMeasured = true; }
     const std::vector<Swept>& SweptCurves() const { return swept_; }
 
     // The measured curves chosen in an import, in place of the last; their

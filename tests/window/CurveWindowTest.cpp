@@ -23,7 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -249,9 +249,9 @@ TEST_F(CurveWindowTest, TheImportDialogShowsTheGuessAndTakesTheUsersChoice)
     EXPECT_EQ(Shown(*dialog, "currentColumn"), "Spalte 3: I/nA");
     EXPECT_EQ(Shown(*dialog, "voltageFactor"), "× 10");
     EXPECT_EQ(Shown(*dialog, "currentUnit"), "nA");
-    auto* preview = dialog->findChild<QTableWidget*>("preview");
+    const QAbstractItemModel* preview = dialog->findChild<QTableView*>("preview")->model();
     EXPECT_EQ(preview->rowCount(), 61);
-    EXPECT_EQ(preview->item(2, 1)->text(), QLocale().toString(0.1, 'g', 12)) << "the table as read";
+    EXPECT_EQ(preview->index(2, 1).data().toString(), QLocale().toString(0.1, 'g', 12)) << "the table as read";
 
     // The other current column: its unit comes from its header.
     Pick(*dialog, "currentColumn", "Spalte 4: Ref/pA");
@@ -269,6 +269,48 @@ TEST_F(CurveWindowTest, TheImportDialogShowsTheGuessAndTakesTheUsersChoice)
         EXPECT_EQ(drawn[k].y(), -(k % 7));
     }
     EXPECT_EQ(MeasuredAxisTitle(), "Messung (Datei) I in pA");
+}
+
+// The dialog shows every row of the table, and reads it again with the
+// delimiter or decimal mark the user tells, guessing the columns anew; a
+// choice that makes no table says so and leaves the table as it was.
+TEST_F(CurveWindowTest, TheImportDialogShowsTheWholeTableAndReadsItAgainAsTold)
+{
+    // Blanks between decimal commas: the guess splits at the commas.
+    QByteArray text = "U I\n";
+    for (int k = 0; k < 250; ++k)
+        text +=
+            QByteArray::number(k / 10) + ',' + QByteArray::number(k % 10) + ' ' + QByteArray::number(k % 7) + ",5\n";
+    Put(dir.filePath("leerzeichen.txt"), text);
+    ImportDialog* dialog = Read(dir.filePath("leerzeichen.txt"));
+    ASSERT_NE(dialog, nullptr);
+    const QAbstractItemModel& table = *dialog->findChild<QTableView*>("preview")->model();
+    EXPECT_EQ(table.rowCount(), 250) << "every row, not the first hundred";
+    EXPECT_EQ(table.headerData(249, Qt::Vertical).toString(), "Zeile 251");
+    EXPECT_EQ(Shown(*dialog, "delimiter"), "erkannt: Komma");
+    EXPECT_EQ(table.columnCount(), 3);
+
+    Pick(*dialog, "delimiter", "Leerzeichen");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 60000));
+    EXPECT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.index(13, 0).data().toString(), QLocale().toString(1.3, 'g', 12));
+    EXPECT_EQ(table.index(13, 1).data().toString(), QLocale().toString(6.5, 'g', 12));
+    EXPECT_EQ(Shown(*dialog, "voltageColumn"), "Spalte 1: U");
+    EXPECT_EQ(Shown(*dialog, "currentColumn"), "Spalte 2: I");
+
+    // A decimal point told: no field holds two numbers, so there is no table.
+    Pick(*dialog, "decimalMark", "Punkt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 60000));
+    EXPECT_TRUE(dialog->findChild<QLabel*>("found")->text().contains("Die Tabelle bleibt, wie sie war."))
+        << dialog->findChild<QLabel*>("found")->text().toStdString();
+    EXPECT_EQ(Shown(*dialog, "decimalMark"), "Punkt oder Komma");
+    EXPECT_EQ(Shown(*dialog, "delimiter"), "Leerzeichen");
+    EXPECT_EQ(table.columnCount(), 2);
+    Load(*dialog);
+    const QList<QPointF> drawn = Drawn("Messung (Datei)");
+    ASSERT_EQ(drawn.size(), 250);
+    EXPECT_DOUBLE_EQ(drawn[13].x(), 1.3);
+    EXPECT_DOUBLE_EQ(drawn[13].y(), 6.5);
 }
 
 // A long table with a retarding-voltage column opens as a family, one curve
@@ -506,19 +548,22 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
     EXPECT_EQ(swept.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 140, 20}));
 }
 
-// A measured curve's row says which gas its spacing fits, and where none
-// does at the voltage factor chosen, which factor would make it fit: a neon
-// curve typed in at twice its volts under "U/2", read as U x 2. It gives the
-// excitation energy read off its spacings by order, too.
+// A measured curve's row, and the import dialog before it, say which gas
+// its spacing fits, and where none does at the voltage factor chosen, which
+// factor would make it fit: a neon curve typed in at twice its volts under
+// "U/2", read as U x 2. The row gives the excitation energy read off its
+// spacings by order, too. Only a curve of a known gas has a simulation
+// beside it.
 TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
 {
     const struct {
         const char* header;
         double written; // per volt
         const char* said;
+        bool beside;
     } rows[] = {
-        {"U/V;I/nA\n", 1, "Gas: Neon"},
-        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon"},
+        {"U/V;I/nA\n", 1, "Gas: Neon", true},
+        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.header);
@@ -533,12 +578,15 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
         Put(dir.filePath("neon.csv"), text);
         ImportDialog* dialog = Read(dir.filePath("neon.csv"));
         ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 60000));
+        EXPECT_EQ(dialog->findChild<QLabel*>("gas")->text(), QString::fromUtf8(row.said));
         Load(*dialog);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
         const QStringList panel = SpacingRows(window);
         ASSERT_FALSE(panel.isEmpty());
         EXPECT_TRUE(panel.back().contains(QString::fromUtf8(row.said))) << panel.back().toStdString();
         EXPECT_TRUE(panel.back().contains(QStringLiteral("E_a = "))) << panel.back().toStdString();
+        EXPECT_EQ(MenuAction("Simulation &dazu")->isEnabled(), row.beside);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
+#include "measure/SimulatedMinima.h"
 #include "tube/TubeWords.h"
 
 #include <QAction>
@@ -99,6 +100,10 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
     sweepButton->setObjectName(QStringLiteral("sweepButton"));
     BindButton(*sweepButton, *actions_.sweep);
     controls->addWidget(sweepButton);
+    auto* besideButton = new QPushButton(this);
+    besideButton->setObjectName(QStringLiteral("besideButton"));
+    BindButton(*besideButton, *actions_.beside);
+    controls->addWidget(besideButton);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 1000);
     progress_->setAccessibleName(tr("Fortschritt der Aufnahme"));
@@ -172,6 +177,11 @@ void CurveWindow::MakeActions()
         make(tr("Temperatursc&har aufnehmen"),
              tr("Misst die Kennlinie der Quecksilberröhre im realistischen Modell bei 140, 160, 180 und 200 °C"),
              [this] { StartTemperatures(); });
+    actions_.beside = make(tr("Simulation &dazu"),
+                           tr("Simuliert die Röhre des Gases, zu dem die gemessene Kurve passt, über ihre Spannungen, "
+                              "mit der Kontaktspannung aus ihrem ersten Minimum"),
+                           [this] { StartBesideMeasured(); });
+    actions_.beside->setEnabled(false);
     actions_.cancel =
         make(tr("Aufnahme a&bbrechen"), tr("Bricht die Aufnahme der Kennlinie ab"), &CurveWindow::CancelSweep);
     actions_.cancel->setEnabled(false);
@@ -188,7 +198,8 @@ QMenuBar* CurveWindow::MakeMenus()
     file->addSeparator();
     file->addAction(actions_.close);
     QMenu* measure = bar->addMenu(tr("&Messung"));
-    measure->addActions({actions_.sweep, actions_.family, actions_.temperatures, actions_.cancel, actions_.clear});
+    measure->addActions({actions_.sweep, actions_.family, actions_.temperatures, actions_.beside, actions_.cancel,
+                         actions_.clear});
     return bar;
 }
 
@@ -257,9 +268,15 @@ void CurveWindow::StartSweep(std::optional<measure::SweepPlan> plan)
         return;
     sweeping_ = plan ? *plan : PlanAt(curves_.PresentRetarding(), curves_.PresentTube());
     runner_.Start(sweeping_);
+    SweepStarted();
+}
+
+void CurveWindow::SweepStarted()
+{
     actions_.sweep->setEnabled(false);
     actions_.family->setEnabled(false);
     actions_.temperatures->setEnabled(false);
+    actions_.beside->setEnabled(false);
     actions_.cancel->setEnabled(true);
     progress_->setValue(0);
     progress_->show();
@@ -307,6 +324,41 @@ void CurveWindow::StartTemperatures()
         plans.push_back(PlanAt(curves_.PresentRetarding(), mercury));
     }
     StartFamilyOf(std::move(plans));
+}
+
+void CurveWindow::StartBesideMeasured()
+{
+    if (runner_.Running())
+        return;
+    looking_ = measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+    if (!looking_)
+        return;
+    sweeping_ = measure::ReferencePlan(*looking_);
+    runner_.Start(sweeping_, SweepRunner::Passes::CoarseOnly);
+    SweepStarted();
+}
+
+void CurveWindow::ReferenceDone(const measure::SweepResult& result)
+{
+    const measure::BesideMeasured beside = *looking_;
+    looking_.reset();
+    const std::optional<int32_t> contact =
+        result.complete ? measure::ContactTenthsBeside(beside, measure::SimulatedMinima(result.points)) : std::nullopt;
+    if (!contact) {
+        if (result.complete)
+            ShowError(tr("Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt."));
+        SweepEnded();
+        return;
+    }
+    sweeping_ = measure::PlanBeside(beside, *contact);
+    curves_.MarkBesideMeasured(curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube));
+    runner_.Start(sweeping_);
+}
+
+void CurveWindow::EnableBeside()
+{
+    actions_.beside->setEnabled(!runner_.Running() &&
+                                measure::BesideMeasuredOf(curves_, curves_.PresentRetarding()).has_value());
 }
 
 void CurveWindow::CancelSweep()
@@ -369,6 +421,8 @@ void CurveWindow::NameCurves()
 
 void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
 {
+    if (looking_)
+        return;
     const size_t index = curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube);
     curves_.AddSweptPoint(index, point);
     ShowSwept(index);
@@ -376,6 +430,10 @@ void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
 
 void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
 {
+    if (looking_) {
+        ReferenceDone(result);
+        return;
+    }
     // A complete pass is the curve; a cancelled one leaves what its points
     // have already put in.
     if (result.complete) {
@@ -403,16 +461,21 @@ void CurveWindow::SweepEnded()
     actions_.family->setEnabled(true);
     actions_.temperatures->setEnabled(true);
     actions_.cancel->setEnabled(false);
+    EnableBeside();
 }
 
 void CurveWindow::Clear()
 {
+    // The quick look at contact 0 was for a measured curve now gone.
+    if (looking_)
+        runner_.Cancel();
     import_->CancelMinima();
     curves_.Clear();
     for (size_t k = 0; k < curves_.SweptCurves().size(); ++k)
         ShowSwept(k);
     ShowMeasured();
     ShowRuns();
+    EnableBeside();
     emit Cleared();
 }
 
@@ -426,7 +489,8 @@ QString CurveWindow::Name(const measure::CurveName& name) const
         parts << TubeName(*name.tube);
         if (name.retardingNamed)
             parts << tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
-        return parts.join(QStringLiteral(", "));
+        const QString named = parts.join(QStringLiteral(", "));
+        return name.besideMeasured ? tr("Simulation zur Messung: %1").arg(named) : named;
     }
     switch (name.kind) {
     case Kind::Retarding: return tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
@@ -528,6 +592,8 @@ bool CurveWindow::FindingMinima() const
 
 void CurveWindow::TakeMeasured(MeasuredImport chosen)
 {
+    if (looking_)
+        runner_.Cancel();
     curves_.SetMeasured(std::move(chosen.curves), chosen.unit);
     ShowMeasured();
     ShowMinima();
@@ -570,6 +636,7 @@ void CurveWindow::ShowMinima()
         spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
                             found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor);
     }
+    EnableBeside();
 }
 
 void CurveWindow::ShowError(const QString& text)

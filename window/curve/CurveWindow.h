@@ -2,6 +2,7 @@
 
 #include "CurveChart.h"
 #include "SweepRunner.h"
+#include "measure/BesideMeasured.h"
 #include "measure/CurvePoint.h"
 #include "measure/CurveSet.h"
 #include "measure/Sweep.h"
@@ -67,6 +68,10 @@ public:
     // FamilyTemperatures, one after another, each its own curve.
     void StartTemperatures();
     static constexpr int FamilyTemperatures[] = {140, 160, 180, 200};
+    // "Simulation dazu": the realistic tube of the gas a measured curve's
+    // spacing fits, swept beside it over its voltages, with the contact
+    // potential that lays the model's first minimum onto the measured one.
+    void StartBesideMeasured();
     void CancelSweep();
     bool Sweeping() const;
 
@@ -109,7 +114,12 @@ private:
     measure::SweepPlan PlanAt(int tenths, const sim::TubeSettings& tube) const;
     // Sweeps the plans one after another.
     void StartFamilyOf(std::vector<measure::SweepPlan> plans);
+    void SweepStarted();
     void SweepEnded();
+    // The contact potential found by the quick look at contact 0, then the sweep beside the measured curve.
+    void ReferenceDone(const measure::SweepResult& result);
+    // Whether "Simulation dazu" has a measured curve to go beside, and no sweep runs.
+    void EnableBeside();
     // Each curve named anew by what sets it apart from the others shown.
     void NameCurves();
     void ShowProgress();
@@ -141,6 +151,7 @@ private:
         QAction* sweep;
         QAction* family;
         QAction* temperatures;
+        QAction* beside;
         QAction* cancel;
         QAction* clear;
     };
@@ -161,6 +172,8 @@ private:
     std::vector<Shown> measuredShown_;
     std::vector<measure::SweepPlan> familyToSweep_; // what a family has still to do, the next last
     measure::SweepPlan sweeping_;                   // the sweep going on
+    // The measured curve "Simulation dazu" goes beside, while the quick look at contact 0 runs.
+    std::optional<measure::BesideMeasured> looking_;
     std::function<measure::Curve()> runPoints_;
     SweepRunner runner_;
 };

@@ -2,7 +2,6 @@
 
 #include "OrderPlot.h"
 
-#include "labfile/GasMatch.h"
 #include "labfile/OrderFit.h"
 #include "measure/SignificantDigits.h"
 #include "tube/TubeWords.h"
@@ -40,32 +39,6 @@ QIcon Swatch(QRgb colour, int size)
     painter.setBrush(QColor(colour));
     painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
     return QIcon(swatch);
-}
-
-sim::Gas TubeGas(labfile::FilledGas gas)
-{
-    switch (gas) {
-    case labfile::FilledGas::Mercury: return sim::Gas::Mercury;
-    case labfile::FilledGas::Argon: return sim::Gas::Argon;
-    case labfile::FilledGas::Neon: return sim::Gas::Neon;
-    }
-    return sim::Gas::Mercury;
-}
-
-QString FactorText(double factor)
-{
-    return QStringLiteral("\u00D7 ") + QLocale().toString(factor, 'g', 3);
-}
-
-// "Gas: Neon", or why none fits and what would.
-QString GasText(const labfile::GasReading& reading, double factor)
-{
-    if (reading.gas)
-        return SpacingPanel::tr("Gas: %1").arg(GasWord(TubeGas(*reading.gas)));
-    if (reading.otherGas)
-        return SpacingPanel::tr("kein Gas passt (%1); %2 ergibt %3")
-            .arg(FactorText(factor), FactorText(*reading.otherFactor), GasWord(TubeGas(*reading.otherGas)));
-    return SpacingPanel::tr("kein Gas passt (%1)").arg(FactorText(factor));
 }
 
 enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn };
@@ -168,7 +141,7 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
         if (const auto spacing = labfile::FitSpacing(*minima)) {
             row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
             if (voltageFactor)
-                row.gas = GasText(labfile::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
+                row.gas = GasReadingText(labfile::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
         } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
         }

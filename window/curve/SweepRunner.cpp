@@ -31,12 +31,13 @@ SweepRunner::~SweepRunner()
         thread_.join();
 }
 
-void SweepRunner::Start(const measure::SweepPlan& plan)
+void SweepRunner::Start(const measure::SweepPlan& plan, Passes passes)
 {
     if (Running())
         return;
     if (thread_.joinable())
         thread_.join();
+    passes_ = passes;
     sweep_ = std::make_unique<measure::Sweep>(plan);
     thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
@@ -65,7 +66,7 @@ void SweepRunner::Work(std::stop_token stop)
                 QMetaObject::invokeMethod(
                     this, [this, point] { onPointDone_(point); }, Qt::QueuedConnection);
             });
-        const bool last = pass == measure::Pass::Refined || !result.complete;
+        const bool last = pass == measure::Pass::Refined || passes_ == Passes::CoarseOnly || !result.complete;
         QMetaObject::invokeMethod(
             this,
             [this, result = std::move(result), last] {

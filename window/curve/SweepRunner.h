@@ -26,7 +26,9 @@ public:
     SweepRunner(PassDone onPassDone, PointDone onPointDone);
     ~SweepRunner() override;
 
-    void Start(const measure::SweepPlan& plan);
+    // Both passes, or only the coarse one where a quick look is enough.
+    enum class Passes { Both, CoarseOnly };
+    void Start(const measure::SweepPlan& plan, Passes passes = Passes::Both);
     void Cancel();
     bool Running() const { return sweep_ != nullptr; }
     // Share of the work done, 0 .. 1; 0 when nothing runs.
@@ -43,6 +45,7 @@ private:
     PassDone onPassDone_;
     PointDone onPointDone_;
     std::unique_ptr<measure::Sweep> sweep_;
+    Passes passes_ = Passes::Both;
     std::atomic<bool> animating_{false};
     std::jthread thread_;
 };

@@ -1,7 +1,11 @@
 #include "ImportDialog.h"
 
+#include "ImportErrorText.h"
+#include "TableModel.h"
 #include "UnitSymbol.h"
+#include "labfile/GasMatch.h"
 #include "labfile/MeasuredCurves.h"
+#include "tube/TubeWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,9 +29,25 @@ namespace {
 constexpr double Factors[] = {1, 2, 10}; // what an amplifier's voltage output divides by
 constexpr int OtherFactor = 3;           // the factor box's item "andere"
 
-QString Number(double value)
+using labfile::DecimalMark;
+using labfile::Delimiter;
+constexpr Delimiter Delimiters[] = {Delimiter::Tab, Delimiter::Semicolon, Delimiter::Comma, Delimiter::Spaces};
+constexpr DecimalMark Marks[] = {DecimalMark::Point, DecimalMark::Comma};
+
+QString DelimiterWord(Delimiter delimiter)
 {
-    return std::isnan(value) ? QString() : QLocale().toString(value, 'g', 12);
+    switch (delimiter) {
+    case Delimiter::Tab: return ImportDialog::tr("Tabulator");
+    case Delimiter::Semicolon: return ImportDialog::tr("Semikolon");
+    case Delimiter::Comma: return ImportDialog::tr("Komma");
+    case Delimiter::Spaces: return ImportDialog::tr("Leerzeichen");
+    }
+    return {};
+}
+
+QString MarkWord(DecimalMark mark)
+{
+    return mark == DecimalMark::Point ? ImportDialog::tr("Punkt") : ImportDialog::tr("Komma");
 }
 
 int IndexOfData(const QComboBox& box, const QVariant& data)
@@ -42,18 +62,28 @@ struct ImportDialog::Sweeps {
 };
 
 ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget* parent)
-    : QDialog(parent), loaded_(std::move(loaded)), sweeps_(std::make_unique<Sweeps>())
+    : QDialog(parent), loaded_(std::move(loaded)), sweeps_(std::make_unique<Sweeps>()),
+      reread_([this](LoadResult result) { Reread(std::move(result)); }),
+      gasSearch_([this](MinimaSearch::Minima minima) {
+          const std::optional<labfile::Spacing> spacing =
+              minima.empty() ? std::nullopt : labfile::FitSpacing(minima.front());
+          writtenSpacing_ = spacing ? std::optional(spacing->volts) : std::nullopt;
+          ShowGas();
+      })
 {
     setWindowTitle(tr("Messkurve importieren: %1").arg(fileName));
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Die Datei, wie sie gelesen wurde (die ersten %1 Zeilen):").arg(PreviewRows)));
+    layout->addWidget(MakeLayoutChoices());
     layout->addWidget(MakePreview(), 1);
     layout->addWidget(MakeChoices());
     found_ = new QLabel(this);
     found_->setObjectName(QStringLiteral("found"));
     found_->setWordWrap(true);
     layout->addWidget(found_);
+    gas_ = new QLabel(this);
+    gas_->setObjectName(QStringLiteral("gas"));
+    layout->addWidget(gas_);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setText(tr("&Laden"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
@@ -65,56 +95,72 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons_);
     ShowGuess(loaded_.guess);
-    resize(760, 560);
+    resize(760, 600);
 }
 
 ImportDialog::~ImportDialog() = default;
 
 QWidget* ImportDialog::MakePreview()
 {
-    const labfile::Table& table = *loaded_.table;
-    const int rows = static_cast<int>(std::min<size_t>(PreviewRows, table.lines.size()));
-    const int columns = static_cast<int>(table.columns.size());
-    preview_ = new QTableWidget(rows, columns, this);
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(tr("Die &Tabelle, wie sie gelesen wurde:"), box);
+    layout->addWidget(caption);
+    model_ = new TableModel(this);
+    model_->SetTable(loaded_.table);
+    preview_ = new QTableView(box);
     preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setAccessibleName(tr("Vorschau der Tabelle"));
+    preview_->setAccessibleName(tr("Tabelle, wie gelesen"));
+    preview_->setModel(model_);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList lines;
-    for (int r = 0; r < rows; ++r)
-        lines << tr("Zeile %1").arg(table.lines[r]);
-    preview_->setVerticalHeaderLabels(lines);
-    for (int c = 0; c < columns; ++c) {
-        const labfile::TableColumn& column = table.columns[c];
-        QString header = QString::number(c + 1);
-        if (!column.label.empty())
-            header += QLatin1Char('\n') + QString::fromStdString(column.label);
-        preview_->setHorizontalHeaderItem(c, new QTableWidgetItem(header));
-        for (int r = 0; r < rows; ++r) {
-            const QString text = column.numeric ? Number(column.values[r]) : QString::fromStdString(column.texts[r]);
-            preview_->setItem(r, c, new QTableWidgetItem(text));
-        }
-    }
-    return preview_;
+    // Rows of one height, so that a table of a million rows scrolls at once.
+    preview_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    caption->setBuddy(preview_);
+    layout->addWidget(preview_, 1);
+    return box;
+}
+
+QWidget* ImportDialog::MakeLayoutChoices()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    delimiter_ = new QComboBox(box);
+    delimiter_->setObjectName(QStringLiteral("delimiter"));
+    // Its first item names what the guess found.
+    delimiter_->addItem(tr("erkannt: %1").arg(DelimiterWord(loaded_.table->layout.delimiter)), -1);
+    for (const Delimiter delimiter : Delimiters)
+        delimiter_->addItem(DelimiterWord(delimiter), int(delimiter));
+    decimal_ = new QComboBox(box);
+    decimal_->setObjectName(QStringLiteral("decimalMark"));
+    decimal_->addItem(tr("Punkt oder Komma"), int(DecimalMark::Either));
+    for (const DecimalMark mark : Marks)
+        decimal_->addItem(MarkWord(mark), int(mark));
+    auto* delimiterLabel = new QLabel(tr("T&rennzeichen"), box);
+    delimiterLabel->setBuddy(delimiter_);
+    auto* decimalLabel = new QLabel(tr("De&zimalzeichen"), box);
+    decimalLabel->setBuddy(decimal_);
+    row->addWidget(delimiterLabel);
+    row->addWidget(delimiter_);
+    row->addSpacing(16);
+    row->addWidget(decimalLabel);
+    row->addWidget(decimal_);
+    row->addStretch();
+    connect(delimiter_, &QComboBox::activated, this, &ImportDialog::LayoutChanged);
+    connect(decimal_, &QComboBox::activated, this, &ImportDialog::LayoutChanged);
+    return box;
 }
 
 QWidget* ImportDialog::MakeChoices()
 {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
-    const labfile::Table& table = *loaded_.table;
     voltage_ = new QComboBox(box);
     voltage_->setObjectName(QStringLiteral("voltageColumn"));
     current_ = new QComboBox(box);
     current_->setObjectName(QStringLiteral("currentColumn"));
-    for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
-        if (!table.columns[c].numeric)
-            continue;
-        const std::string& label = table.columns[c].label;
-        const QString text = label.empty() ? tr("Spalte %1").arg(c + 1)
-                                           : tr("Spalte %1: %2").arg(c + 1).arg(QString::fromStdString(label));
-        voltage_->addItem(text, c);
-        current_->addItem(text, c);
-    }
+    FillColumns();
     form->addRow(tr("&Spannung aus"), voltage_);
     form->addRow(tr("S&trom aus"), current_);
 
@@ -132,8 +178,11 @@ QWidget* ImportDialog::MakeChoices()
     otherFactor_->setValue(1);
     factorRow->addWidget(factor_);
     factorRow->addWidget(otherFactor_, 1);
-    connect(factor_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { otherFactor_->setEnabled(index == OtherFactor); });
+    connect(factor_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        otherFactor_->setEnabled(index == OtherFactor);
+        ShowGas();
+    });
+    connect(otherFactor_, &QDoubleSpinBox::valueChanged, this, &ImportDialog::ShowGas);
     form->addRow(tr("Spannung &mal"), factorRow);
 
     unit_ = new QComboBox(box);
@@ -152,7 +201,27 @@ QWidget* ImportDialog::MakeChoices()
 
     connect(voltage_, &QComboBox::activated, this, &ImportDialog::ColumnsChanged);
     connect(current_, &QComboBox::activated, this, &ImportDialog::ColumnsChanged);
+    connect(sweep_, &QComboBox::activated, this, &ImportDialog::LookForGas);
     return box;
+}
+
+// The numeric columns of the table shown, for either choice.
+void ImportDialog::FillColumns()
+{
+    const labfile::Table& table = *loaded_.table;
+    const QSignalBlocker quietVoltage(voltage_);
+    const QSignalBlocker quietCurrent(current_);
+    voltage_->clear();
+    current_->clear();
+    for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
+        if (!table.columns[c].numeric)
+            continue;
+        const std::string& label = table.columns[c].label;
+        const QString text = label.empty() ? tr("Spalte %1").arg(c + 1)
+                                           : tr("Spalte %1: %2").arg(c + 1).arg(QString::fromStdString(label));
+        voltage_->addItem(text, c);
+        current_->addItem(text, c);
+    }
 }
 
 // The guess shown in the controls; the sweeps it makes found again.
@@ -164,8 +233,14 @@ void ImportDialog::ShowGuess(const labfile::ColumnChoice& guess)
         current_->setCurrentIndex(IndexOfData(*current_, guess.pairs.front().current));
     }
     const auto* known = std::find(std::begin(Factors), std::end(Factors), guess.voltageFactor);
-    factor_->setCurrentIndex(known != std::end(Factors) ? static_cast<int>(known - std::begin(Factors)) : OtherFactor);
-    otherFactor_->setValue(guess.voltageFactor);
+    {
+        // The gas is shown once, below, for the whole guess.
+        const QSignalBlocker quietFactor(factor_);
+        const QSignalBlocker quietOther(otherFactor_);
+        factor_->setCurrentIndex(known != std::end(Factors) ? static_cast<int>(known - std::begin(Factors))
+                                                            : OtherFactor);
+        otherFactor_->setValue(guess.voltageFactor);
+    }
     otherFactor_->setEnabled(factor_->currentIndex() == OtherFactor);
     // An amplifier's output in volts is only proportional to the current.
     const labfile::CurrentUnit unit =
@@ -182,6 +257,40 @@ void ImportDialog::ColumnsChanged()
     overrides.voltage = voltage_->currentData().toInt();
     overrides.current = current_->currentData().toInt();
     ShowGuess(labfile::GuessColumns(*loaded_.table, overrides));
+}
+
+// Another delimiter or decimal mark: the text is read again with it.
+void ImportDialog::LayoutChanged()
+{
+    asked_ = {};
+    if (const int told = delimiter_->currentData().toInt(); told >= 0)
+        asked_.delimiter = static_cast<Delimiter>(told);
+    asked_.decimal = static_cast<DecimalMark>(decimal_->currentData().toInt());
+    gasSearch_.Cancel();
+    reread_.Reread(loaded_.text, asked_);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    found_->setText(tr("Die Datei wird neu gelesen …"));
+    gas_->clear();
+}
+
+// The table read again shows with its guess; one that could not be read
+// says why, and the table stays as it was, with the choices it was read with.
+void ImportDialog::Reread(LoadResult result)
+{
+    if (auto* failure = std::get_if<LoadFailure>(&result)) {
+        delimiter_->setCurrentIndex(IndexOfData(*delimiter_, readWith_.delimiter ? int(*readWith_.delimiter) : -1));
+        decimal_->setCurrentIndex(IndexOfData(*decimal_, int(readWith_.decimal)));
+        ShowSweeps();
+        found_->setText(tr("So gelesen, ergibt die Datei keine Tabelle: %1. Die Tabelle bleibt, wie sie war.")
+                            .arg(ImportErrorText(failure->error)));
+        return;
+    }
+    LoadedTable& read = std::get<LoadedTable>(result);
+    readWith_ = asked_;
+    loaded_.table = std::move(read.table);
+    model_->SetTable(loaded_.table);
+    FillColumns();
+    ShowGuess(read.guess);
 }
 
 void ImportDialog::ShowSweeps()
@@ -220,6 +329,43 @@ void ImportDialog::ShowSweeps()
         said += ' ' + tr("Überlagern lassen sich bis zu %1; jeder ist einzeln wählbar.").arg(MostOverlaid);
     found_->setText(said);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!sweeps_->found.empty());
+    LookForGas();
+}
+
+// The minima of the chosen sweep (of the first where all are overlaid),
+// with the voltage as written, looked for away from the window's thread.
+void ImportDialog::LookForGas()
+{
+    writtenSpacing_.reset();
+    if (sweeps_->found.empty()) {
+        gasSearch_.Cancel();
+        gas_->clear();
+        return;
+    }
+    const size_t index = sweep_->currentData().isValid() ? sweep_->currentData().toULongLong() : 0;
+    labfile::ColumnChoice written = columns_;
+    written.voltageFactor = 1;
+    auto curves = std::make_shared<std::vector<labfile::MeasuredCurve>>(
+        labfile::MeasuredCurves(*loaded_.table, written, sweeps_->found, index));
+    gasSearch_.Start(std::move(curves));
+    gas_->setText(tr("Gas: Minima werden gesucht …"));
+}
+
+void ImportDialog::ShowGas()
+{
+    if (gasSearch_.Running() || reread_.Running())
+        return;
+    if (!writtenSpacing_) {
+        gas_->setText(tr("Gas: zu wenige Minima für einen Abstand"));
+        return;
+    }
+    const double factor = Factor();
+    gas_->setText(GasReadingText(labfile::ReadGas(*writtenSpacing_ * factor, factor), factor));
+}
+
+double ImportDialog::Factor() const
+{
+    return factor_->currentIndex() == OtherFactor ? otherFactor_->value() : factor_->currentData().toDouble();
 }
 
 QString ImportDialog::SweepText(size_t index) const
@@ -240,8 +386,7 @@ QString ImportDialog::SweepText(size_t index) const
 MeasuredImport ImportDialog::Chosen() const
 {
     labfile::ColumnChoice columns = columns_;
-    columns.voltageFactor =
-        factor_->currentIndex() == OtherFactor ? otherFactor_->value() : factor_->currentData().toDouble();
+    columns.voltageFactor = Factor();
     columns.currentUnit = static_cast<labfile::CurrentUnit>(unit_->currentData().toInt());
     columns.flipSign = flip_->isChecked();
     std::optional<size_t> sweep;

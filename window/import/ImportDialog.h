@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MinimaSearch.h"
 #include "TableLoader.h"
 #include "labfile/MeasuredCurve.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -14,7 +16,8 @@ class QComboBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
+class TableModel;
 
 // The curves the user chose to load, and the unit of their current.
 struct MeasuredImport {
@@ -22,9 +25,12 @@ struct MeasuredImport {
     labfile::CurrentUnit unit = labfile::CurrentUnit::Arbitrary;
 };
 
-// Shows the table as read and the guess of its columns, and lets the user
-// change them before anything is loaded: the voltage and current columns,
-// the voltage's factor, the current's unit and sign, and the sweep.
+// Shows the whole table as read and the guess of its columns, and lets the
+// user change them before anything is loaded: the delimiter and the decimal
+// mark (the table is then read again, away from the window's thread, and
+// guessed anew), the voltage and current columns, the voltage's factor, the
+// current's unit and sign, and the sweep. It says which gas the chosen
+// sweep's spacing fits at the factor chosen.
 class ImportDialog final : public QDialog {
     Q_OBJECT
 
@@ -32,8 +38,8 @@ public:
     ImportDialog(const QString& fileName, LoadedTable loaded, QWidget* parent);
     ~ImportDialog() override;
 
-    // The table's first rows are shown; a long one would only be slow.
-    static constexpr int PreviewRows = 100;
+    // Whether the table is being read again, or its minima looked for.
+    bool Busy() const { return reread_.Running() || gasSearch_.Running(); }
 
 signals:
     // The user loads the curves chosen.
@@ -41,20 +47,34 @@ signals:
 
 private:
     QWidget* MakePreview();
+    QWidget* MakeLayoutChoices();
     QWidget* MakeChoices();
+    void FillColumns();
     void ShowGuess(const labfile::ColumnChoice& guess);
     void ColumnsChanged();
+    void LayoutChanged();
+    void Reread(LoadResult result);
     void ShowSweeps();
+    void LookForGas();
+    void ShowGas();
+    double Factor() const;
     QString SweepText(size_t index) const;
     MeasuredImport Chosen() const;
 
     LoadedTable loaded_;
+    labfile::ReadChoices readWith_; // what the user told of the table shown
+    labfile::ReadChoices asked_;    // and of the one being read again
     labfile::ColumnChoice columns_;
     // The sweeps of the columns shown. Kept apart: the reader's sweeps and
     // the simulated sweep share a name, and this header is read with both.
     struct Sweeps;
     std::unique_ptr<Sweeps> sweeps_;
-    QTableWidget* preview_;
+    // The spacing of the chosen sweep's minima with the voltage as written, once found.
+    std::optional<double> writtenSpacing_;
+    TableModel* model_;
+    QTableView* preview_;
+    QComboBox* delimiter_;
+    QComboBox* decimal_;
     QComboBox* voltage_;
     QComboBox* current_;
     QComboBox* factor_;
@@ -63,5 +83,8 @@ private:
     QCheckBox* flip_;
     QComboBox* sweep_;
     QLabel* found_;
+    QLabel* gas_;
     QDialogButtonBox* buttons_;
+    TableLoader reread_;
+    MinimaSearch gasSearch_; // last: its workers are joined before the rest goes
 };

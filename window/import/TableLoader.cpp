@@ -57,10 +57,23 @@ LoadResult TableLoader::Load(const QString& path, ReadProgress& progress, const 
     auto decoded = decoder.Finish();
     if (auto* error = std::get_if<labfile::ImportError>(&decoded))
         return LoadFailure{LoadFailure::Table, {}, std::move(*error)};
-    auto read = labfile::ReadTableText(std::move(std::get<labfile::DecodedText>(decoded)), stop);
+    return Parse(std::make_shared<const labfile::DecodedText>(std::move(std::get<labfile::DecodedText>(decoded))), {},
+                 stop);
+}
+
+void TableLoader::Reread(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices)
+{
+    job_.Start<LoadResult>(
+        [text = std::move(text), choices](std::stop_token stop) { return Parse(text, choices, stop); }, done_);
+}
+
+LoadResult TableLoader::Parse(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices,
+                              const std::stop_token& stop)
+{
+    auto read = labfile::ReadTableText(*text, stop, choices);
     if (auto* error = std::get_if<labfile::ImportError>(&read))
         return LoadFailure{LoadFailure::Table, {}, std::move(*error)};
     auto table = std::make_shared<const labfile::Table>(std::move(std::get<labfile::Table>(read)));
     const labfile::ColumnChoice guess = labfile::GuessColumns(*table);
-    return LoadedTable{std::move(table), guess};
+    return LoadedTable{std::move(table), guess, std::move(text)};
 }

@@ -4,6 +4,7 @@
 #include "labfile/ColumnGuess.h"
 #include "labfile/ImportError.h"
 #include "labfile/Table.h"
+#include "labfile/TextDecoding.h"
 
 #include <QString>
 
@@ -13,10 +14,12 @@
 #include <stop_token>
 #include <variant>
 
-// A measured table read and its columns guessed.
+// A measured table read and its columns guessed, with the text it was read
+// from, to read again as the user tells.
 struct LoadedTable {
     std::shared_ptr<const labfile::Table> table;
     labfile::ColumnChoice guess;
+    std::shared_ptr<const labfile::DecodedText> text;
 };
 
 // Why a table was not read: the file would not open or read (with the
@@ -40,6 +43,9 @@ public:
     explicit TableLoader(Done done) : done_(std::move(done)) {}
 
     void Start(const QString& path);
+    // Reads a text already decoded again, with the user's delimiter or
+    // decimal mark, in place of a read going on.
+    void Reread(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices);
     void Cancel() { job_.Cancel(); }
     bool Running() const { return job_.Running(); }
     // Share of the file read, 0 .. 1; the table is parsed after 1.
@@ -53,6 +59,8 @@ private:
     };
 
     static LoadResult Load(const QString& path, ReadProgress& progress, const std::stop_token& stop);
+    static LoadResult Parse(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices,
+                            const std::stop_token& stop);
 
     Done done_;
     std::shared_ptr<ReadProgress> progress_ = std::make_shared<ReadProgress>();

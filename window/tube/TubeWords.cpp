@@ -1,5 +1,7 @@
 #include "TubeWords.h"
 
+#include "measure/BesideMeasured.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -8,6 +10,11 @@ namespace {
 struct TubeWords {
     Q_DECLARE_TR_FUNCTIONS(TubeWords)
 };
+
+QString FactorText(double factor)
+{
+    return QStringLiteral("\u00D7 ") + QLocale().toString(factor, 'g', 3);
+}
 
 } // namespace
 
@@ -36,4 +43,15 @@ QString TubeName(const sim::TubeSettings& tube)
     if (tube.contactTenths != sim::StandardContactTenths(tube.gas))
         name = TubeWords::tr("%1, U_K = %2 V").arg(name, QLocale().toString(tube.contactTenths / 10.0, 'f', 1));
     return name;
+}
+
+QString GasReadingText(const labfile::GasReading& reading, double factor)
+{
+    if (reading.gas)
+        return TubeWords::tr("Gas: %1").arg(GasWord(measure::SimulatedGas(*reading.gas)));
+    if (reading.otherGas)
+        return TubeWords::tr("kein Gas passt (%1); %2 ergibt %3")
+            .arg(FactorText(factor), FactorText(*reading.otherFactor),
+                 GasWord(measure::SimulatedGas(*reading.otherGas)));
+    return TubeWords::tr("kein Gas passt (%1)").arg(FactorText(factor));
 }

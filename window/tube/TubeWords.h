@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labfile/GasMatch.h"
 #include "sim/realistic/TubeSettings.h"
 
 #include <QString>
@@ -11,3 +12,6 @@ QString GasWord(sim::Gas gas);
 // What names a curve by its tube: "vereinfacht", or the gas with mercury's
 // oven and a contact potential other than the gas's own.
 QString TubeName(const sim::TubeSettings& tube);
+// Which gas a measured curve's spacing fits: "Gas: Neon", or why none fits
+// at the voltage's factor in force and what would.
+QString GasReadingText(const labfile::GasReading& reading, double factor);

@@ -1,0 +1,94 @@
+#include "BesideMeasured.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace measure {
+
+sim::Gas SimulatedGas(labfile::FilledGas gas)
+{
+    switch (gas) {
+    case labfile::FilledGas::Mercury: return sim::Gas::Mercury;
+    case labfile::FilledGas::Neon: return sim::Gas::Neon;
+    case labfile::FilledGas::Argon: return sim::Gas::Argon;
+    }
+    return sim::Gas::Mercury;
+}
+
+namespace {
+
+int32_t OvenFor(const labfile::MeasuredCurve& curve, const sim::TubeSettings& present)
+{
+    if (curve.settings && curve.settings->temperatureC >= sim::LowestOvenC &&
+        curve.settings->temperatureC <= sim::HighestOvenC)
+        return static_cast<int32_t>(std::lround(curve.settings->temperatureC));
+    if (present.model == sim::Model::Realistic && present.gas == sim::Gas::Mercury)
+        return present.temperatureC;
+    return sim::StandardOvenC;
+}
+
+} // namespace
+
+std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t presentRetardingTenths)
+{
+    const auto& found = set.MinimaFound();
+    if (!found)
+        return std::nullopt;
+    const auto& measured = *set.Measured();
+    for (size_t k = 0; k < measured.size() && k < found->size(); ++k) {
+        const std::vector<labfile::Minimum>& minima = (*found)[k];
+        const std::optional<labfile::Spacing> spacing = labfile::FitSpacing(minima);
+        const std::optional<labfile::FilledGas> gas = spacing ? labfile::GasOfSpacing(spacing->volts) : std::nullopt;
+        if (!gas)
+            continue;
+        const labfile::MeasuredCurve& curve = measured[k];
+        BesideMeasured beside;
+        beside.measured = k;
+        beside.tube = {sim::Model::Realistic, SimulatedGas(*gas), OvenFor(curve, set.PresentTube()), 0};
+        const int32_t retarding =
+            curve.retarding ? static_cast<int32_t>(std::lround(*curve.retarding * 10)) : presentRetardingTenths;
+        beside.retardingTenths = std::clamp(retarding, 0, sim::HighestRetardingPosition);
+        // To the step at or above the highest measured voltage.
+        constexpr int32_t step = SweepPlan{}.stepPositions;
+        const double highest = std::clamp(*std::ranges::max_element(curve.volts) * 10, 0.0, 1e6);
+        const auto steps = static_cast<int32_t>(std::ceil(highest / step));
+        beside.toPosition = std::clamp(steps * step, step, sim::HighestRealisticVoltagePosition);
+        beside.first = minima.front();
+        return beside;
+    }
+    return std::nullopt;
+}
+
+SweepPlan ReferencePlan(const BesideMeasured& beside)
+{
+    return PlanBeside(beside, 0);
+}
+
+std::optional<int32_t> ContactTenthsBeside(const BesideMeasured& beside,
+                                           std::span<const labfile::Minimum> modelAtContactZero)
+{
+    if (modelAtContactZero.empty())
+        return std::nullopt;
+    const auto same = std::ranges::find(modelAtContactZero, beside.first.order, &labfile::Minimum::order);
+    const labfile::Minimum& model =
+        same != modelAtContactZero.end()
+            ? *same
+            : *std::ranges::min_element(modelAtContactZero, {}, [&](const labfile::Minimum& m) {
+                  return std::abs(m.volts - beside.first.volts);
+              });
+    const auto tenths = static_cast<int32_t>(std::lround((beside.first.volts - model.volts) * 10));
+    return std::clamp(tenths, 0, sim::HighestContactTenths);
+}
+
+SweepPlan PlanBeside(const BesideMeasured& beside, int32_t contactTenths)
+{
+    SweepPlan plan;
+    plan.tube = beside.tube;
+    plan.tube.contactTenths = contactTenths;
+    plan.tube = sim::InForce(plan.tube);
+    plan.retardingPosition = beside.retardingTenths;
+    plan.toPosition = beside.toPosition;
+    return plan;
+}
+
+} // namespace measure
