@@ -44,6 +44,8 @@ public:
 
     InstrumentBar& Instruments() { return *form_.instruments_; }
     QString MeterText() const { return form_.findChild<QLabel*>(QStringLiteral("meter"))->text(); }
+    // Every curve the curve shows.
+    const measure::CurveSet& Curves() const { return form_.curves_; }
     // The curve's dock content, shown or not.
     CurveWindow& Curve() { return *form_.curveWindow_; }
     // The curve's window, shown as by its button.
