@@ -227,6 +227,22 @@
         <source>Messung</source>
         <translation>Measured</translation>
     </message>
+    <message>
+        <source>Simulation &amp;dazu</source>
+        <translation>Simulation &amp;beside</translation>
+    </message>
+    <message>
+        <source>Simuliert die Röhre des Gases, zu dem die gemessene Kurve passt, über ihre Spannungen, mit der Kontaktspannung aus ihrem ersten Minimum</source>
+        <translation>Simulates the tube of the gas the measured curve fits, over its voltages, with the contact potential from its first minimum</translation>
+    </message>
+    <message>
+        <source>Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt.</source>
+        <translation>The model shows no minimum over these voltages; no simulation is made.</translation>
+    </message>
+    <message>
+        <source>Simulation zur Messung: %1</source>
+        <translation>Simulation beside the measurement: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -294,24 +310,12 @@
         <translation>Import measured curve: %1</translation>
     </message>
     <message>
-        <source>Die Datei, wie sie gelesen wurde (die ersten %1 Zeilen):</source>
-        <translation>The file as it was read (the first %1 lines):</translation>
-    </message>
-    <message>
         <source>&amp;Laden</source>
         <translation>&amp;Load</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Vorschau der Tabelle</source>
-        <translation>Preview of the table</translation>
-    </message>
-    <message>
-        <source>Zeile %1</source>
-        <translation>Line %1</translation>
     </message>
     <message>
         <source>Spalte %1</source>
@@ -400,6 +404,66 @@
     <message>
         <source>%1 Kennlinien bei verschiedenen Bremsspannungen.</source>
         <translation>%1 curves at different retarding voltages.</translation>
+    </message>
+    <message>
+        <source>Tabulator</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>Spaces</translation>
+    </message>
+    <message>
+        <source>Punkt</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Die T&amp;abelle, wie sie gelesen wurde:</source>
+        <translation>The &amp;table as read:</translation>
+    </message>
+    <message>
+        <source>Tabelle, wie gelesen</source>
+        <translation>Table as read</translation>
+    </message>
+    <message>
+        <source>erkannt: %1</source>
+        <translation>detected: %1</translation>
+    </message>
+    <message>
+        <source>Punkt oder Komma</source>
+        <translation>Point or comma</translation>
+    </message>
+    <message>
+        <source>T&amp;rennzeichen</source>
+        <translation>&amp;Delimiter</translation>
+    </message>
+    <message>
+        <source>De&amp;zimalzeichen</source>
+        <translation>De&amp;cimal mark</translation>
+    </message>
+    <message>
+        <source>Die Datei wird neu gelesen …</source>
+        <translation>Reading the file again …</translation>
+    </message>
+    <message>
+        <source>So gelesen, ergibt die Datei keine Tabelle: %1. Die Tabelle bleibt, wie sie war.</source>
+        <translation>Read so, the file gives no table: %1. The table stays as it was.</translation>
+    </message>
+    <message>
+        <source>Gas: Minima werden gesucht …</source>
+        <translation>Gas: looking for minima …</translation>
+    </message>
+    <message>
+        <source>Gas: zu wenige Minima für einen Abstand</source>
+        <translation>Gas: too few minima for a spacing</translation>
     </message>
 </context>
 <context>
@@ -639,18 +703,6 @@
         <translation>%1 ± %2</translation>
     </message>
     <message>
-        <source>Gas: %1</source>
-        <translation>Gas: %1</translation>
-    </message>
-    <message>
-        <source>kein Gas passt (%1); %2 ergibt %3</source>
-        <translation>no gas fits (%1); %2 gives %3</translation>
-    </message>
-    <message>
-        <source>kein Gas passt (%1)</source>
-        <translation>no gas fits (%1)</translation>
-    </message>
-    <message>
         <source>E_a/eV</source>
         <translation>E_a/eV</translation>
     </message>
@@ -803,6 +855,13 @@
     </message>
 </context>
 <context>
+    <name>TableModel</name>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+</context>
+<context>
     <name>TubeControls</name>
     <message>
         <source>Modell</source>
@@ -882,6 +941,18 @@
     <message>
         <source>%1, U_K = %2 V</source>
         <translation>%1, U_K = %2 V</translation>
+    </message>
+    <message>
+        <source>Gas: %1</source>
+        <translation>Gas: %1</translation>
+    </message>
+    <message>
+        <source>kein Gas passt (%1); %2 ergibt %3</source>
+        <translation>no gas fits (%1); %2 gives %3</translation>
+    </message>
+    <message>
+        <source>kein Gas passt (%1)</source>
+        <translation>no gas fits (%1)</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,8 @@
 // "Gas: Neon", and "Simulation dazu" adds the realistic neon tube's curve,
 // named as the simulation beside the measurement, whose first minimum lies
 // within a volt of the measured one. Run it through scripts/with-xvfb.sh;
-// ctest's timeout bounds the sweeps.
+// ctest's timeout bounds the sweeps. KOLVANE_BESIDE_SHOT names a file for a
+// picture of the screen, the measured curve's row opened to its spacings.
 //   beside_session <scratch directory, emptied first>
 #include "FormProbe.h"
 #include "PrivateSettings.h"
@@ -19,23 +20,27 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
 
-// A neon tube's curve as a lab records it, 0 to 45 V: rising, with dips
-// 18.7 V apart from 21.5 V on.
+// A neon tube's curve as a lab records it, 0 to 75 V: rising, with dips
+// from 21.4 V on whose spacings grow by 0.3 V.
 double MeasuredNeon(double volts)
 {
     double current = volts < 3 ? 0 : 0.01 * (volts - 3);
-    for (const double dip : {21.5, 40.2})
+    for (const double dip : {21.4, 40.2, 59.3})
         current *= 1 - 0.6 * std::exp(-std::pow((volts - dip) / 2.5, 2));
     return current;
 }
@@ -81,7 +86,7 @@ int main(int argc, char* argv[])
          [&] {
              std::ofstream out(QFile::encodeName(file).toStdString());
              out << "U/V;I/nA\n";
-             for (int k = 0; k <= 450; ++k)
+             for (int k = 0; k <= 750; ++k)
                  out << k * 0.1 << ';' << MeasuredNeon(k * 0.1) << '\n';
              out.close();
              curve.ImportFrom(file);
@@ -99,7 +104,7 @@ int main(int argc, char* argv[])
          [&] { return probe.Curves().MinimaFound().has_value() && !curve.FindingMinima(); },
          [&] {
              const auto& minima = probe.Curves().MinimaFound()->front();
-             Check(minima.size() == 2, "two measured minima");
+             Check(minima.size() == 3, "three measured minima");
              measuredFirst = minima.empty() ? 0 : minima.front().volts;
              Check(SpacingRows(curve).join('\n').contains(QStringLiteral("Gas: Neon")), "the panel says neon");
              auto& beside = *curve.findChild<QPushButton*>(QStringLiteral("besideButton"));
@@ -113,7 +118,7 @@ int main(int argc, char* argv[])
              const measure::CurveSet::Swept& swept = *Beside(probe.Curves());
              Check(swept.tube.model == sim::Model::Realistic && swept.tube.gas == sim::Gas::Neon,
                    "the realistic neon tube");
-             Check(swept.points.back().voltage <= 45.0 + 1e-9, "over the measured voltages");
+             Check(swept.points.back().voltage <= 75.0 + 1e-9, "over the measured voltages");
              const auto minima = measure::SimulatedMinima(swept.points);
              const double first = minima.empty() ? 0 : minima.front().volts;
              std::fprintf(stderr, "  measured first minimum %.2f V, simulated %.2f V at contact %.1f V\n",
@@ -123,6 +128,18 @@ int main(int argc, char* argv[])
              const QString rows = SpacingRows(curve).join('\n');
              Check(rows.contains(QStringLiteral("Simulation zur Messung: Neon")),
                    "the legend and the panel name it the simulation beside the measurement");
+             if (const char* shot = std::getenv("KOLVANE_BESIDE_SHOT")) {
+                 auto& panel = *curve.findChild<QTreeWidget*>(QStringLiteral("spacing"));
+                 for (int k = 0; k < panel.topLevelItemCount(); ++k)
+                     panel.topLevelItem(k)->setExpanded(panel.topLevelItem(k)->text(0).startsWith("Messung"));
+                 // The curve on its own over the screen, wide enough for the
+                 // panel's columns and its plot of the spacings.
+                 auto& dock = *form.findChild<QDockWidget*>();
+                 dock.setFloating(true);
+                 dock.setGeometry(form.screen()->availableGeometry().adjusted(0, 30, 0, 0));
+                 QTest::qWait(1000);
+                 dock.grab().save(QString::fromLocal8Bit(shot));
+             }
              form.close();
          },
          600'000},
