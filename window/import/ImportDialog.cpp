@@ -105,7 +105,7 @@ QWidget* ImportDialog::MakePreview()
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(tr("Die &Tabelle, wie sie gelesen wurde:"), box);
+    auto* caption = new QLabel(tr("Die T&abelle, wie sie gelesen wurde:"), box);
     layout->addWidget(caption);
     model_ = new TableModel(this);
     model_->SetTable(loaded_.table);
