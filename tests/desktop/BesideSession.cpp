@@ -5,11 +5,11 @@
 // within a volt of the measured one. Run it through scripts/with-xvfb.sh;
 // ctest's timeout bounds the sweeps. KOLVANE_BESIDE_SHOT names a file for a
 // picture of the screen, the measured curve's row opened to its spacings.
-//   beside_session <scratch directory, emptied first>
 #include "FormProbe.h"
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "SessionScript.h"
+#include "ShownImport.h"
 #include "SpacingRows.h"
 #include "Unit1.h"
 #include "curve/CurveWindow.h"
@@ -19,12 +19,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,14 +45,6 @@ double MeasuredNeon(double volts)
     return current;
 }
 
-ImportDialog* ShownImport(CurveWindow& curve)
-{
-    for (ImportDialog* dialog : curve.findChildren<ImportDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
 // The swept curve "Simulation dazu" made, once it has points.
 const measure::CurveSet::Swept* Beside(const measure::CurveSet& curves)
 {
@@ -69,9 +61,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     InstallTranslators(app);
     const PrivateSettings settings;
-    QDir scratch(QString::fromLocal8Bit(argc > 1 ? argv[1] : "beside"));
-    scratch.removeRecursively();
-    scratch.mkpath(QStringLiteral("."));
+    const QTemporaryDir scratch;
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form))

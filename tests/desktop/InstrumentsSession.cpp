@@ -19,6 +19,7 @@
 #include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "SessionScript.h"
+#include "ShownImport.h"
 #include "SpacingRows.h"
 #include "language/Translators.h"
 
@@ -135,14 +136,6 @@ QList<QPointF> Plotted(CurveWindow& curve, const QString& name)
             return static_cast<QXYSeries*>(series)->points();
     }
     return {};
-}
-
-ImportDialog* ShownImport(CurveWindow& curve)
-{
-    for (ImportDialog* dialog : curve.findChildren<ImportDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
 }
 
 // The dashed marks across the plot in a curve's colour.
