@@ -54,7 +54,7 @@ public:
     struct Swept {
         int tenths = sim::StandardRetardingPosition;
         sim::TubeSettings tube{};
-        Curve points;              // by voltage
+        Curve points;                // by voltage
         bool besideMeasured = false; // swept as the simulation beside a measured curve
     };
     using MeasuredCurves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;

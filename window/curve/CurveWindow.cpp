@@ -198,8 +198,8 @@ QMenuBar* CurveWindow::MakeMenus()
     file->addSeparator();
     file->addAction(actions_.close);
     QMenu* measure = bar->addMenu(tr("&Messung"));
-    measure->addActions({actions_.sweep, actions_.family, actions_.temperatures, actions_.beside, actions_.cancel,
-                         actions_.clear});
+    measure->addActions(
+        {actions_.sweep, actions_.family, actions_.temperatures, actions_.beside, actions_.cancel, actions_.clear});
     return bar;
 }
 
