@@ -10,8 +10,8 @@
 //   resized with measured <ms to lay out, thin again and draw at a new width>
 //   minima <points> <ms to find the minima of the whole curve>
 // Runs on Qt's offscreen platform unless told otherwise.
+#include "analysis/Minima.h"
 #include "curve/CurveChart.h"
-#include "labfile/Minima.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
                     [&](int) {
                         QElapsedTimer timer;
                         timer.start();
-                        const auto minima = labfile::FindMinima(volts, current);
+                        const auto minima = analysis::FindMinima(volts, current);
                         return minima.empty() ? -1.0 : ElapsedMs(timer);
                     },
                     3));

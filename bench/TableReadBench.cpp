@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     std::printf("sweeps found in %.1f ms\n", timed([&] { sweeps = labfile::FindSweeps(table, choice); }));
     size_t points = 0;
     const double ms = timed([&] {
-        for (const labfile::MeasuredCurve& curve : labfile::MeasuredCurves(table, choice, sweeps, std::nullopt))
+        for (const analysis::MeasuredCurve& curve : labfile::MeasuredCurves(table, choice, sweeps, std::nullopt))
             points += curve.volts.size();
     });
     std::printf("%zu sweeps, %zu points made into curves in %.1f ms\n", sweeps.size(), points, ms);

@@ -1,9 +1,9 @@
 #include "AnalyzeCommand.h"
 
+#include "analysis/GasMatch.h"
+#include "analysis/Minima.h"
+#include "analysis/OrderFit.h"
 #include "labfile/ColumnGuess.h"
-#include "labfile/GasMatch.h"
-#include "labfile/Minima.h"
-#include "labfile/OrderFit.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "measure/SignificantDigits.h"
@@ -57,16 +57,16 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
     const labfile::ColumnPair& pair = choice.pairs.front();
     err << "voltage: column " << Describe(table, pair.voltage) << ", times " << Shortest(choice.voltageFactor)
         << "\ncurrent: column " << Describe(table, pair.current) << ", in "
-        << labfile::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
+        << analysis::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
 }
 
 // The spacings by order and the excitation energy read off them.
-void WriteExcitation(std::span<const labfile::Minimum> minima, std::ostream& err)
+void WriteExcitation(std::span<const analysis::Minimum> minima, std::ostream& err)
 {
-    for (const labfile::OrderSpacing& spacing : labfile::SpacingsByOrder(minima))
+    for (const analysis::OrderSpacing& spacing : analysis::SpacingsByOrder(minima))
         err << "spacing " << spacing.order << ": "
             << measure::RoundToUncertainty(spacing.volts, spacing.uncertainty).value << " V\n";
-    const std::optional<labfile::ExcitationFit> fit = labfile::FitExcitation(minima);
+    const std::optional<analysis::ExcitationFit> fit = analysis::FitExcitation(minima);
     if (!fit) {
         err << "E_a: fewer than three minima; the spacing by order needs two spacings\n";
         return;
@@ -81,23 +81,23 @@ void WriteExcitation(std::span<const labfile::Minimum> minima, std::ostream& err
 // make it fit one.
 void WriteGas(double spacingVolts, double factor, std::ostream& err)
 {
-    const labfile::GasReading reading = labfile::ReadGas(spacingVolts, factor);
+    const analysis::GasReading reading = analysis::ReadGas(spacingVolts, factor);
     if (reading.gas) {
-        err << "gas: " << labfile::NameOf(*reading.gas) << '\n';
+        err << "gas: " << analysis::NameOf(*reading.gas) << '\n';
         return;
     }
     err << "gas: none fits (\u00D7 " << Shortest(factor) << ')';
     if (reading.otherGas)
-        err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << labfile::NameOf(*reading.otherGas);
+        err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << analysis::NameOf(*reading.otherGas);
     err << '\n';
 }
 
 void WriteMinima(const labfile::SweepCurve& curve, double factor, std::ostream& err)
 {
-    const auto minima = labfile::FindMinima(curve.volts, curve.current);
-    for (const labfile::Minimum& m : minima)
+    const auto minima = analysis::FindMinima(curve.volts, curve.current);
+    for (const analysis::Minimum& m : minima)
         err << "minimum " << m.order << ": " << measure::RoundToUncertainty(m.volts, m.uncertainty).value << " V\n";
-    const auto spacing = labfile::FitSpacing(minima);
+    const auto spacing = analysis::FitSpacing(minima);
     if (!spacing) {
         err << (minima.empty() ? "\u0394U: no minimum stands out of the noise in this sweep\n"
                                : "\u0394U: one minimum only; a spacing needs two\n");
@@ -158,7 +158,7 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
     err << '\n';
 
     const labfile::SweepCurve curve = labfile::CurveOf(table, choice, sweep);
-    out << "voltage_V,current_" << labfile::CurrentUnitName(choice.currentUnit) << '\n';
+    out << "voltage_V,current_" << analysis::CurrentUnitName(choice.currentUnit) << '\n';
     for (size_t i = 0; i < curve.volts.size(); ++i)
         out << Shortest(curve.volts[i]) << ',' << Shortest(curve.current[i]) << '\n';
     out.flush();

@@ -21,12 +21,12 @@ int32_t ThreadsOf(const CurveOptions& options)
 // measured one is, by its minima and their spacing.
 void WriteMinima(std::ostream& err, const measure::Curve& points)
 {
-    const std::vector<labfile::Minimum> minima = measure::SimulatedMinima(points);
-    for (const labfile::Minimum& minimum : minima) {
+    const std::vector<analysis::Minimum> minima = measure::SimulatedMinima(points);
+    for (const analysis::Minimum& minimum : minima) {
         const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
         err << "minimum " << minimum.order << ": " << rounded.value << " V \u00B1 " << rounded.uncertainty << " V\n";
     }
-    if (const auto spacing = labfile::FitSpacing(minima))
+    if (const auto spacing = analysis::FitSpacing(minima))
         err << measure::SpacingText(*spacing, '.') << '\n';
     else
         err << "\u0394U: fewer than two minima in this curve\n";

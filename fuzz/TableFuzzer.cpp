@@ -3,9 +3,9 @@
 // whose columns all have a value for each row; the guess, the sweeps and the
 // minima then stay within the table and give finite numbers. Each input is
 // read again with a delimiter and decimal mark told, as the import dialog may.
+#include "analysis/Minima.h"
+#include "analysis/OrderFit.h"
 #include "labfile/ColumnGuess.h"
-#include "labfile/Minima.h"
-#include "labfile/OrderFit.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "labfile/TextDecoding.h"
@@ -49,14 +49,14 @@ void CheckTable(const labfile::Table& table)
         Check(sweep.pair < choice.pairs.size() && !sweep.rows.empty());
         Check(std::ranges::all_of(sweep.rows, [&](size_t row) { return row < rows; }));
         const labfile::SweepCurve curve = labfile::CurveOf(table, choice, sweep);
-        const auto minima = labfile::FindMinima(curve.volts, curve.current);
-        for (const labfile::Minimum& m : minima)
+        const auto minima = analysis::FindMinima(curve.volts, curve.current);
+        for (const analysis::Minimum& m : minima)
             Check(std::isfinite(m.volts) && m.order >= 1);
-        if (const auto spacing = labfile::FitSpacing(minima))
+        if (const auto spacing = analysis::FitSpacing(minima))
             measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
-        for (const labfile::OrderSpacing& s : labfile::SpacingsByOrder(minima))
+        for (const analysis::OrderSpacing& s : analysis::SpacingsByOrder(minima))
             measure::RoundToUncertainty(s.volts, s.uncertainty);
-        if (const auto fit = labfile::FitExcitation(minima)) {
+        if (const auto fit = analysis::FitExcitation(minima)) {
             Check(fit->electronVolts > 0 && std::isfinite(fit->pathShare));
             measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
             measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);

@@ -12,6 +12,8 @@
 
 namespace labfile {
 
+using analysis::CurrentUnit;
+
 namespace {
 
 constexpr int Strong = 10;    // a word that names the quantity
@@ -382,20 +384,6 @@ bool MostlyNegative(const Table& table, const std::vector<ColumnPair>& pairs)
 }
 
 } // namespace
-
-const char* CurrentUnitName(CurrentUnit unit)
-{
-    switch (unit) {
-    case CurrentUnit::Ampere: return "A";
-    case CurrentUnit::Milliampere: return "mA";
-    case CurrentUnit::Microampere: return "uA";
-    case CurrentUnit::Nanoampere: return "nA";
-    case CurrentUnit::Picoampere: return "pA";
-    case CurrentUnit::Volt: return "V";
-    case CurrentUnit::Arbitrary: break;
-    }
-    return "au";
-}
 
 ColumnChoice GuessColumns(const Table& table, const ColumnOverrides& overrides)
 {

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "Table.h"
+#include "analysis/CurrentUnit.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace labfile {
-
-// The unit of the current column, from its header; Volt where the current is
-// an amplifier's output voltage, Arbitrary where nothing tells.
-enum class CurrentUnit { Ampere, Milliampere, Microampere, Nanoampere, Picoampere, Volt, Arbitrary };
-
-// The units of a current proper, largest first.
-inline constexpr CurrentUnit AmpereUnits[] = {CurrentUnit::Ampere, CurrentUnit::Milliampere, CurrentUnit::Microampere,
-                                              CurrentUnit::Nanoampere, CurrentUnit::Picoampere};
-
-// "A", "mA", "uA", "nA", "pA", "V" or "au": ASCII, for a CSV header.
-const char* CurrentUnitName(CurrentUnit unit);
 
 // A voltage column and a current column, 0-based as fields of a data row.
 struct ColumnPair {
@@ -32,7 +22,9 @@ struct ColumnChoice {
     std::vector<ColumnPair> pairs;
     int parameter = -1;       // a retarding-voltage column: where it changes, a new sweep starts
     double voltageFactor = 1; // times the voltage column gives volts ("U/10" written: 10)
-    CurrentUnit currentUnit = CurrentUnit::Arbitrary;
+    // From the header: Volt where the current is an amplifier's output
+    // voltage, Arbitrary where nothing tells.
+    analysis::CurrentUnit currentUnit = analysis::CurrentUnit::Arbitrary;
     bool flipSign = false; // the current was recorded negative
 };
 

@@ -34,26 +34,26 @@ double NumberAt(const TableColumn* column, size_t row)
 }
 
 // A sweep's settings are those of its first row: the sweeps are cut where they change.
-std::optional<FileSettings> SettingsAt(const Table& table, size_t row)
+std::optional<analysis::FileSettings> SettingsAt(const Table& table, size_t row)
 {
     const TableColumn* model = ColumnLabelled(table, "model");
     if (!model)
         return std::nullopt;
-    return FileSettings{TextAt(model, row), TextAt(ColumnLabelled(table, "gas"), row),
-                        NumberAt(ColumnLabelled(table, "temperature_C"), row),
-                        NumberAt(ColumnLabelled(table, "contact_V"), row)};
+    return analysis::FileSettings{TextAt(model, row), TextAt(ColumnLabelled(table, "gas"), row),
+                                  NumberAt(ColumnLabelled(table, "temperature_C"), row),
+                                  NumberAt(ColumnLabelled(table, "contact_V"), row)};
 }
 
 } // namespace
 
-std::vector<MeasuredCurve> MeasuredCurves(const Table& table, const ColumnChoice& choice,
-                                          const std::vector<TableSweep>& sweeps, std::optional<size_t> chosen)
+std::vector<analysis::MeasuredCurve> MeasuredCurves(const Table& table, const ColumnChoice& choice,
+                                                    const std::vector<TableSweep>& sweeps, std::optional<size_t> chosen)
 {
-    std::vector<MeasuredCurve> curves;
+    std::vector<analysis::MeasuredCurve> curves;
     for (size_t k = 0; k < sweeps.size(); ++k) {
         if (chosen && *chosen != k)
             continue;
-        MeasuredCurve curve;
+        analysis::MeasuredCurve curve;
         SweepCurve points = CurveOf(table, choice, sweeps[k]);
         curve.volts = std::move(points.volts);
         curve.current = std::move(points.current);

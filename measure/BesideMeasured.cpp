@@ -5,19 +5,19 @@
 
 namespace measure {
 
-sim::Gas SimulatedGas(labfile::FilledGas gas)
+sim::Gas SimulatedGas(analysis::FilledGas gas)
 {
     switch (gas) {
-    case labfile::FilledGas::Mercury: return sim::Gas::Mercury;
-    case labfile::FilledGas::Neon: return sim::Gas::Neon;
-    case labfile::FilledGas::Argon: return sim::Gas::Argon;
+    case analysis::FilledGas::Mercury: return sim::Gas::Mercury;
+    case analysis::FilledGas::Neon: return sim::Gas::Neon;
+    case analysis::FilledGas::Argon: return sim::Gas::Argon;
     }
     return sim::Gas::Mercury;
 }
 
 namespace {
 
-int32_t OvenFor(const labfile::MeasuredCurve& curve, const sim::TubeSettings& present)
+int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& present)
 {
     if (curve.settings && curve.settings->temperatureC >= sim::LowestOvenC &&
         curve.settings->temperatureC <= sim::HighestOvenC)
@@ -36,12 +36,12 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
         return std::nullopt;
     const auto& measured = *set.Measured();
     for (size_t k = 0; k < measured.size() && k < found->size(); ++k) {
-        const std::vector<labfile::Minimum>& minima = (*found)[k];
-        const std::optional<labfile::Spacing> spacing = labfile::FitSpacing(minima);
-        const std::optional<labfile::FilledGas> gas = spacing ? labfile::GasOfSpacing(spacing->volts) : std::nullopt;
+        const std::vector<analysis::Minimum>& minima = (*found)[k];
+        const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
+        const std::optional<analysis::FilledGas> gas = spacing ? analysis::GasOfSpacing(spacing->volts) : std::nullopt;
         if (!gas)
             continue;
-        const labfile::MeasuredCurve& curve = measured[k];
+        const analysis::MeasuredCurve& curve = measured[k];
         BesideMeasured beside;
         beside.measured = k;
         beside.tube = {sim::Model::Realistic, SimulatedGas(*gas), OvenFor(curve, set.PresentTube()), 0};
@@ -65,15 +65,15 @@ SweepPlan ReferencePlan(const BesideMeasured& beside)
 }
 
 std::optional<int32_t> ContactTenthsBeside(const BesideMeasured& beside,
-                                           std::span<const labfile::Minimum> modelAtContactZero)
+                                           std::span<const analysis::Minimum> modelAtContactZero)
 {
     if (modelAtContactZero.empty())
         return std::nullopt;
-    const auto same = std::ranges::find(modelAtContactZero, beside.first.order, &labfile::Minimum::order);
-    const labfile::Minimum& model =
+    const auto same = std::ranges::find(modelAtContactZero, beside.first.order, &analysis::Minimum::order);
+    const analysis::Minimum& model =
         same != modelAtContactZero.end()
             ? *same
-            : *std::ranges::min_element(modelAtContactZero, {}, [&](const labfile::Minimum& m) {
+            : *std::ranges::min_element(modelAtContactZero, {}, [&](const analysis::Minimum& m) {
                   return std::abs(m.volts - beside.first.volts);
               });
     const auto tenths = static_cast<int32_t>(std::lround((beside.first.volts - model.volts) * 10));

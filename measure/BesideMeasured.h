@@ -2,8 +2,8 @@
 
 #include "CurveSet.h"
 #include "Sweep.h"
-#include "labfile/GasMatch.h"
-#include "labfile/Minima.h"
+#include "analysis/GasMatch.h"
+#include "analysis/Minima.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,7 +12,7 @@
 namespace measure {
 
 // The simulated tube filled with a gas the spacing of a lab file fits.
-sim::Gas SimulatedGas(labfile::FilledGas gas);
+sim::Gas SimulatedGas(analysis::FilledGas gas);
 
 // A simulation beside a measured curve: the realistic tube of the gas its
 // spacing fits, swept over the curve's voltages at its retarding voltage,
@@ -25,7 +25,7 @@ struct BesideMeasured {
     sim::TubeSettings tube;
     int32_t retardingTenths = sim::StandardRetardingPosition;
     int32_t toPosition = 0;
-    labfile::Minimum first; // the measured curve's first minimum found
+    analysis::Minimum first; // the measured curve's first minimum found
 };
 
 // The first measured curve with its minima found whose spacing fits a gas at
@@ -42,7 +42,7 @@ SweepPlan ReferencePlan(const BesideMeasured& beside);
 // minimum of that number) onto it: 0 .. HighestContactTenths. None where the
 // model at contact 0 showed no minimum.
 std::optional<int32_t> ContactTenthsBeside(const BesideMeasured& beside,
-                                           std::span<const labfile::Minimum> modelAtContactZero);
+                                           std::span<const analysis::Minimum> modelAtContactZero);
 
 // The sweep shown beside the measured curve.
 SweepPlan PlanBeside(const BesideMeasured& beside, int32_t contactTenths);

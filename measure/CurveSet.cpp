@@ -19,7 +19,7 @@ int TenthsOf(double volts)
 
 // What our export wrote of a curve's tube, as settings; none where it names
 // no model we know.
-std::optional<sim::TubeSettings> TubeOf(const labfile::MeasuredCurve& curve)
+std::optional<sim::TubeSettings> TubeOf(const analysis::MeasuredCurve& curve)
 {
     if (!curve.settings)
         return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<sim::TubeSettings> TubeOf(const labfile::MeasuredCurve& curve)
 
 } // namespace
 
-CurveSet::CurveSet() : measured_(std::make_shared<const std::vector<labfile::MeasuredCurve>>()) {}
+CurveSet::CurveSet() : measured_(std::make_shared<const std::vector<analysis::MeasuredCurve>>()) {}
 
 Curve CurveSet::RunsAtPresent() const
 {
@@ -88,9 +88,9 @@ void CurveSet::AddSweptPoint(size_t index, const CurvePoint& point)
         swept.insert(at, point);
 }
 
-void CurveSet::SetMeasured(std::vector<labfile::MeasuredCurve> curves, labfile::CurrentUnit unit)
+void CurveSet::SetMeasured(std::vector<analysis::MeasuredCurve> curves, analysis::CurrentUnit unit)
 {
-    measured_ = std::make_shared<const std::vector<labfile::MeasuredCurve>>(std::move(curves));
+    measured_ = std::make_shared<const std::vector<analysis::MeasuredCurve>>(std::move(curves));
     measuredUnit_ = unit;
     minima_.reset();
 }
@@ -101,7 +101,7 @@ void CurveSet::SetMinima(Minima minima)
         minima_ = std::move(minima);
 }
 
-std::vector<labfile::Minimum> CurveSet::SweptMinima(size_t index) const
+std::vector<analysis::Minimum> CurveSet::SweptMinima(size_t index) const
 {
     return SimulatedMinima(swept_[index].points);
 }
@@ -111,7 +111,7 @@ std::vector<double> CurveSet::SweptFalls(size_t index) const
     if (!SweptByMinima(index))
         return FindFalls(swept_[index].points);
     std::vector<double> places;
-    for (const labfile::Minimum& minimum : SweptMinima(index))
+    for (const analysis::Minimum& minimum : SweptMinima(index))
         places.push_back(minimum.volts);
     return places;
 }
@@ -128,15 +128,15 @@ std::vector<double> CurveSet::RunFalls() const
     return FindFalls(RunsAtPresent());
 }
 
-std::optional<labfile::Spacing> CurveSet::TitleSpacing() const
+std::optional<analysis::Spacing> CurveSet::TitleSpacing() const
 {
     if (!AnySwept())
         return SpacingOfFalls(RunFalls());
-    std::optional<labfile::Spacing> spacing;
+    std::optional<analysis::Spacing> spacing;
     for (size_t k = 0; k < swept_.size(); ++k) {
         const bool present = swept_[k].tenths == presentTenths_ && swept_[k].tube == presentTube_;
         if (!swept_[k].points.empty() && (present || !spacing))
-            spacing = SweptByMinima(k) ? labfile::FitSpacing(SweptMinima(k)) : SpacingOfFalls(SweptFalls(k));
+            spacing = SweptByMinima(k) ? analysis::FitSpacing(SweptMinima(k)) : SpacingOfFalls(SweptFalls(k));
     }
     return spacing;
 }
@@ -146,7 +146,7 @@ bool CurveSet::AnyRealistic() const
     const auto realistic = [](const sim::TubeSettings& tube) { return tube.model == sim::Model::Realistic; };
     return std::any_of(swept_.begin(), swept_.end(),
                        [&](const Swept& c) { return !c.points.empty() && realistic(c.tube); }) ||
-           std::any_of(measured_->begin(), measured_->end(), [&](const labfile::MeasuredCurve& c) {
+           std::any_of(measured_->begin(), measured_->end(), [&](const analysis::MeasuredCurve& c) {
                const auto tube = TubeOf(c);
                return tube && realistic(*tube);
            });
@@ -167,7 +167,7 @@ CurveName CurveSet::SweptName(size_t index) const
 
 CurveName CurveSet::MeasuredName(size_t index) const
 {
-    const labfile::MeasuredCurve& curve = (*measured_)[index];
+    const analysis::MeasuredCurve& curve = (*measured_)[index];
     CurveName name{CurveName::Kind::MeasuredFile, 0, 0};
     if (curve.retarding)
         name = {CurveName::Kind::MeasuredRetarding, *curve.retarding, 0};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CurvePoint.h"
-#include "labfile/ColumnGuess.h"
-#include "labfile/MeasuredCurve.h"
-#include "labfile/Minima.h"
+#include "analysis/CurrentUnit.h"
+#include "analysis/MeasuredCurve.h"
+#include "analysis/Minima.h"
 #include "sim/Apparatus.h"
 
 #include <cstddef>
@@ -57,8 +57,8 @@ public:
         Curve points;                // by voltage
         bool besideMeasured = false; // swept as the simulation beside a measured curve
     };
-    using MeasuredCurves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
-    using Minima = std::vector<std::vector<labfile::Minimum>>;
+    using MeasuredCurves = std::shared_ptr<const std::vector<analysis::MeasuredCurve>>;
+    using Minima = std::vector<std::vector<analysis::Minimum>>;
 
     CurveSet();
 
@@ -87,9 +87,9 @@ public:
 
     // The measured curves chosen in an import, in place of the last; their
     // minima are not known until SetMinima.
-    void SetMeasured(std::vector<labfile::MeasuredCurve> curves, labfile::CurrentUnit unit);
+    void SetMeasured(std::vector<analysis::MeasuredCurve> curves, analysis::CurrentUnit unit);
     const MeasuredCurves& Measured() const { return measured_; }
-    labfile::CurrentUnit MeasuredUnit() const { return measuredUnit_; }
+    analysis::CurrentUnit MeasuredUnit() const { return measuredUnit_; }
     // The minima of the measured curves, in their order; a search made for
     // other curves than those shown (as many) is dropped.
     void SetMinima(Minima minima);
@@ -99,7 +99,7 @@ public:
     // those of the realistic model.
     bool SweptByMinima(size_t index) const { return swept_[index].tube.model == sim::Model::Realistic; }
     // The minima of a realistic swept curve that stand out of its noise.
-    std::vector<labfile::Minimum> SweptMinima(size_t index) const;
+    std::vector<analysis::Minimum> SweptMinima(size_t index) const;
     // The falls of a swept curve, or the places of its minima.
     std::vector<double> SweptFalls(size_t index) const;
     // Whether a sweep has given a curve points: then the runs' falls are not looked for.
@@ -108,7 +108,7 @@ public:
     std::vector<double> RunFalls() const;
     // The spacing the plot's title gives: of the swept curve at the present
     // retarding voltage and tube, else of the first swept that has one, else of the runs.
-    std::optional<labfile::Spacing> TitleSpacing() const;
+    std::optional<analysis::Spacing> TitleSpacing() const;
 
     CurveName SweptName(size_t index) const;
     CurveName MeasuredName(size_t index) const;
@@ -130,7 +130,7 @@ private:
     sim::TubeSettings presentTube_{};
     std::vector<Swept> swept_; // in the order they were first swept
     MeasuredCurves measured_;  // never null
-    labfile::CurrentUnit measuredUnit_ = labfile::CurrentUnit::Arbitrary;
+    analysis::CurrentUnit measuredUnit_ = analysis::CurrentUnit::Arbitrary;
     std::optional<Minima> minima_; // none while they are looked for
 };
 

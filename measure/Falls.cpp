@@ -59,19 +59,19 @@ std::vector<double> FindFalls(std::span<const CurvePoint> curve)
     return falls;
 }
 
-std::optional<labfile::Spacing> SpacingOfFalls(std::span<const double> falls)
+std::optional<analysis::Spacing> SpacingOfFalls(std::span<const double> falls)
 {
     // Two falls would give a spacing without any measure of its scatter.
     if (falls.size() < 3)
         return std::nullopt;
-    std::vector<labfile::Minimum> numbered;
+    std::vector<analysis::Minimum> numbered;
     numbered.reserve(falls.size());
     for (size_t k = 0; k < falls.size(); ++k)
         numbered.push_back({falls[k], 0, static_cast<int>(k + 1)});
-    return labfile::FitSpacing(numbered);
+    return analysis::FitSpacing(numbered);
 }
 
-std::string SpacingText(const labfile::Spacing& spacing, char decimalSeparator)
+std::string SpacingText(const analysis::Spacing& spacing, char decimalSeparator)
 {
     Rounded rounded = RoundToUncertainty(spacing.volts, spacing.uncertainty);
     std::replace(rounded.value.begin(), rounded.value.end(), '.', decimalSeparator);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CurvePoint.h"
-#include "labfile/Minima.h"
+#include "analysis/Minima.h"
 
 #include <optional>
 #include <span>
@@ -19,10 +19,10 @@ std::vector<double> FindFalls(std::span<const CurvePoint> curve);
 // The spacing of the falls: the least-squares slope of fall voltage against
 // fall number (1, 2, ...), with its standard error, fitted as a measured
 // curve's minima are. Needs three falls or more.
-std::optional<labfile::Spacing> SpacingOfFalls(std::span<const double> falls);
+std::optional<analysis::Spacing> SpacingOfFalls(std::span<const double> falls);
 
 // "ΔU = 4,91 V ± 0,05 V" (UTF-8): the spacing with the digits its
 // uncertainty warrants (RoundToUncertainty), with the given decimal separator.
-std::string SpacingText(const labfile::Spacing& spacing, char decimalSeparator);
+std::string SpacingText(const analysis::Spacing& spacing, char decimalSeparator);
 
 } // namespace measure

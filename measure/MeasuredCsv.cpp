@@ -35,14 +35,14 @@ std::vector<std::string> SimulatedLines(std::span<const CurvePoint> simulated)
 } // namespace
 
 void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> simulated,
-                               std::span<const labfile::MeasuredCurve> measured, labfile::CurrentUnit unit)
+                               std::span<const analysis::MeasuredCurve> measured, analysis::CurrentUnit unit)
 {
     const std::vector<std::string> lines = SimulatedLines(simulated);
     const bool family =
-        std::ranges::any_of(measured, [](const labfile::MeasuredCurve& c) { return c.retarding.has_value(); });
+        std::ranges::any_of(measured, [](const analysis::MeasuredCurve& c) { return c.retarding.has_value(); });
     std::string line = lines.front();
     line += ",Messung U/V,Messung I/";
-    line += labfile::CurrentUnitName(unit);
+    line += analysis::CurrentUnitName(unit);
     if (family)
         line += ",Messung Bremsspannung/V";
     line += '\n';
@@ -51,7 +51,7 @@ void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> si
     // The simulated fields of a row below the simulated points are empty.
     const std::string noSimulated(std::ranges::count(lines.front(), ','), ',');
     size_t row = 1;
-    const auto write = [&](const labfile::MeasuredCurve* curve, size_t point) {
+    const auto write = [&](const analysis::MeasuredCurve* curve, size_t point) {
         line = row < lines.size() ? lines[row] : noSimulated;
         ++row;
         line += ',';
@@ -69,7 +69,7 @@ void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> si
         line += '\n';
         out << line;
     };
-    for (const labfile::MeasuredCurve& curve : measured) {
+    for (const analysis::MeasuredCurve& curve : measured) {
         for (size_t k = 0; k < curve.volts.size(); ++k)
             write(&curve, k);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CurvePoint.h"
-#include "labfile/ColumnGuess.h"
-#include "labfile/MeasuredCurve.h"
+#include "analysis/CurrentUnit.h"
+#include "analysis/MeasuredCurve.h"
 
 #include <iosfwd>
 #include <span>
@@ -15,6 +15,6 @@ namespace measure {
 // retarding voltage, the curves one below the other. The reader of measured
 // tables guesses these columns back, unit and family included.
 void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> simulated,
-                               std::span<const labfile::MeasuredCurve> measured, labfile::CurrentUnit unit);
+                               std::span<const analysis::MeasuredCurve> measured, analysis::CurrentUnit unit);
 
 } // namespace measure

@@ -34,7 +34,7 @@ double Rise(std::span<const CurvePoint> curve, size_t at, size_t from, size_t to
 
 } // namespace
 
-std::vector<labfile::Minimum> SimulatedMinima(std::span<const CurvePoint> curve)
+std::vector<analysis::Minimum> SimulatedMinima(std::span<const CurvePoint> curve)
 {
     std::vector<double> volts;
     std::vector<double> current;
@@ -42,7 +42,7 @@ std::vector<labfile::Minimum> SimulatedMinima(std::span<const CurvePoint> curve)
         volts.push_back(point.voltage);
         current.push_back(point.current);
     }
-    std::vector<labfile::Minimum> minima = labfile::FindMinima(volts, current);
+    std::vector<analysis::Minimum> minima = analysis::FindMinima(volts, current);
     constexpr double Significant = 3;
     // The least significant goes first, and the rest are judged again
     // against their new neighbours.

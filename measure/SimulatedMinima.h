@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CurvePoint.h"
-#include "labfile/Minima.h"
+#include "analysis/Minima.h"
 
 #include <span>
 #include <vector>
@@ -12,6 +12,6 @@ namespace measure {
 // the dips that do not stand out of the counting noise the points carry (a
 // rise of three standard deviations on both sides, to the highest point
 // before the neighbouring minimum), numbered anew from 1.
-std::vector<labfile::Minimum> SimulatedMinima(std::span<const CurvePoint> curve);
+std::vector<analysis::Minimum> SimulatedMinima(std::span<const CurvePoint> curve);
 
 } // namespace measure

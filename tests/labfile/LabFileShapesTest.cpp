@@ -3,8 +3,8 @@
 // from the synthetic curve directly.
 #include "LabFiles.h"
 
+#include "analysis/Minima.h"
 #include "labfile/ColumnGuess.h"
-#include "labfile/Minima.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 
@@ -17,7 +17,8 @@
 namespace {
 
 using namespace labfiles;
-using labfile::CurrentUnit;
+using namespace synthetic;
+using analysis::CurrentUnit;
 using labfile::Delimiter;
 
 std::string Comma(double value, int decimals)
@@ -318,9 +319,9 @@ TEST_P(LabFileShapes, OpenWithTheirColumnsSweepsAndSpacing)
     const auto truth = SlopeAgainstNumber(TrueMinima(3, 30));
     for (const labfile::TableSweep& sweep : sweeps) {
         const auto curve = labfile::CurveOf(table, choice, sweep);
-        const auto minima = labfile::FindMinima(curve.volts, curve.current);
+        const auto minima = analysis::FindMinima(curve.volts, curve.current);
         ASSERT_EQ(minima.size(), 5u) << "sweep from line " << table.lines[sweep.rows.front()];
-        const auto spacing = labfile::FitSpacing(minima);
+        const auto spacing = analysis::FitSpacing(minima);
         ASSERT_TRUE(spacing);
         EXPECT_NEAR(spacing->volts, truth, 0.05);
         EXPECT_LT(spacing->uncertainty, 0.05);
@@ -469,7 +470,8 @@ TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
         const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(table, choice);
         EXPECT_EQ(sweeps.size(), row.curves);
         // Each curve carries the settings it was written at.
-        const std::vector<labfile::MeasuredCurve> curves = labfile::MeasuredCurves(table, choice, sweeps, std::nullopt);
+        const std::vector<analysis::MeasuredCurve> curves =
+            labfile::MeasuredCurves(table, choice, sweeps, std::nullopt);
         ASSERT_FALSE(curves.empty());
         EXPECT_EQ(curves.front().settings.has_value(), row.text.find(",model,") != std::string::npos);
         if (curves.front().settings) {

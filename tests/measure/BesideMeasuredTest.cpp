@@ -9,9 +9,9 @@ using namespace measure;
 
 namespace {
 
-labfile::MeasuredCurve MeasuredTo(double highestVolts, std::optional<double> retarding = std::nullopt)
+analysis::MeasuredCurve MeasuredTo(double highestVolts, std::optional<double> retarding = std::nullopt)
 {
-    labfile::MeasuredCurve curve;
+    analysis::MeasuredCurve curve;
     for (double u = 0; u < highestVolts; u += 0.5) {
         curve.volts.push_back(u);
         curve.current.push_back(u);
@@ -22,9 +22,9 @@ labfile::MeasuredCurve MeasuredTo(double highestVolts, std::optional<double> ret
     return curve;
 }
 
-std::vector<labfile::Minimum> Spaced(double first, double spacing, int count, int firstOrder = 1)
+std::vector<analysis::Minimum> Spaced(double first, double spacing, int count, int firstOrder = 1)
 {
-    std::vector<labfile::Minimum> minima;
+    std::vector<analysis::Minimum> minima;
     for (int k = 0; k < count; ++k)
         minima.push_back({first + k * spacing, 0.05, firstOrder + k});
     return minima;
@@ -35,7 +35,7 @@ std::vector<labfile::Minimum> Spaced(double first, double spacing, int count, in
 TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
 {
     CurveSet set;
-    set.SetMeasured({MeasuredTo(30), MeasuredTo(44.6, 0.9)}, labfile::CurrentUnit::Nanoampere);
+    set.SetMeasured({MeasuredTo(30), MeasuredTo(44.6, 0.9)}, analysis::CurrentUnit::Nanoampere);
     EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "no minima found yet";
     // The first curve's 8 V fit no gas; the second's 18.6 V fit neon.
     set.SetMinima({Spaced(5, 8, 3), Spaced(21.4, 18.6, 2)});
@@ -54,7 +54,7 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     EXPECT_EQ(PlanBeside(*beside, 17).tube.contactTenths, 17);
 
     // Mercury at the present oven where the realistic mercury tube is in force.
-    set.SetMeasured({MeasuredTo(30)}, labfile::CurrentUnit::Nanoampere);
+    set.SetMeasured({MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere);
     set.SetMinima({Spaced(7.1, 4.9, 4)});
     set.SetPresentTube({sim::Model::Realistic, sim::Gas::Mercury, 150, 20});
     const auto mercury = BesideMeasuredOf(set, 20);
@@ -69,8 +69,8 @@ TEST(BesideMeasured, TheContactPotentialLaysTheModelsMinimumOfTheSameNumberOnThe
     BesideMeasured beside;
     const struct {
         const char* name;
-        labfile::Minimum measured;
-        std::vector<labfile::Minimum> model;
+        analysis::Minimum measured;
+        std::vector<analysis::Minimum> model;
         std::optional<int32_t> contact;
     } rows[] = {
         {"first on first", {21.4, 0.1, 1}, Spaced(19.6, 18.7, 3), 18},

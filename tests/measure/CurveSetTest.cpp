@@ -92,7 +92,7 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
 {
     const struct {
         const char* name;
-        std::vector<labfile::MeasuredCurve> curves;
+        std::vector<analysis::MeasuredCurve> curves;
         CurveName first;
     } rows[] = {
         {"one curve", {{{1, 2}, {3, 4}, std::nullopt, 0, std::nullopt}}, {CurveName::Kind::MeasuredFile, 0, 0}},
@@ -106,13 +106,13 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CurveSet set;
-        set.SetMeasured(row.curves, labfile::CurrentUnit::Nanoampere);
+        set.SetMeasured(row.curves, analysis::CurrentUnit::Nanoampere);
         EXPECT_EQ(set.MeasuredName(0), row.first);
-        EXPECT_EQ(set.MeasuredUnit(), labfile::CurrentUnit::Nanoampere);
+        EXPECT_EQ(set.MeasuredUnit(), analysis::CurrentUnit::Nanoampere);
         EXPECT_FALSE(set.MinimaFound()) << "looked for until they come";
         set.SetMinima(CurveSet::Minima(row.curves.size() + 1));
         EXPECT_FALSE(set.MinimaFound()) << "minima of other curves are dropped";
-        set.SetMinima(CurveSet::Minima(row.curves.size(), {labfile::Minimum{7.1, 0.1, 1}}));
+        set.SetMinima(CurveSet::Minima(row.curves.size(), {analysis::Minimum{7.1, 0.1, 1}}));
         ASSERT_TRUE(set.MinimaFound());
         EXPECT_EQ((*set.MinimaFound())[0][0].volts, 7.1);
         set.Clear();
@@ -150,7 +150,7 @@ TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)
     // The realistic curve's valleys are minima, placed as the lab files' are.
     EXPECT_FALSE(set.SweptByMinima(simplified));
     ASSERT_TRUE(set.SweptByMinima(a));
-    const std::vector<labfile::Minimum> minima = set.SweptMinima(a);
+    const std::vector<analysis::Minimum> minima = set.SweptMinima(a);
     ASSERT_GE(minima.size(), 3u);
     EXPECT_EQ(set.SweptFalls(a).size(), minima.size());
     EXPECT_EQ(set.SweptFalls(a).front(), minima.front().volts);
@@ -181,12 +181,12 @@ TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)
 TEST(CurveSet, OurFilesCurvesAreNamedByTheirTubes)
 {
     CurveSet set;
-    std::vector<labfile::MeasuredCurve> curves(2);
-    curves[0].settings = labfile::FileSettings{"realistic", "mercury", 160, 2.0};
-    curves[1].settings = labfile::FileSettings{"realistic", "neon", NAN, 3.5};
-    for (labfile::MeasuredCurve& curve : curves)
+    std::vector<analysis::MeasuredCurve> curves(2);
+    curves[0].settings = analysis::FileSettings{"realistic", "mercury", 160, 2.0};
+    curves[1].settings = analysis::FileSettings{"realistic", "neon", NAN, 3.5};
+    for (analysis::MeasuredCurve& curve : curves)
         curve.retarding = 1.5;
-    set.SetMeasured(curves, labfile::CurrentUnit::Picoampere);
+    set.SetMeasured(curves, analysis::CurrentUnit::Picoampere);
     const CurveName mercury = set.MeasuredName(0);
     ASSERT_TRUE(mercury.tube);
     EXPECT_EQ(*mercury.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 160, 20}));

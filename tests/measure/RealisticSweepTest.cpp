@@ -1,6 +1,6 @@
 // Curves of the realistic model, refined: the gases' spacings, the oven's
 // temperature, and the same curve on any number of threads.
-#include "labfile/Minima.h"
+#include "analysis/Minima.h"
 #include "measure/SimulatedMinima.h"
 #include "measure/Sweep.h"
 
@@ -58,9 +58,9 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Curve curve = Refined(RealisticPlan(row.gas, row.step));
-        const std::vector<labfile::Minimum> minima = SimulatedMinima(curve);
+        const std::vector<analysis::Minimum> minima = SimulatedMinima(curve);
         EXPECT_GE(minima.size(), 3u);
-        const auto spacing = labfile::FitSpacing(minima);
+        const auto spacing = analysis::FitSpacing(minima);
         ASSERT_TRUE(spacing);
         EXPECT_GE(spacing->volts, row.lowest);
         EXPECT_LE(spacing->volts, row.highest);

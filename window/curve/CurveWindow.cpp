@@ -46,7 +46,7 @@ QString FileName(const QString& path)
 }
 
 // A measured curve for the chart: volts and the current in the file's unit.
-measure::Curve PointsOf(const labfile::MeasuredCurve& curve)
+measure::Curve PointsOf(const analysis::MeasuredCurve& curve)
 {
     measure::Curve points(curve.volts.size());
     for (size_t k = 0; k < points.size(); ++k) {
@@ -56,7 +56,7 @@ measure::Curve PointsOf(const labfile::MeasuredCurve& curve)
     return points;
 }
 
-QString MeasuredAxisTitle(labfile::CurrentUnit unit)
+QString MeasuredAxisTitle(analysis::CurrentUnit unit)
 {
     const QString symbol = UnitSymbol(unit);
     if (symbol.isEmpty())
@@ -630,7 +630,7 @@ void CurveWindow::ShowMinima()
     const auto& found = curves_.MinimaFound();
     for (size_t k = 0; k < curves_.Measured()->size(); ++k) {
         std::vector<double> places;
-        for (const labfile::Minimum& minimum : found ? (*found)[k] : std::vector<labfile::Minimum>{})
+        for (const analysis::Minimum& minimum : found ? (*found)[k] : std::vector<analysis::Minimum>{})
             places.push_back(minimum.volts);
         chart_->SetFalls(measuredShown_[k].curve, places);
         spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),

@@ -9,20 +9,20 @@
 namespace {
 
 // The line's spacing at order n.
-double LineAt(const labfile::ExcitationFit& fit, double n)
+double LineAt(const analysis::ExcitationFit& fit, double n)
 {
     return fit.electronVolts * (1 + (2 * n - 1) * fit.pathShare);
 }
 
 } // namespace
 
-OrderPlot::OrderPlot(std::vector<labfile::OrderSpacing> spacings, const labfile::ExcitationFit& fit, QColor colour,
+OrderPlot::OrderPlot(std::vector<analysis::OrderSpacing> spacings, const analysis::ExcitationFit& fit, QColor colour,
                      QWidget* parent)
     : QWidget(parent), spacings_(std::move(spacings)), fit_(fit), colour_(colour)
 {
     setAccessibleName(tr("Abstand nach Ordnung"));
     QStringList said;
-    for (const labfile::OrderSpacing& spacing : spacings_)
+    for (const analysis::OrderSpacing& spacing : spacings_)
         said << tr("Abstand %1: %2 V").arg(spacing.order).arg(QLocale().toString(spacing.volts, 'f', 2));
     setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
@@ -46,7 +46,7 @@ void OrderPlot::paintEvent(QPaintEvent*)
     const double last = spacings_.back().order + 0.5;
     double low = LineAt(fit_, first);
     double high = low;
-    for (const labfile::OrderSpacing& spacing : spacings_) {
+    for (const analysis::OrderSpacing& spacing : spacings_) {
         low = std::min({low, spacing.volts - spacing.uncertainty, LineAt(fit_, last)});
         high = std::max({high, spacing.volts + spacing.uncertainty, LineAt(fit_, last)});
     }
@@ -64,7 +64,7 @@ void OrderPlot::paintEvent(QPaintEvent*)
         painter.drawText(QRectF(0, y(volts) - metrics.height() / 2.0, plot.left() - 4, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, label);
     }
-    for (const labfile::OrderSpacing& spacing : spacings_)
+    for (const analysis::OrderSpacing& spacing : spacings_)
         painter.drawText(QRectF(x(spacing.order) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
                          QString::number(spacing.order));
 
@@ -75,7 +75,7 @@ void OrderPlot::paintEvent(QPaintEvent*)
     painter.drawEllipse(QPointF(x(first), y(fit_.electronVolts)), 3.5, 3.5);
     painter.drawText(QPointF(x(first) + 6, y(fit_.electronVolts) - 4),
                      tr("E_a = %1 eV").arg(QLocale().toString(fit_.electronVolts, 'f', 2)));
-    for (const labfile::OrderSpacing& spacing : spacings_) {
+    for (const analysis::OrderSpacing& spacing : spacings_) {
         const QPointF at(x(spacing.order), y(spacing.volts));
         painter.drawLine(QPointF(at.x(), y(spacing.volts - spacing.uncertainty)),
                          QPointF(at.x(), y(spacing.volts + spacing.uncertainty)));

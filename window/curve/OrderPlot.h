@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labfile/OrderFit.h"
+#include "analysis/OrderFit.h"
 
 #include <QColor>
 #include <QWidget>
@@ -14,7 +14,7 @@ class OrderPlot final : public QWidget {
     Q_OBJECT
 
 public:
-    OrderPlot(std::vector<labfile::OrderSpacing> spacings, const labfile::ExcitationFit& fit, QColor colour,
+    OrderPlot(std::vector<analysis::OrderSpacing> spacings, const analysis::ExcitationFit& fit, QColor colour,
               QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<labfile::OrderSpacing> spacings_;
-    labfile::ExcitationFit fit_;
+    std::vector<analysis::OrderSpacing> spacings_;
+    analysis::ExcitationFit fit_;
     QColor colour_;
 };

@@ -2,7 +2,7 @@
 
 #include "OrderPlot.h"
 
-#include "labfile/OrderFit.h"
+#include "analysis/OrderFit.h"
 #include "measure/SignificantDigits.h"
 #include "tube/TubeWords.h"
 
@@ -131,32 +131,32 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 }
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
-                             const std::optional<std::vector<labfile::Minimum>>& minima,
+                             const std::optional<std::vector<analysis::Minimum>>& minima,
                              std::optional<double> voltageFactor)
 {
     Row row;
     if (!minima) {
         row.missing = tr("Minima werden gesucht \u2026");
     } else {
-        if (const auto spacing = labfile::FitSpacing(*minima)) {
+        if (const auto spacing = analysis::FitSpacing(*minima)) {
             row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
             if (voltageFactor)
-                row.gas = GasReadingText(labfile::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
+                row.gas = GasReadingText(analysis::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
         } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
         }
         row.count = QString::number(minima->size());
-        for (const labfile::Minimum& minimum : *minima) {
+        for (const analysis::Minimum& minimum : *minima) {
             const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
             row.places << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
         }
         // The spacings by order, and the excitation energy read off them.
-        row.orderSpacings = labfile::SpacingsByOrder(*minima);
-        for (const labfile::OrderSpacing& spacing : row.orderSpacings) {
+        row.orderSpacings = analysis::SpacingsByOrder(*minima);
+        for (const analysis::OrderSpacing& spacing : row.orderSpacings) {
             const measure::Rounded rounded = measure::RoundToUncertainty(spacing.volts, spacing.uncertainty);
             row.places << tr("Abstand %1: %2 V").arg(spacing.order).arg(Localized(rounded.value));
         }
-        row.fit = labfile::FitExcitation(*minima);
+        row.fit = analysis::FitExcitation(*minima);
         if (const auto& fit = row.fit) {
             const measure::Rounded energy =
                 measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
@@ -230,7 +230,7 @@ void SpacingPanel::ShowPlaceholderUnlessAnEntryShows()
         setAccessibleDescription(said);
 }
 
-QString SpacingPanel::SpacingText(const std::optional<labfile::Spacing>& spacing)
+QString SpacingPanel::SpacingText(const std::optional<analysis::Spacing>& spacing)
 {
     if (!spacing)
         return {};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "labfile/Minima.h"
-#include "labfile/OrderFit.h"
+#include "analysis/Minima.h"
+#include "analysis/OrderFit.h"
 #include "measure/Falls.h"
 
 #include <QRgb>
@@ -35,7 +35,7 @@ public:
     // A measured curve gives the factor its voltage column was read with:
     // the row then says which gas the spacing fits, or which factor would
     // make it fit one.
-    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<labfile::Minimum>>& minima,
+    void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<analysis::Minimum>>& minima,
                    std::optional<double> voltageFactor = std::nullopt);
     void Hide(int entry);
     // The entry's curve is named anew.
@@ -43,7 +43,7 @@ public:
 
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
     // fewer than three falls.
-    static QString SpacingText(const std::optional<labfile::Spacing>& spacing);
+    static QString SpacingText(const std::optional<analysis::Spacing>& spacing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,8 +57,8 @@ private:
         QString energy; // E_a with its uncertainty, where the minima give it
         QString share;  // lambda / L likewise
         QString gas;    // which gas a measured curve's spacing fits
-        std::vector<labfile::OrderSpacing> orderSpacings;
-        std::optional<labfile::ExcitationFit> fit;
+        std::vector<analysis::OrderSpacing> orderSpacings;
+        std::optional<analysis::ExcitationFit> fit;
         QStringList places;
         QString missing;
     };

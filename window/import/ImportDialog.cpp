@@ -3,7 +3,7 @@
 #include "ImportErrorText.h"
 #include "TableModel.h"
 #include "UnitSymbol.h"
-#include "labfile/GasMatch.h"
+#include "analysis/GasMatch.h"
 #include "labfile/MeasuredCurves.h"
 #include "tube/TubeWords.h"
 
@@ -65,8 +65,8 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
     : QDialog(parent), loaded_(std::move(loaded)), sweeps_(std::make_unique<Sweeps>()),
       reread_([this](LoadResult result) { Reread(std::move(result)); }),
       gasSearch_([this](MinimaSearch::Minima minima) {
-          const std::optional<labfile::Spacing> spacing =
-              minima.empty() ? std::nullopt : labfile::FitSpacing(minima.front());
+          const std::optional<analysis::Spacing> spacing =
+              minima.empty() ? std::nullopt : analysis::FitSpacing(minima.front());
           writtenSpacing_ = spacing ? std::optional(spacing->volts) : std::nullopt;
           ShowGas();
       })
@@ -187,8 +187,8 @@ QWidget* ImportDialog::MakeChoices()
 
     unit_ = new QComboBox(box);
     unit_->setObjectName(QStringLiteral("currentUnit"));
-    using labfile::CurrentUnit;
-    for (const CurrentUnit unit : labfile::AmpereUnits)
+    using analysis::CurrentUnit;
+    for (const CurrentUnit unit : analysis::AmpereUnits)
         unit_->addItem(UnitSymbol(unit), int(unit));
     unit_->addItem(tr("willkürliche Einheiten"), int(CurrentUnit::Arbitrary));
     form->addRow(tr("Strom in &Einheit"), unit_);
@@ -243,8 +243,8 @@ void ImportDialog::ShowGuess(const labfile::ColumnChoice& guess)
     }
     otherFactor_->setEnabled(factor_->currentIndex() == OtherFactor);
     // An amplifier's output in volts is only proportional to the current.
-    const labfile::CurrentUnit unit =
-        guess.currentUnit == labfile::CurrentUnit::Volt ? labfile::CurrentUnit::Arbitrary : guess.currentUnit;
+    const analysis::CurrentUnit unit =
+        guess.currentUnit == analysis::CurrentUnit::Volt ? analysis::CurrentUnit::Arbitrary : guess.currentUnit;
     unit_->setCurrentIndex(IndexOfData(*unit_, int(unit)));
     flip_->setChecked(guess.flipSign);
     ShowSweeps();
@@ -345,7 +345,7 @@ void ImportDialog::LookForGas()
     const size_t index = sweep_->currentData().isValid() ? sweep_->currentData().toULongLong() : 0;
     labfile::ColumnChoice written = columns_;
     written.voltageFactor = 1;
-    auto curves = std::make_shared<std::vector<labfile::MeasuredCurve>>(
+    auto curves = std::make_shared<std::vector<analysis::MeasuredCurve>>(
         labfile::MeasuredCurves(*loaded_.table, written, sweeps_->found, index));
     gasSearch_.Start(std::move(curves));
     gas_->setText(tr("Gas: Minima werden gesucht …"));
@@ -360,7 +360,7 @@ void ImportDialog::ShowGas()
         return;
     }
     const double factor = Factor();
-    gas_->setText(GasReadingText(labfile::ReadGas(*writtenSpacing_ * factor, factor), factor));
+    gas_->setText(GasReadingText(analysis::ReadGas(*writtenSpacing_ * factor, factor), factor));
 }
 
 double ImportDialog::Factor() const
@@ -387,7 +387,7 @@ MeasuredImport ImportDialog::Chosen() const
 {
     labfile::ColumnChoice columns = columns_;
     columns.voltageFactor = Factor();
-    columns.currentUnit = static_cast<labfile::CurrentUnit>(unit_->currentData().toInt());
+    columns.currentUnit = static_cast<analysis::CurrentUnit>(unit_->currentData().toInt());
     columns.flipSign = flip_->isChecked();
     std::optional<size_t> sweep;
     if (sweep_->currentData().isValid())

@@ -2,7 +2,7 @@
 
 #include "MinimaSearch.h"
 #include "TableLoader.h"
-#include "labfile/MeasuredCurve.h"
+#include "analysis/MeasuredCurve.h"
 
 #include <QDialog>
 
@@ -21,8 +21,8 @@ class TableModel;
 
 // The curves the user chose to load, and the unit of their current.
 struct MeasuredImport {
-    std::vector<labfile::MeasuredCurve> curves;
-    labfile::CurrentUnit unit = labfile::CurrentUnit::Arbitrary;
+    std::vector<analysis::MeasuredCurve> curves;
+    analysis::CurrentUnit unit = analysis::CurrentUnit::Arbitrary;
 };
 
 // Shows the whole table as read and the guess of its columns, and lets the

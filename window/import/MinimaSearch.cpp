@@ -5,8 +5,8 @@ void MinimaSearch::Start(Curves curves)
     job_.Start<Minima>(
         [curves = std::move(curves)](std::stop_token stop) {
             Minima minima;
-            for (const labfile::MeasuredCurve& curve : *curves)
-                minima.push_back(labfile::FindMinima(curve.volts, curve.current, stop));
+            for (const analysis::MeasuredCurve& curve : *curves)
+                minima.push_back(analysis::FindMinima(curve.volts, curve.current, stop));
             return minima;
         },
         done_);

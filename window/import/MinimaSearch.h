@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/MeasuredCurve.h"
+#include "analysis/Minima.h"
 #include "jobs/BackgroundJob.h"
-#include "labfile/MeasuredCurve.h"
-#include "labfile/Minima.h"
 
 #include <functional>
 #include <memory>
@@ -14,9 +14,9 @@
 // or a cancel gives up the one going on without waiting for it.
 class MinimaSearch {
 public:
-    using Curves = std::shared_ptr<const std::vector<labfile::MeasuredCurve>>;
+    using Curves = std::shared_ptr<const std::vector<analysis::MeasuredCurve>>;
     // The minima of each curve, in the curves' order.
-    using Minima = std::vector<std::vector<labfile::Minimum>>;
+    using Minima = std::vector<std::vector<analysis::Minimum>>;
     using Done = std::function<void(Minima minima)>;
 
     explicit MinimaSearch(Done done) : done_(std::move(done)) {}

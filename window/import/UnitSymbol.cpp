@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-QString UnitSymbol(labfile::CurrentUnit unit)
+QString UnitSymbol(analysis::CurrentUnit unit)
 {
-    if (std::ranges::find(labfile::AmpereUnits, unit) == std::end(labfile::AmpereUnits))
+    if (std::ranges::find(analysis::AmpereUnits, unit) == std::end(analysis::AmpereUnits))
         return {};
-    return QString::fromLatin1(labfile::CurrentUnitName(unit)).replace(QLatin1Char('u'), QStringLiteral("µ"));
+    return QString::fromLatin1(analysis::CurrentUnitName(unit)).replace(QLatin1Char('u'), QStringLiteral("µ"));
 }

@@ -45,7 +45,7 @@ QString TubeName(const sim::TubeSettings& tube)
     return name;
 }
 
-QString GasReadingText(const labfile::GasReading& reading, double factor)
+QString GasReadingText(const analysis::GasReading& reading, double factor)
 {
     if (reading.gas)
         return TubeWords::tr("Gas: %1").arg(GasWord(measure::SimulatedGas(*reading.gas)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labfile/GasMatch.h"
+#include "analysis/GasMatch.h"
 #include "sim/realistic/TubeSettings.h"
 
 #include <QString>
@@ -14,4 +14,4 @@ QString GasWord(sim::Gas gas);
 QString TubeName(const sim::TubeSettings& tube);
 // Which gas a measured curve's spacing fits: "Gas: Neon", or why none fits
 // at the voltage's factor in force and what would.
-QString GasReadingText(const labfile::GasReading& reading, double factor);
+QString GasReadingText(const analysis::GasReading& reading, double factor);

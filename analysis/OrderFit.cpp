@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace labfile {
+namespace analysis {
 
 std::vector<OrderSpacing> SpacingsByOrder(std::span<const Minimum> minima)
 {
@@ -100,4 +100,4 @@ std::optional<ExcitationFit> FitExcitation(std::span<const Minimum> minima)
     return fit;
 }
 
-} // namespace labfile
+} // namespace analysis

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace labfile {
+namespace analysis {
 
 namespace {
 
@@ -378,4 +378,4 @@ std::optional<Spacing> FitSpacing(std::span<const Minimum> minima)
     return Spacing{slope, std::max(fitted, std::sqrt(placed) / sxx)};
 }
 
-} // namespace labfile
+} // namespace analysis

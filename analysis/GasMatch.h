@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace labfile {
+namespace analysis {
 
 // The gases a teaching tube is filled with, by the spacing of its minima:
 // mercury 4.9 V, argon 11.6 V, neon 18.7 V.
@@ -24,4 +24,4 @@ struct GasReading {
 };
 GasReading ReadGas(double spacingVolts, double factorInForce);
 
-} // namespace labfile
+} // namespace analysis

@@ -1,8 +1,8 @@
 // The excitation energy read off the minima's spacings by their order.
-#include "LabFiles.h"
+#include "SyntheticCurve.h"
 
-#include "labfile/Minima.h"
-#include "labfile/OrderFit.h"
+#include "analysis/Minima.h"
+#include "analysis/OrderFit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using labfile::Minimum;
+using analysis::Minimum;
 
 // Minima of orders `from` on whose spacings grow as E (1 + (2n - 1) share),
 // after a contact potential of 2 V, each placed to within `uncertainty`.
@@ -43,10 +43,10 @@ TEST(OrderFit, ReadsTheExcitationEnergyOffTheSpacingsByOrder)
     for (const Row& row : {Row{"growing", growing, 1}, Row{"growing, first missed", growing, 2}, Row{"even", 0, 1}}) {
         SCOPED_TRACE(row.name);
         const std::vector<Minimum> minima = Growing(4.67, row.share, row.from, 5, 0.01);
-        const auto spacings = labfile::SpacingsByOrder(minima);
+        const auto spacings = analysis::SpacingsByOrder(minima);
         ASSERT_EQ(spacings.size(), 4u);
         EXPECT_EQ(spacings.front().order, row.from + 1);
-        const auto fit = labfile::FitExcitation(minima);
+        const auto fit = analysis::FitExcitation(minima);
         ASSERT_TRUE(fit);
         EXPECT_NEAR(fit->electronVolts, 4.67, 1e-9);
         EXPECT_NEAR(fit->pathShare, row.share, 1e-9);
@@ -66,15 +66,15 @@ TEST(OrderFit, ReadsTheExcitationEnergyOffTheSpacingsByOrder)
 TEST(OrderFit, UncertaintiesFollowThePlacesAndTheScatter)
 {
     std::vector<Minimum> minima = Growing(4.9, 0, 1, 6, 0.02);
-    const auto tight = labfile::FitExcitation(minima);
+    const auto tight = analysis::FitExcitation(minima);
     ASSERT_TRUE(tight);
     for (Minimum& m : minima)
         m.uncertainty = 0.2;
-    const auto loose = labfile::FitExcitation(minima);
+    const auto loose = analysis::FitExcitation(minima);
     ASSERT_TRUE(loose);
     EXPECT_NEAR(loose->electronVoltsUncertainty / tight->electronVoltsUncertainty, 10, 1e-6);
     minima[3].volts += 1.0; // far beyond its 0.2 V
-    const auto scattered = labfile::FitExcitation(minima);
+    const auto scattered = analysis::FitExcitation(minima);
     ASSERT_TRUE(scattered);
     EXPECT_GT(scattered->electronVoltsUncertainty, 2 * loose->electronVoltsUncertainty);
 }
@@ -82,16 +82,16 @@ TEST(OrderFit, UncertaintiesFollowThePlacesAndTheScatter)
 // Too few minima give no line; a minimum missed between others still counts.
 TEST(OrderFit, NeedsThreeMinimaAndCountsAcrossAGap)
 {
-    EXPECT_FALSE(labfile::FitExcitation(Growing(4.9, 0, 1, 2, 0.01)));
+    EXPECT_FALSE(analysis::FitExcitation(Growing(4.9, 0, 1, 2, 0.01)));
     std::vector<Minimum> gap = Growing(4.9, 0.01, 1, 5, 0.01);
     gap.erase(gap.begin() + 2);
-    EXPECT_EQ(labfile::SpacingsByOrder(gap).size(), 2u) << "no spacing across the gap";
-    const auto fit = labfile::FitExcitation(gap);
+    EXPECT_EQ(analysis::SpacingsByOrder(gap).size(), 2u) << "no spacing across the gap";
+    const auto fit = analysis::FitExcitation(gap);
     ASSERT_TRUE(fit);
     EXPECT_NEAR(fit->electronVolts, 4.9, 1e-9);
     EXPECT_NEAR(fit->pathShare, 0.01, 1e-9);
     std::vector<Minimum> sameOrder = {{7, 0.01, 1}, {7.1, 0.01, 1}, {7.2, 0.01, 1}};
-    EXPECT_FALSE(labfile::FitExcitation(sameOrder)) << "one order gives no parabola";
+    EXPECT_FALSE(analysis::FitExcitation(sameOrder)) << "one order gives no parabola";
 }
 
 // The first minimum found is numbered by the spacings below it: a curve that
@@ -103,9 +103,9 @@ TEST(Minima, TheFirstFoundCountsTheSpacingsBelowIt)
         std::vector<double> volts, current;
         for (double u = from; u <= 30; u += 0.05) {
             volts.push_back(u);
-            current.push_back(labfiles::MercuryLike(u));
+            current.push_back(synthetic::MercuryLike(u));
         }
-        const auto minima = labfile::FindMinima(volts, current);
+        const auto minima = analysis::FindMinima(volts, current);
         ASSERT_FALSE(minima.empty());
         EXPECT_EQ(minima.front().order, first);
     }

@@ -1,8 +1,8 @@
-#include "labfile/GasMatch.h"
+#include "analysis/GasMatch.h"
 
 #include <gtest/gtest.h>
 
-using labfile::FilledGas;
+using analysis::FilledGas;
 
 // A spacing fits a gas within a tenth of that gas's; where none fits at the
 // factor in force, the factor the column as written would need is found,
@@ -29,10 +29,10 @@ TEST(GasMatch, FitsTheGasOrTheFactorThatWould)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.spacing);
-        const labfile::GasReading reading = labfile::ReadGas(row.spacing, row.factor);
+        const analysis::GasReading reading = analysis::ReadGas(row.spacing, row.factor);
         EXPECT_EQ(reading.gas, row.gas);
         EXPECT_EQ(reading.otherFactor, row.otherFactor);
         EXPECT_EQ(reading.otherGas, row.otherGas);
     }
-    EXPECT_EQ(labfile::NameOf(FilledGas::Argon), "argon");
+    EXPECT_EQ(analysis::NameOf(FilledGas::Argon), "argon");
 }

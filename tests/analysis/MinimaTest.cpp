@@ -1,14 +1,14 @@
 // The minima of measured curves: noise, spikes and clipping, numbering
 // across a lost minimum, and the spacing with its uncertainty.
-#include "LabFiles.h"
+#include "SyntheticCurve.h"
 
-#include "labfile/Minima.h"
+#include "analysis/Minima.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace labfiles;
+using namespace synthetic;
 
 struct Sampled {
     std::vector<double> volts, current;
@@ -51,13 +51,13 @@ TEST(Minima, SpacingOfANoisyCurveWithSpikesAndClippingIsTheTrueOne)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Sampled s = Measured(row.points, row.noise, row.ceiling, 3);
-        const auto minima = labfile::FindMinima(s.volts, s.current);
+        const auto minima = analysis::FindMinima(s.volts, s.current);
         ASSERT_EQ(minima.size(), 5u);
         for (size_t k = 0; k < minima.size(); ++k) {
             EXPECT_EQ(minima[k].order, static_cast<int>(k) + 1);
             EXPECT_NEAR(minima[k].volts, truth[k], 0.15);
         }
-        const auto spacing = labfile::FitSpacing(minima);
+        const auto spacing = analysis::FitSpacing(minima);
         ASSERT_TRUE(spacing);
         EXPECT_NEAR(spacing->volts, SlopeAgainstNumber(truth), 0.05);
     }
@@ -72,13 +72,13 @@ TEST(Minima, AMinimumLostWhereTheInputClippedLeavesAGapInTheNumbers)
         if (s.volts[k] > 13.5 && s.volts[k] < 20.5)
             s.current[k] = 0.6;
     }
-    const auto minima = labfile::FindMinima(s.volts, s.current);
+    const auto minima = analysis::FindMinima(s.volts, s.current);
     ASSERT_EQ(minima.size(), 4u);
     EXPECT_EQ(minima[0].order, 1);
     EXPECT_EQ(minima[1].order, 2);
     EXPECT_EQ(minima[2].order, 4);
     EXPECT_EQ(minima[3].order, 5);
-    const auto spacing = labfile::FitSpacing(minima);
+    const auto spacing = analysis::FitSpacing(minima);
     ASSERT_TRUE(spacing);
     EXPECT_NEAR(spacing->volts, Spacing, 0.05);
 }
@@ -133,13 +133,13 @@ TEST(Minima, AStartUpBurstIsNoMinimumAndAShallowFirstOneBesideAClippedStretchCou
             s.current.push_back(std::min(i, row.ceiling));
         }
         const std::vector<double> truth = GrownMinima(row.phase, row.modulation, row.ceiling);
-        const auto minima = labfile::FindMinima(s.volts, s.current);
+        const auto minima = analysis::FindMinima(s.volts, s.current);
         ASSERT_EQ(minima.size(), truth.size());
         for (size_t k = 0; k < minima.size(); ++k) {
             EXPECT_EQ(minima[k].order, static_cast<int>(k) + 1);
             EXPECT_NEAR(minima[k].volts, truth[k], 0.1);
         }
-        const auto spacing = labfile::FitSpacing(minima);
+        const auto spacing = analysis::FitSpacing(minima);
         ASSERT_TRUE(spacing);
         EXPECT_NEAR(spacing->volts, SlopeAgainstNumber(truth), 0.05);
     }
@@ -156,52 +156,52 @@ TEST(Minima, ACoarseCurveKeepsItsNoiseOutOfTheMinima)
     std::vector<double> volts;
     for (size_t k = 0; k < current.size(); ++k)
         volts.push_back(0.5 * static_cast<double>(k));
-    const auto minima = labfile::FindMinima(volts, current);
+    const auto minima = analysis::FindMinima(volts, current);
     ASSERT_EQ(minima.size(), 1u);
     EXPECT_NEAR(minima[0].volts, 10.25, 0.3);
     EXPECT_TRUE(std::isfinite(minima[0].uncertainty));
-    EXPECT_FALSE(labfile::FitSpacing(minima));
+    EXPECT_FALSE(analysis::FitSpacing(minima));
 
     // Three points between two maxima fit a parabola exactly, and tell
     // nothing of its place's uncertainty.
-    const auto few = labfile::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                                         std::vector<double>{8, 9, 8, 8, 6, 7, 9, 9, 1, 7, 2});
+    const auto few = analysis::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                          std::vector<double>{8, 9, 8, 8, 6, 7, 9, 9, 1, 7, 2});
     ASSERT_FALSE(few.empty());
-    for (const labfile::Minimum& minimum : few)
+    for (const analysis::Minimum& minimum : few)
         EXPECT_TRUE(std::isfinite(minimum.uncertainty)) << minimum.volts;
 }
 
 TEST(Minima, SpacingFromMinimaAndTheirUncertainties)
 {
     // Two minima: their difference, with the uncertainty of a difference.
-    const labfile::Minimum two[] = {{7.0, 0.03, 1}, {16.9, 0.04, 3}};
-    const auto pair = labfile::FitSpacing(two);
+    const analysis::Minimum two[] = {{7.0, 0.03, 1}, {16.9, 0.04, 3}};
+    const auto pair = analysis::FitSpacing(two);
     ASSERT_TRUE(pair);
     EXPECT_NEAR(pair->volts, 4.95, 1e-12);
     EXPECT_NEAR(pair->uncertainty, 0.05 / 2, 1e-12);
 
     // Three on a line: no scatter, so the places' own uncertainties count:
     // sqrt(sum (x - mean)^2 u^2) / sxx = sqrt(2 * 0.01^2) / 2.
-    const labfile::Minimum line[] = {{7.0, 0.01, 1}, {11.9, 0.01, 2}, {16.8, 0.01, 3}};
-    const auto exact = labfile::FitSpacing(line);
+    const analysis::Minimum line[] = {{7.0, 0.01, 1}, {11.9, 0.01, 2}, {16.8, 0.01, 3}};
+    const auto exact = analysis::FitSpacing(line);
     ASSERT_TRUE(exact);
     EXPECT_NEAR(exact->volts, 4.9, 1e-12);
     EXPECT_NEAR(exact->uncertainty, std::sqrt(2e-4) / 2, 1e-12);
 
-    const labfile::Minimum one[] = {{7.0, 0.01, 1}};
-    EXPECT_FALSE(labfile::FitSpacing(one));
+    const analysis::Minimum one[] = {{7.0, 0.01, 1}};
+    EXPECT_FALSE(analysis::FitSpacing(one));
     EXPECT_TRUE(
-        labfile::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5}, std::vector<double>{0, 1, 2, 3, 4, 5}).empty());
+        analysis::FindMinima(std::vector<double>{0, 1, 2, 3, 4, 5}, std::vector<double>{0, 1, 2, 3, 4, 5}).empty());
 }
 
 // A search given up finds nothing, and does not go through the curve first.
 TEST(Minima, AStopRequestedEndsTheSearch)
 {
     const Sampled curve = Measured(200'000, 0.01, 10, 3);
-    ASSERT_FALSE(labfile::FindMinima(curve.volts, curve.current).empty());
+    ASSERT_FALSE(analysis::FindMinima(curve.volts, curve.current).empty());
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_TRUE(labfile::FindMinima(curve.volts, curve.current, stop.get_token()).empty());
+    EXPECT_TRUE(analysis::FindMinima(curve.volts, curve.current, stop.get_token()).empty());
 }
 
 } // namespace

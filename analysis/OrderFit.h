@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace labfile {
+namespace analysis {
 
 // The spacing between the minima of orders n - 1 and n, where both were found.
 struct OrderSpacing {
@@ -35,4 +35,4 @@ struct ExcitationFit {
 // not climb with their order.
 std::optional<ExcitationFit> FitExcitation(std::span<const Minimum> minima);
 
-} // namespace labfile
+} // namespace analysis

@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <vector>
 
-namespace labfile {
+namespace analysis {
 
 // A minimum of a measured curve: where a local fit places it, the standard
 // uncertainty of that place, and its number counted by the spacing of the
@@ -41,4 +41,4 @@ struct Spacing {
 // fewer than two.
 std::optional<Spacing> FitSpacing(std::span<const Minimum> minima);
 
-} // namespace labfile
+} // namespace analysis

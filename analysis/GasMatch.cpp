@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace labfile {
+namespace analysis {
 
 namespace {
 
@@ -55,4 +55,4 @@ GasReading ReadGas(double spacingVolts, double factorInForce)
     return reading;
 }
 
-} // namespace labfile
+} // namespace analysis

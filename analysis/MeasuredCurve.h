@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace labfile {
+namespace analysis {
 
 // The tube's settings our own export of a curve writes beside each point,
 // as written: what tells its curves apart.
@@ -28,4 +28,4 @@ struct MeasuredCurve {
     double voltageFactor = 1;             // what the voltage column was multiplied by to give these volts
 };
 
-} // namespace labfile
+} // namespace analysis
