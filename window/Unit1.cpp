@@ -106,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     curveWindow_->SetPresentTube(Tube());
     ApplyVoltageRange();
     ShowZoneMarks();
-    // The tube's settings come after the speed slider, the chain before them as it was.
+    // The tube's settings come after the speed slider; the chain before them is the designed one.
     QWidget* before = ui_->ScrollBar2;
     for (QWidget* control : tubeControls_->Controls()) {
         setTabOrder(before, control);
