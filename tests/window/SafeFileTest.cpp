@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "shared/SafeFile.h"
 
 #include "FileSizeLimit.h"
 #include "ScratchFiles.h"

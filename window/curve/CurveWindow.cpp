@@ -1,14 +1,14 @@
 #include "CurveWindow.h"
 
 #include "ActionButton.h"
-#include "SafeFile.h"
 #include "SpacingPanel.h"
-#include "StartFolder.h"
 #include "import/CurveImport.h"
 #include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
 #include "measure/SimulatedMinima.h"
+#include "shared/SafeFile.h"
+#include "shared/StartFolder.h"
 #include "tube/TubeWords.h"
 
 #include <QAction>

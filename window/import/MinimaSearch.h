@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/BackgroundJob.h"
+#include "background/BackgroundJob.h"
 #include "labfile/MeasuredCurve.h"
 #include "labfile/Minima.h"
 
