@@ -9,10 +9,8 @@
 
 #include "ElectronCloud.h"
 
-#include "PrivateSettings.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QTest>
@@ -113,9 +111,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_soak [seconds]\n");
         return 2;
     }
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form))

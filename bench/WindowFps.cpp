@@ -30,11 +30,9 @@
 
 #include "ElectronCloud.h"
 
-#include "PrivateSettings.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -242,9 +240,7 @@ int Realistic(TForm1& form, const std::string& platform, double hertz)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     const char* label = std::getenv("KOLVANE_PLATFORM_LABEL");
     const std::string platform = label ? label : QGuiApplication::platformName().toStdString();
     TForm1 form;

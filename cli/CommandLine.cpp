@@ -93,7 +93,7 @@ constexpr auto QtOptions = std::to_array<QtOption>({
     {"-visual", QtValue::Next},
     {"-nograb", QtValue::None},
     {"-dograb", QtValue::None},
-    {"-sync", QtValue::None}, // no longer read by Qt 6, harmless to let through
+    {"-sync", QtValue::None}, // ignored by Qt 6, harmless to let through
 });
 
 constexpr double LargestVoltage = 1e6; // beyond this, tenths could overflow

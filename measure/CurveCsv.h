@@ -7,8 +7,8 @@
 
 namespace measure {
 
-// The header line of our own export. The retarding voltage came last, so that
-// files from before it keep their columns.
+// The header line of our own export. The retarding voltage comes last, so that
+// a file without that column has the others in the same places.
 inline constexpr const char* CurveCsvHeader =
     "voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V";
 

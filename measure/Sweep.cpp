@@ -34,7 +34,7 @@ uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPositi
 {
     // The pair counts as one index, the retarding voltage in strides wider
     // than any range of accelerating positions, so no two pairs share a seed;
-    // at 1.5 V the index is the accelerating position's alone, as it was.
+    // at the standard 1.5 V the index is the accelerating position's alone.
     constexpr int64_t Stride = 1 << 16;
     const int64_t index = position + 1 + (int64_t{retardingPosition} - sim::StandardRetardingPosition) * Stride;
     const uint64_t seed = sim::Mix64(sweepSeed + static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15u);

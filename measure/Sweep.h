@@ -35,9 +35,9 @@ struct SweepResult {
 
 // The seed of the point at a pair of voltages: from the sweep's seed and the
 // two voltages alone, so a curve does not depend on how the points fall on
-// threads. At 1.5 V a sweep's seed gives the points it gave before the
-// retarding voltage could be set. A realistic point's seed mixes in its gas,
-// oven and contact potential as well.
+// threads. At the standard 1.5 V the retarding voltage adds nothing to the
+// seed. A realistic point's seed mixes in its gas, oven and contact potential
+// as well.
 uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube = {});
 
 // A current–voltage sweep: one simulation per voltage, kept between the two

@@ -12,7 +12,7 @@ namespace sim {
 inline constexpr int32_t HighestVoltagePosition = 300;
 inline constexpr int32_t HighestRetardingPosition = 30;
 
-// The retarding voltage the tube always had before it could be set: 1.5 V.
+// The standard retarding voltage, 1.5 V, where a tube without kept settings starts.
 inline constexpr int32_t StandardRetardingPosition = 15;
 
 // Volts of a voltage setting's position, the accelerating and the retarding

@@ -176,7 +176,7 @@ void ApplyGridRule(TElectron& e, RandomSource& random)
 
 // The plain run of PlainRun.h in portable C++. The tube's limits are written
 // in as constants rather than read from PlainRunLimits: read at run time, one
-// of them was loaded again from memory for every electron. Kept out of line
+// of them would be loaded again from memory for every electron. Kept out of line
 // and free of calls, so that the loop holds its values in the FPU's
 // registers, where they keep all 64 bits as in memory, and the slow 80-bit
 // loads and stores are left for the electrons' own values. The accelerating

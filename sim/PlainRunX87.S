@@ -5,7 +5,7 @@
 # move in integer registers, no branch on a pixel change, and the 80-bit
 # loads and stores, which cost most here, each once. Loading the 80-bit
 # values through their integer parts (fild of the significand, times the
-# power of two) was faster on one thread but slower on two, where the
+# power of two) is faster on one thread but slower on two, where the
 # sweeps run: the two threads share the core's units.
 #
 # int32_t kolvane_step_plain_run_x87(TElectron* electrons, int32_t first,

@@ -11,8 +11,8 @@ constexpr Extended EmissionInterval = 4e-10L;
 constexpr Extended EmissionFraction = 0.6L;
 constexpr int32_t EmissionCap = 800;
 
-// 1.5 is a binary fraction, so 15 tenths divided by ten are exactly the 1.5 V
-// the retarding field was once fixed at: runs at 1.5 V stay bit for bit.
+// 1.5 is a binary fraction, so 15 tenths divided by ten are exactly 1.5 V: a
+// run at the standard retarding voltage steps with the constant 1.5 itself.
 static_assert(VoltsOfPosition(StandardRetardingPosition) == 1.5L);
 
 Extended VoltageOf(const RunHost& host)

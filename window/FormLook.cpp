@@ -1,7 +1,7 @@
 #include "FormLook.h"
 
-#include "WindowFonts.h"
 #include "jpeg/JpegDecoder.h"
+#include "shared/WindowFonts.h"
 #include "ui_Unit1.h"
 
 #include <QFile>

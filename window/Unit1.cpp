@@ -2,14 +2,14 @@
 
 #include "FormLook.h"
 #include "RasterPresenter.h"
-#include "Settings.h"
-#include "VoltageText.h"
 #include "curve/CurveDockPlacement.h"
 #include "curve/CurveWindow.h"
 #include "instruments/InstrumentBar.h"
 #include "instruments/RetardingBox.h"
 #include "instruments/RetardingSlider.h"
 #include "profile/ProfileStrip.h"
+#include "shared/Settings.h"
+#include "shared/VoltageText.h"
 #include "tube/FlashPainter.h"
 #include "tube/TubeControls.h"
 #include "ui_Unit1.h"
@@ -106,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     curveWindow_->SetPresentTube(Tube());
     ApplyVoltageRange();
     ShowZoneMarks();
-    // The tube's settings come after the speed slider, the chain before them as it was.
+    // The tube's settings come after the speed slider; the chain before them is the designed one.
     QWidget* before = ui_->ScrollBar2;
     for (QWidget* control : tubeControls_->Controls()) {
         setTabOrder(before, control);

@@ -13,7 +13,7 @@
 //   Button1 Start, Button4 Stopp, Button3 INFO, Button2 Ende, ScrollBar2
 //   speed, Panel2 the information panel with Image3 (its sheet) and Button5
 //   Zurück.
-// Controls added since are named for what they do (retardingBox, meter,
+// The other controls are named for what they do (retardingBox, meter,
 // curveButton, zoomControl, ...). All of them sit on FormClient, a fixed-size widget inside a frameless scroll area
 // that fills the central area, so that a window smaller than the layout
 // scrolls and a larger one shows the form colour around it. The meter stands

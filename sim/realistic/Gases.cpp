@@ -139,15 +139,15 @@ const GasData& DataOf(Gas gas)
     return Tuned(gas).data;
 }
 
-// p[mbar] = 1.324e8 * 10^(-3190 / T[K]): within 4 % of the correlation of
-// Huber, Laesecke and Friend (2006, Ind. Eng. Chem. Res. 45, 7351) from 120
-// to 210 °C (1.5 % high at 140 °C, 3.9 % at 200 °C); n = p / kT.
 double MainLevelElectronVolts(Gas gas)
 {
     const GasData& data = DataOf(gas);
     return data.levels[gas == Gas::Argon ? 0 : 1].electronVolts;
 }
 
+// p[mbar] = 1.324e8 * 10^(-3190 / T[K]): within 4 % of the correlation of
+// Huber, Laesecke and Friend (2006, Ind. Eng. Chem. Res. 45, 7351) from 120
+// to 210 °C (1.5 % high at 140 °C, 3.9 % at 200 °C); n = p / kT.
 double MercuryDensity(double celsius)
 {
     const double kelvin = celsius + ZeroCelsius;

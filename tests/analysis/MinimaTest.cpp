@@ -117,9 +117,9 @@ TEST(Minima, AStartUpBurstIsNoMinimumAndAShallowFirstOneBesideAClippedStretchCou
         // Taken for the first minimum, the burst numbered the rest from 3
         // and put the spacing at 4.84 V.
         {"burst as the ramp starts", 4.75, 0.6, 0.3, 10, 0.001},
-        // Saturated for the rest of the sweep from 10.5 V on. The first
-        // minimum, 0.5 mA deep, was judged against the whole range; the
-        // saturated readings, which do not scatter, hid the noise of the rest.
+        // Saturated for the rest of the sweep from 10.5 V on. Were the first
+        // minimum, 0.5 mA deep, judged against the whole range, the
+        // saturated readings, which do not scatter, would hide the noise of the rest.
         {"shallow first minimum, then saturated", 2.3, 0.7, 0, 0.055, 1e-4},
     };
     for (const auto& row : rows) {

@@ -6,10 +6,8 @@
 #include "FormControls.h"
 #include "Unit1.h"
 
-#include "PrivateSettings.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -17,9 +15,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     const QString expected = QString::fromUtf8(argc > 1 ? argv[1] : "0.0 V");
     TForm1 form;
     form.showMaximized();

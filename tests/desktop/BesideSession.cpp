@@ -6,18 +6,16 @@
 // ctest's timeout bounds the sweeps. KOLVANE_BESIDE_SHOT names a file for a
 // picture of the screen, the measured curve's row opened to its spacings.
 #include "FormProbe.h"
-#include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "SessionScript.h"
 #include "ShownImport.h"
 #include "SpacingRows.h"
 #include "Unit1.h"
+#include "WindowApplication.h"
 #include "curve/CurveWindow.h"
 #include "import/ImportDialog.h"
-#include "language/Translators.h"
 #include "measure/SimulatedMinima.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
@@ -58,9 +56,7 @@ const measure::CurveSet::Swept* Beside(const measure::CurveSet& curves)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     const QTemporaryDir scratch;
     TForm1 form;
     form.showMaximized();

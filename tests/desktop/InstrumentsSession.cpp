@@ -16,12 +16,11 @@
 #include "import/ImportDialog.h"
 #include "instruments/InstrumentBar.h"
 
-#include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "SessionScript.h"
 #include "ShownImport.h"
 #include "SpacingRows.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -164,9 +163,7 @@ void Choose(CurveWindow& curve, const QString& text)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     QDir scratch(QString::fromLocal8Bit(argc > 1 ? argv[1] : "instruments"));
     // A fresh directory: a file left from before would make a dialog ask
     // whether to overwrite it.

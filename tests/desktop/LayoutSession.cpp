@@ -16,13 +16,11 @@
 //   layout_session right|bottom|floating|fit|zoom
 #include "FormControls.h"
 #include "FormProbe.h"
-#include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "Unit1.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDockWidget>
@@ -315,9 +313,7 @@ void ZoomSession()
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     const char* expected = argc > 1 ? argv[1] : "right";
     const bool floats = std::strcmp(expected, "floating") == 0;
     if (std::strcmp(expected, "fit") == 0 || std::strcmp(expected, "zoom") == 0) {

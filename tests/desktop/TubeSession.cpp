@@ -14,13 +14,11 @@
 #include "sim/Apparatus.h"
 #include "tube/FlashPainter.h"
 
-#include "PrivateSettings.h"
 #include "SessionChecks.h"
 #include "SessionScript.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -75,9 +73,7 @@ int RedOrange(const QImage& image)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form))

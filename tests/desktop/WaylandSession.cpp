@@ -7,11 +7,9 @@
 #include "FormProbe.h"
 #include "Unit1.h"
 
-#include "PrivateSettings.h"
 #include "SessionChecks.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -47,9 +45,7 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         std::fprintf(stderr, "FAIL: the platform is %s, not wayland\n", qPrintable(QGuiApplication::platformName()));
         return 1;

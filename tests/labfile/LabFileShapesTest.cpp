@@ -218,7 +218,7 @@ std::string OwnExport()
 
 // Our export of a simulated curve with a measured family beside it: the
 // measured columns make the curves, parted by their own retarding voltage,
-// named as we write it now or as earlier versions did.
+// named as we write it or as earlier versions did.
 std::string OwnExportWithMeasured(const std::string& retardingName)
 {
     std::vector<std::string> lines{"voltage_V,current_pA,uncertainty_pA,collector_electrons,simulated_s,retarding_V,"

@@ -122,7 +122,7 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
 }
 
 // Each tube is a curve of its own. While only simplified curves are shown
-// they are named by their retarding voltage as always; once a realistic one
+// they are named by their retarding voltage; once a realistic one
 // is among them every curve is named by its tube, and the retarding voltage
 // only where several are shown. The runs' points show at the present tube.
 TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)

@@ -150,9 +150,9 @@ TEST(Sweep, ZeroBandAfterTheFirstFallWidensWithTheRetardingVoltage)
     }
 }
 
-// At 1.5 V a sweep's seed gives each point the seed it had before the
-// retarding voltage could be set, so its curve stays the same; apart from
-// that, every pair of voltages gets a seed of its own.
+// At the standard 1.5 V the retarding voltage adds nothing to a point's seed,
+// so the curves at 1.5 V rest on these seeds alone; apart from that, every
+// pair of voltages gets a seed of its own.
 TEST(Sweep, PointSeedsKeptAtOnePointFiveVoltsAndApartForEveryPair)
 {
     const struct {

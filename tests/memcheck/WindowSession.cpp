@@ -7,10 +7,8 @@
 
 #include "bench/ElectronCloud.h"
 
-#include "PrivateSettings.h"
-#include "language/Translators.h"
+#include "WindowApplication.h"
 
-#include <QApplication>
 #include <QMetaObject>
 #include <QTest>
 
@@ -61,9 +59,7 @@ void ClickAtFrame(TForm1& form, QWidget* button, int64_t frames)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     TForm1 form;
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form)) {

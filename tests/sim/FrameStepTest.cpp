@@ -107,7 +107,7 @@ TEST(FrameStep, RegionsByPositionAtTheStartOfTheStep)
 }
 
 // Behind the grid the field pushes back by the retarding voltage given to the
-// step, none at all at 0 V; 1.5 V is the field the tube always had.
+// step, none at all at 0 V; 1.5 V is the standard.
 TEST(FrameStep, RetardingFieldFollowsTheRetardingVoltage)
 {
     for (const Extended retarding : {0.0L, 0.3L, 0.5L, 1.5L, 3.0L}) {

@@ -15,7 +15,7 @@
 
 #include "FormControls.h"
 #include "Unit1.h"
-#include "VoltageText.h"
+#include "shared/VoltageText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

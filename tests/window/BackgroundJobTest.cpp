@@ -1,6 +1,6 @@
 // The background job hands its result back through the window's event loop,
 // and a result posted for a job that has gone is dropped with it.
-#include "jobs/BackgroundJob.h"
+#include "background/BackgroundJob.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,5 +1,7 @@
 #include "curve/CurveChart.h"
 
+#include "QtPrinters.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
@@ -22,25 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QPointF& p, std::ostream* os)
-{
-    *os << "(" << p.x() << ", " << p.y() << ")";
-}
-inline void PrintTo(const QLineF& l, std::ostream* os)
-{
-    *os << "(" << l.x1() << ", " << l.y1() << ") to (" << l.x2() << ", " << l.y2() << ")";
-}
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
-}
 
 namespace {
 

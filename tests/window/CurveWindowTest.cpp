@@ -4,6 +4,7 @@
 
 #include "ExportReadBack.h"
 #include "FileSizeLimit.h"
+#include "QtPrinters.h"
 #include "ScratchFiles.h"
 #include "SpacingRows.h"
 
@@ -38,13 +39,6 @@
 #include <set>
 
 #include <sstream>
-
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

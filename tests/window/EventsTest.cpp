@@ -1,10 +1,10 @@
 #include "FormProbe.h"
 #include "RunningForm.h"
 
-#include "VoltageText.h"
 #include "curve/CurveWindow.h"
 #include "import/ImportDialog.h"
 #include "instruments/InstrumentBar.h"
+#include "shared/VoltageText.h"
 
 #include <QApplication>
 #include <QDockWidget>

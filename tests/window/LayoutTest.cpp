@@ -1,5 +1,5 @@
 #include "ShownForm.h"
-#include "WindowFonts.h"
+#include "shared/WindowFonts.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>

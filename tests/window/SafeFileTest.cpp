@@ -1,6 +1,7 @@
-#include "SafeFile.h"
+#include "shared/SafeFile.h"
 
 #include "FileSizeLimit.h"
+#include "QtPrinters.h"
 #include "ScratchFiles.h"
 
 #include <QDir>
@@ -9,13 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

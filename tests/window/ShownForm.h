@@ -1,34 +1,15 @@
 #pragma once
 
 #include "FormControls.h"
+#include "QtPrinters.h"
 #include "Unit1.h"
 
 #include <QImage>
-#include <QRect>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
-
-// Readable failures for the Qt types the tests compare.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QPoint& p, std::ostream* os)
-{
-    *os << "(" << p.x() << ", " << p.y() << ")";
-}
-inline void PrintTo(const QSize& s, std::ostream* os)
-{
-    *os << s.width() << " x " << s.height();
-}
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
-}
 
 // A fresh main window, shown offscreen and larger than its layout, so that
 // the form colour shows to the right of and below the controls.

@@ -1,7 +1,7 @@
 #include "FormProbe.h"
 #include "RunningForm.h"
 
-#include "Settings.h"
+#include "shared/Settings.h"
 #include "tube/FlashPainter.h"
 
 #include <QComboBox>

@@ -1,7 +1,4 @@
-#include "PrivateSettings.h"
-#include "language/Translators.h"
-
-#include <QApplication>
+#include "WindowApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +9,6 @@ int main(int argc, char* argv[])
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    QApplication app(argc, argv);
-    InstallTranslators(app);
-    const PrivateSettings settings;
+    WindowApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #include "CurveDockPlacement.h"
 
-#include "Settings.h"
+#include "shared/Settings.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>

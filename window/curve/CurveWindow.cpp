@@ -1,14 +1,14 @@
 #include "CurveWindow.h"
 
 #include "ActionButton.h"
-#include "SafeFile.h"
 #include "SpacingPanel.h"
-#include "StartFolder.h"
 #include "import/CurveImport.h"
 #include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
 #include "measure/SimulatedMinima.h"
+#include "shared/SafeFile.h"
+#include "shared/StartFolder.h"
 #include "tube/TubeWords.h"
 
 #include <QAction>
@@ -30,8 +30,8 @@
 namespace {
 
 // One colour for each retarding voltage of the family, 0.0, 0.5 .. 3.0 V;
-// between them a curve takes the colour of the step below. 1.5 V keeps the
-// blue a sweep always had.
+// between them a curve takes the colour of the step below. 1.5 V, the
+// standard retarding voltage of a single sweep, is blue.
 constexpr QRgb FamilyColours[] = {qRgb(120, 40, 160), qRgb(0, 150, 170), qRgb(110, 150, 20), qRgb(31, 90, 180),
                                   qRgb(220, 130, 0),  qRgb(180, 30, 90), qRgb(90, 90, 90)};
 constexpr QRgb RunsColour = qRgb(200, 70, 20);

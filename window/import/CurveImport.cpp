@@ -1,7 +1,7 @@
 #include "CurveImport.h"
 
 #include "ImportErrorText.h"
-#include "StartFolder.h"
+#include "shared/StartFolder.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

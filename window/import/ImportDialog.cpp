@@ -57,13 +57,8 @@ int IndexOfData(const QComboBox& box, const QVariant& data)
 
 } // namespace
 
-struct ImportDialog::Sweeps {
-    std::vector<labfile::TableSweep> found;
-};
-
 ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget* parent)
-    : QDialog(parent), loaded_(std::move(loaded)), sweeps_(std::make_unique<Sweeps>()),
-      reread_([this](LoadResult result) { Reread(std::move(result)); }),
+    : QDialog(parent), loaded_(std::move(loaded)), reread_([this](LoadResult result) { Reread(std::move(result)); }),
       gasSearch_([this](MinimaSearch::Minima minima) {
           const std::optional<analysis::Spacing> spacing =
               minima.empty() ? std::nullopt : analysis::FitSpacing(minima.front());
@@ -97,8 +92,6 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
     ShowGuess(loaded_.guess);
     resize(760, 600);
 }
-
-ImportDialog::~ImportDialog() = default;
 
 QWidget* ImportDialog::MakePreview()
 {
@@ -295,14 +288,14 @@ void ImportDialog::Reread(LoadResult result)
 
 void ImportDialog::ShowSweeps()
 {
-    sweeps_->found =
+    sweeps_ =
         columns_.pairs.empty() ? std::vector<labfile::TableSweep>{} : labfile::FindSweeps(*loaded_.table, columns_);
     const QSignalBlocker quiet(sweep_);
     sweep_->clear();
     // A few sweeps overlaid compare; the hundreds of a long record would
     // only hide each other.
     constexpr size_t MostOverlaid = 12;
-    const size_t found = sweeps_->found.size();
+    const size_t found = sweeps_.size();
     const bool overlay = found > 1 && found <= MostOverlaid;
     if (overlay)
         sweep_->addItem(tr("alle %1 überlagert").arg(found));
@@ -312,14 +305,14 @@ void ImportDialog::ShowSweeps()
     // repeated sweeps, the first.
     const bool whole = columns_.parameter >= 0 || columns_.pairs.size() > 1;
     sweep_->setCurrentIndex(overlay && !whole ? 1 : 0);
-    sweep_->setEnabled(sweeps_->found.size() > 1);
+    sweep_->setEnabled(sweeps_.size() > 1);
     QString said;
     if (columns_.pairs.empty())
         said = tr("Keine Spalte mit Spannungen und daneben eine mit Strömen gefunden.");
-    else if (sweeps_->found.empty())
+    else if (sweeps_.empty())
         said =
             tr("Die Spannung durchläuft in dieser Spalte keinen Bereich: sie steht still oder hat zu wenige Punkte.");
-    else if (sweeps_->found.size() == 1)
+    else if (sweeps_.size() == 1)
         said = tr("Ein Durchlauf der Spannung.");
     else if (columns_.parameter >= 0)
         said = tr("%1 Kennlinien bei verschiedenen Bremsspannungen.").arg(found);
@@ -328,7 +321,7 @@ void ImportDialog::ShowSweeps()
     if (found > MostOverlaid)
         said += ' ' + tr("Überlagern lassen sich bis zu %1; jeder ist einzeln wählbar.").arg(MostOverlaid);
     found_->setText(said);
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!sweeps_->found.empty());
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!sweeps_.empty());
     LookForGas();
 }
 
@@ -337,7 +330,7 @@ void ImportDialog::ShowSweeps()
 void ImportDialog::LookForGas()
 {
     writtenSpacing_.reset();
-    if (sweeps_->found.empty()) {
+    if (sweeps_.empty()) {
         gasSearch_.Cancel();
         gas_->clear();
         return;
@@ -346,7 +339,7 @@ void ImportDialog::LookForGas()
     labfile::ColumnChoice written = columns_;
     written.voltageFactor = 1;
     auto curves = std::make_shared<std::vector<analysis::MeasuredCurve>>(
-        labfile::MeasuredCurves(*loaded_.table, written, sweeps_->found, index));
+        labfile::MeasuredCurves(*loaded_.table, written, sweeps_, index));
     gasSearch_.Start(std::move(curves));
     gas_->setText(tr("Gas: Minima werden gesucht …"));
 }
@@ -370,7 +363,7 @@ double ImportDialog::Factor() const
 
 QString ImportDialog::SweepText(size_t index) const
 {
-    const labfile::TableSweep& sweep = sweeps_->found[index];
+    const labfile::TableSweep& sweep = sweeps_[index];
     const labfile::Table& table = *loaded_.table;
     QString text = tr("%1: Zeilen %2 bis %3")
                        .arg(index + 1)
@@ -392,5 +385,5 @@ MeasuredImport ImportDialog::Chosen() const
     std::optional<size_t> sweep;
     if (sweep_->currentData().isValid())
         sweep = static_cast<size_t>(sweep_->currentData().toULongLong());
-    return {labfile::MeasuredCurves(*loaded_.table, columns, sweeps_->found, sweep), columns.currentUnit};
+    return {labfile::MeasuredCurves(*loaded_.table, columns, sweeps_, sweep), columns.currentUnit};
 }

@@ -3,11 +3,11 @@
 #include "MinimaSearch.h"
 #include "TableLoader.h"
 #include "analysis/MeasuredCurve.h"
+#include "labfile/TableSweeps.h"
 
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +36,6 @@ class ImportDialog final : public QDialog {
 
 public:
     ImportDialog(const QString& fileName, LoadedTable loaded, QWidget* parent);
-    ~ImportDialog() override;
 
     // Whether the table is being read again, or its minima looked for.
     bool Busy() const { return reread_.Running() || gasSearch_.Running(); }
@@ -65,10 +64,7 @@ private:
     labfile::ReadChoices readWith_; // what the user told of the table shown
     labfile::ReadChoices asked_;    // and of the one being read again
     labfile::ColumnChoice columns_;
-    // The sweeps of the columns shown. Kept apart: the reader's sweeps and
-    // the simulated sweep share a name, and this header is read with both.
-    struct Sweeps;
-    std::unique_ptr<Sweeps> sweeps_;
+    std::vector<labfile::TableSweep> sweeps_; // the sweeps of the columns shown
     // The spacing of the chosen sweep's minima with the voltage as written, once found.
     std::optional<double> writtenSpacing_;
     TableModel* model_;

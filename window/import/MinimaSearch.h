@@ -2,7 +2,7 @@
 
 #include "analysis/MeasuredCurve.h"
 #include "analysis/Minima.h"
-#include "jobs/BackgroundJob.h"
+#include "background/BackgroundJob.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "TableLoader.h"
 
-#include "SafeFile.h"
 #include "labfile/TableReader.h"
 #include "labfile/TextDecoding.h"
+#include "shared/SafeFile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/BackgroundJob.h"
+#include "background/BackgroundJob.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/ImportError.h"
 #include "labfile/Table.h"

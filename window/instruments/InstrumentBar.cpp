@@ -1,6 +1,6 @@
 #include "InstrumentBar.h"
 
-#include "WindowFonts.h"
+#include "shared/WindowFonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

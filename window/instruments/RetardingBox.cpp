@@ -1,6 +1,6 @@
 #include "RetardingBox.h"
 
-#include "VoltageText.h"
+#include "shared/VoltageText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

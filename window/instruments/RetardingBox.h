@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
-// The retarding voltage's battery box over the apparatus picture, now a
+// The retarding voltage's battery box over the apparatus picture as a
 // control: 0.0 .. 3.0 V in tenths, by mouse wheel and arrow keys. It looks
-// as the picture's own box did, drawn by the same picture generator, with
+// as the box in the picture, drawn by the same picture generator, with
 // the decimal separator the accelerating-voltage readout uses.
 class RetardingBox final : public QWidget {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "ZoomControl.h"
 
-#include "Settings.h"
 #include "ZoomSteps.h"
+#include "shared/Settings.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,5 +1,5 @@
-#include "ExportReadBack.h"
 #include "measure/CurveCsv.h"
+#include "ExportReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ const char* const SampleText = "voltage_V,current_pA,uncertainty_pA,collector_el
                                "4.5,-0,0,,,0\n"
                                "7,2,1,3,3e-08,0.3\n";
 
-TEST(CsvWriter, WritesHeaderShortestNumbersAndEmptyUnknowns)
+TEST(CurveCsv, WritesHeaderShortestNumbersAndEmptyUnknowns)
 {
     EXPECT_EQ(Written(Sample), SampleText);
     EXPECT_EQ(Written({}), std::string(measure::CurveCsvHeader) + "\n");
@@ -73,7 +73,7 @@ TEST(CsvWriter, WritesHeaderShortestNumbersAndEmptyUnknowns)
 // Values a sweep never gives, each at an edge of what the writer's shortest
 // form and the lab-file reader must carry: negative zero, the subnormals, the
 // sums that are not what they look like, counts beyond 32 bits.
-TEST(CsvWriter, AwkwardValuesReadBackBitForBit)
+TEST(CurveCsv, AwkwardValuesReadBackBitForBit)
 {
     const Curve curve = {
         {.voltage = 0.1,
@@ -106,7 +106,7 @@ TEST(CsvWriter, AwkwardValuesReadBackBitForBit)
 
 // A long record of points, each with the longest numbers the writer makes,
 // reads back whole.
-TEST(CsvWriter, LongCurveWithLongestNumbersReadsBack)
+TEST(CurveCsv, LongCurveWithLongestNumbersReadsBack)
 {
     const CurvePoint longest = {.voltage = -2.2250738585072014e-308,
                                 .current = -1.2345678901234567e-100,
