@@ -1,10 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
-#include <variant>
 
 namespace cli {
 
@@ -17,11 +14,5 @@ struct AnalyzeOptions {
     std::optional<double> voltageFactor;
     std::optional<int> sweep;
 };
-
-// Whether the arguments ask for --analyze or one of its options.
-bool AsksToAnalyze(std::span<const std::string_view> args);
-
-// The options, or one line saying what is wrong, without the program's name.
-std::variant<AnalyzeOptions, std::string> ParseAnalyze(std::span<const std::string_view> args);
 
 } // namespace cli

@@ -1,23 +1,14 @@
 #pragma once
 
 #include "AnalyzeOptions.h"
-#include "measure/Sweep.h"
+#include "CurveOptions.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace cli {
-
-// kolvane --curve: the sweep to run. Voltages are slider positions, in
-// tenths of a volt.
-struct CurveOptions {
-    measure::SweepPlan plan; // the window's sweep unless told otherwise
-    int32_t threads = 0;     // 0: one per core
-    bool coarse = false;     // stop after the coarse pass
-};
 
 struct StartWindow {}; // only Qt's options, if any: the window starts and Qt reads them
 struct ShowHelp {};

@@ -42,7 +42,10 @@ TEST(AnalyzeOptions, ReadTheFileAndWhatTheUserSays)
         {{"--analyze", "a", "--analyze", "b"}, "error: --analyze is given twice"},
         {{"--analyze", "a", "--curve"}, "error: --curve does not go with --analyze"},
         {{"--analyze", "a", "b"}, "error: unexpected argument 'b'"},
-        {{"--analyze", "a", "-platform", "xcb"}, "error: unknown option '-platform'"},
+        {{"--analyze", "a", "--bogus"}, "error: unknown option '--bogus'"},
+        {{"--analyze", "a", "--sweep", ""}, "error: --sweep needs a value"},
+        {{"--analyze", ""}, "error: --analyze needs a file"},
+        {{"--sweep", "2", "--voltage-column", "1"}, "error: --voltage-column needs --analyze"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.expected);

@@ -136,9 +136,16 @@ TEST(CommandLine, EachFaultGetsItsOwnOneLineMessage)
     const std::vector<Rejected> cases = {
         {{"--curve", "--frm", "3"}, "unknown option '--frm'"},
         {{"--curve", "--frm=3"}, "unknown option '--frm'"},
-        // Qt's options belong to the window.
-        {{"--curve", "-platform", "offscreen"}, "-platform is for the window, not for --curve"},
-        {{"--style=fusion", "--curve"}, "--style is for the window, not for --curve"},
+        // Qt's options belong to the window, in every form Qt reads.
+        {{"--curve", "-platform", "offscreen"}, "-platform does not go with --curve"},
+        {{"--style=fusion", "--curve"}, "--style does not go with --curve"},
+        {{"-platform=xcb", "--from", "3"}, "-platform does not go with --curve"},
+        // The first option that names a command decides which it is.
+        {{"--curve", "--analyze", "a.csv"}, "--analyze does not go with --curve"},
+        {{"--curve", "--sweep", "2"}, "--sweep does not go with --curve"},
+        {{"--from", "1", "--sweep", "2"}, "--sweep does not go with --curve"},
+        {{"--curve", "-bogus=1"}, "unknown option '-bogus'"},
+        {{"--curve", "--from", ""}, "--from needs a value"},
         {{"--curve", "4.5"}, "unexpected argument '4.5'"},
         {{"--from", "4.5"}, "--from needs --curve"},
         {{"--coarse"}, "--coarse needs --curve"},

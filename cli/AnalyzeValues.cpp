@@ -1,0 +1,60 @@
+#include "OptionValues.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+constexpr int MostColumns = 100'000;
+constexpr int MostSweeps = 1'000'000;
+constexpr double LargestFactor = 1e6;
+
+Fault ReadWhole(std::string_view name, std::string_view text, int highest, std::optional<int>& out)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return Complaint(name, text, "is not a whole number");
+    if (error != std::errc{} || number < 1 || number > highest)
+        return Complaint(name, text, "is outside 1 to " + std::to_string(highest));
+    out = number;
+    return std::nullopt;
+}
+
+Fault ReadFactor(std::string_view text, std::optional<double>& out)
+{
+    double factor = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), factor);
+    if (end != text.data() + text.size() || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return Complaint("--voltage-factor", text, "is not a number");
+    if (error != std::errc{} || !std::isfinite(factor) || !(factor > 0) || factor > LargestFactor)
+        return Complaint("--voltage-factor", text, "is outside 0 to 1000000");
+    out = factor;
+    return std::nullopt;
+}
+
+} // namespace
+
+Fault ReadAnalyzeValues(const Given& given, AnalyzeOptions& options)
+{
+    const auto text = [&](OptionId option) { return given[static_cast<size_t>(option)]; };
+    Fault fault;
+    if (text(OptionId::VoltageColumn))
+        fault = ReadWhole("--voltage-column", *text(OptionId::VoltageColumn), MostColumns, options.voltageColumn);
+    if (!fault && text(OptionId::CurrentColumn))
+        fault = ReadWhole("--current-column", *text(OptionId::CurrentColumn), MostColumns, options.currentColumn);
+    if (!fault && text(OptionId::VoltageFactor))
+        fault = ReadFactor(*text(OptionId::VoltageFactor), options.voltageFactor);
+    if (!fault && text(OptionId::Sweep))
+        fault = ReadWhole("--sweep", *text(OptionId::Sweep), MostSweeps, options.sweep);
+    if (fault)
+        return fault;
+    if (options.voltageColumn && options.voltageColumn == options.currentColumn)
+        return "--voltage-column and --current-column name the same column";
+    options.file = std::string(*text(OptionId::Analyze));
+    return std::nullopt;
+}
+
+} // namespace cli
