@@ -45,7 +45,8 @@ public:
 
     // Where outcomes go from now on.
     virtual void Connect(Done done) = 0;
-    // How many workers a pass starting now may use, at least one.
+    // How many workers may run at once from now on, at least one; a curve
+    // keeps to the workers it started on.
     virtual int32_t Workers() const = 0;
     // Hands a pass to the worker the task names, which is not busy.
     virtual void Run(const PointTask& task) = 0;

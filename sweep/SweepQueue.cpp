@@ -102,12 +102,14 @@ void SweepQueue::StartCurve(const measure::SweepPlan& plan, measure::Pass lastPa
     HandOut();
 }
 
-// Every free worker its next point of the pass: in the coarse pass the lowest
-// voltage not yet taken, in the refined pass its own lowest left.
+// Every free worker its next point of the pass, as many at once as the
+// executor runs now: in the coarse pass the lowest voltage not yet taken, in
+// the refined pass its own lowest left.
 void SweepQueue::HandOut()
 {
     Curve& curve = *curve_;
-    for (size_t w = 0; w < curve.busy.size(); ++w) {
+    auto running = static_cast<int32_t>(std::ranges::count(curve.busy, 1));
+    for (size_t w = 0; w < curve.busy.size() && running < executor_.Workers(); ++w) {
         if (curve.busy[w])
             continue;
         size_t index = 0;
@@ -125,6 +127,7 @@ void SweepQueue::HandOut()
         }
         const Point& point = curve.points[index];
         curve.busy[w] = 1;
+        ++running;
         executor_.Run(PointTask{.generation = generation_,
                                 .id = curve.firstId + index,
                                 .worker = static_cast<int32_t>(w),

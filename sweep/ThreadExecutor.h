@@ -14,8 +14,8 @@ namespace sweep {
 
 // The executor on this machine's threads: each worker a jobs::JobWorkers,
 // the points' runs kept per worker as a worker with memory of its own keeps
-// them. Workers run at a lower priority than their owner, and a pass started
-// while the animation runs uses one worker fewer, so that the animation keeps
+// them. Workers run at a lower priority than their owner, and while the
+// animation runs one worker fewer counts at once, so that the animation keeps
 // its pace.
 class ThreadExecutor final : public PointExecutor {
 public:
@@ -27,7 +27,7 @@ public:
     void Run(const PointTask& task) override;
     void Cancel() override;
 
-    // The owner says whether the animation runs, for the next pass.
+    // The owner says whether the animation runs, from the next point on.
     void SetAnimating(bool animating) { animating_ = animating; }
 
 private:

@@ -54,6 +54,22 @@ TEST_F(SweepQueueTest, ACurveIsItsCoarsePassThenItsRefinedOneEachPointOnTheWorke
     EXPECT_FALSE(queue.Running());
 }
 
+// Fewer workers at once (the animation started) from the next point on, in
+// either pass; the refined points still go to the workers that counted them.
+TEST_F(SweepQueueTest, FewerWorkersCountFromTheNextPointOn)
+{
+    queue.Start({Short()});
+    executor.workers = 1;
+    executor.Finish();
+    EXPECT_EQ(executor.handed.size(), 2u) << "nothing new while the other worker still counts";
+    while (!executor.held.empty()) {
+        ASSERT_EQ(executor.busy.size(), 1u);
+        executor.Finish();
+    }
+    EXPECT_EQ(executor.handedToBusy, 0);
+    EXPECT_EQ(listener.passes.back().at(2).collector, 2);
+}
+
 TEST_F(SweepQueueTest, ProgressCountsThePassesDone)
 {
     queue.Start({Short()});
