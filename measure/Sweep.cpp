@@ -7,8 +7,6 @@
 
 namespace measure {
 
-namespace {
-
 CurvePoint PointOf(const PointRun& run)
 {
     const int64_t n = run.CollectorElectrons();
@@ -22,8 +20,6 @@ CurvePoint PointOf(const PointRun& run)
                       .retarding = static_cast<double>(sim::VoltsOfPosition(run.RetardingPosition())),
                       .tube = run.Tube()};
 }
-
-} // namespace
 
 int32_t WorkersPerMachine()
 {

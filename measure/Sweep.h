@@ -40,6 +40,9 @@ struct SweepResult {
 // as well.
 uint64_t PointSeed(uint64_t sweepSeed, int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube = {});
 
+// The point a run has counted so far.
+CurvePoint PointOf(const PointRun& run);
+
 // A current–voltage sweep: one simulation per voltage, kept between the two
 // passes. Run() is called from one thread at a time; Progress() from any.
 class Sweep {

@@ -15,10 +15,11 @@ labfile: analysis
 analysis:
 measure: sim analysis
 jobs:
+sweep: sim measure jobs
 cli: sim analysis labfile measure
-window: sim display jpeg analysis labfile measure jobs
+window: sim display jpeg analysis labfile measure jobs sweep
 '
-qt_free='sim display jpeg labfile analysis measure jobs cli'
+qt_free='sim display jpeg labfile analysis measure jobs sweep cli'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

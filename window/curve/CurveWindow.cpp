@@ -6,7 +6,6 @@
 #include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
-#include "measure/SimulatedMinima.h"
 #include "shared/SafeFile.h"
 #include "shared/StartFolder.h"
 #include "tube/TubeWords.h"
@@ -19,6 +18,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,9 +67,10 @@ QString MeasuredAxisTitle(analysis::CurrentUnit unit)
 } // namespace
 
 CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
-    : QWidget(parent), curves_(curves), import_(new CurveImport(*this)),
-      runner_([this](const measure::SweepResult& result, bool last) { SweepPassDone(result, last); },
-              [this](const measure::CurvePoint& point) { SweepPointDone(point); })
+    : QWidget(parent), curves_(curves), import_(new CurveImport(*this)), executor_([this](std::function<void()> call) {
+          QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+      }),
+      queue_(executor_, *this)
 {
     setAccessibleName(tr("Kennlinie"));
     MakeActions();
@@ -259,20 +260,18 @@ void CurveWindow::ShowLivePoint()
 
 void CurveWindow::SetAnimating(bool animating)
 {
-    runner_.SetAnimating(animating);
+    executor_.SetAnimating(animating);
 }
 
 void CurveWindow::StartSweep(std::optional<measure::SweepPlan> plan)
 {
-    if (runner_.Running())
-        return;
-    sweeping_ = plan ? *plan : PlanAt(curves_.PresentRetarding(), curves_.PresentTube());
-    runner_.Start(sweeping_);
-    SweepStarted();
+    StartPlans({sweep::CurveSweep{plan ? *plan : sweep::PlanAt(curves_.PresentRetarding(), curves_.PresentTube())}});
 }
 
-void CurveWindow::SweepStarted()
+void CurveWindow::StartPlans(std::vector<sweep::Plan> plans)
 {
+    if (queue_.Running() || plans.empty())
+        return;
     actions_.sweep->setEnabled(false);
     actions_.family->setEnabled(false);
     actions_.temperatures->setEnabled(false);
@@ -282,100 +281,54 @@ void CurveWindow::SweepStarted()
     progress_->show();
     cancelButton_->show();
     progressTimer_.start();
-}
-
-measure::SweepPlan CurveWindow::PlanAt(int tenths, const sim::TubeSettings& tube) const
-{
-    measure::SweepPlan plan;
-    plan.retardingPosition = tenths;
-    plan.tube = sim::InForce(tube);
-    plan.toPosition = sim::SweepEndPosition(plan.tube);
-    return plan;
-}
-
-void CurveWindow::StartFamilyOf(std::vector<measure::SweepPlan> plans)
-{
-    if (runner_.Running() || plans.empty())
-        return;
-    familyToSweep_.assign(plans.rbegin(), plans.rend());
-    const measure::SweepPlan first = familyToSweep_.back();
-    familyToSweep_.pop_back();
-    StartSweep(first);
+    queue_.Start(std::move(plans));
 }
 
 void CurveWindow::StartFamily()
 {
-    std::vector<measure::SweepPlan> plans;
-    for (const int tenths : FamilyTenths)
-        plans.push_back(PlanAt(tenths, curves_.PresentTube()));
-    StartFamilyOf(std::move(plans));
+    StartPlans(sweep::FamilyPlans(curves_.PresentTube()));
 }
 
-// At the mercury tube's present contact potential where it is in force, else at its own.
 void CurveWindow::StartTemperatures()
 {
-    sim::TubeSettings mercury{.model = sim::Model::Realistic, .gas = sim::Gas::Mercury};
-    const sim::TubeSettings& present = curves_.PresentTube();
-    if (present.model == sim::Model::Realistic && present.gas == sim::Gas::Mercury)
-        mercury.contactTenths = present.contactTenths;
-    std::vector<measure::SweepPlan> plans;
-    for (const int celsius : FamilyTemperatures) {
-        mercury.temperatureC = celsius;
-        plans.push_back(PlanAt(curves_.PresentRetarding(), mercury));
-    }
-    StartFamilyOf(std::move(plans));
+    StartPlans(sweep::TemperaturePlans(curves_.PresentRetarding(), curves_.PresentTube()));
 }
 
 void CurveWindow::StartBesideMeasured()
 {
-    if (runner_.Running())
-        return;
-    looking_ = measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
-    if (!looking_)
-        return;
-    sweeping_ = measure::ReferencePlan(*looking_);
-    runner_.Start(sweeping_, SweepRunner::Passes::CoarseOnly);
-    SweepStarted();
+    if (const std::optional<measure::BesideMeasured> beside =
+            measure::BesideMeasuredOf(curves_, curves_.PresentRetarding()))
+        StartPlans({sweep::BesideSweep{*beside}});
 }
 
-void CurveWindow::ReferenceDone(const measure::SweepResult& result)
+void CurveWindow::ReferenceDone(const measure::BesideMeasured&, const std::optional<measure::SweepPlan>& next)
 {
-    const measure::BesideMeasured beside = *looking_;
-    looking_.reset();
-    const std::optional<int32_t> contact =
-        result.complete ? measure::ContactTenthsBeside(beside, measure::SimulatedMinima(result.points)) : std::nullopt;
-    if (!contact) {
-        if (result.complete)
-            ShowError(tr("Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt."));
-        SweepEnded();
-        return;
-    }
-    sweeping_ = measure::PlanBeside(beside, *contact);
-    curves_.MarkBesideMeasured(curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube));
-    runner_.Start(sweeping_);
+    if (next)
+        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube));
+    else
+        ShowError(tr("Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt."));
 }
 
 void CurveWindow::EnableBeside()
 {
-    actions_.beside->setEnabled(!runner_.Running() &&
+    actions_.beside->setEnabled(!queue_.Running() &&
                                 measure::BesideMeasuredOf(curves_, curves_.PresentRetarding()).has_value());
 }
 
 void CurveWindow::CancelSweep()
 {
-    familyToSweep_.clear();
-    runner_.Cancel();
+    queue_.Cancel();
 }
 
 bool CurveWindow::Sweeping() const
 {
-    return runner_.Running();
+    return queue_.Running();
 }
 
 void CurveWindow::ShowProgress()
 {
-    if (runner_.Running())
-        progress_->setValue(static_cast<int>(runner_.Progress() * progress_->maximum()));
+    if (queue_.Running())
+        progress_->setValue(static_cast<int>(queue_.Progress() * progress_->maximum()));
     else
         progressTimer_.stop();
 }
@@ -419,38 +372,18 @@ void CurveWindow::NameCurves()
     }
 }
 
-void CurveWindow::SweepPointDone(const measure::CurvePoint& point)
+void CurveWindow::PointDone(const measure::SweepPlan& curve, const measure::CurvePoint& point)
 {
-    if (looking_)
-        return;
-    const size_t index = curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube);
+    const size_t index = curves_.SweptAt(curve.retardingPosition, curve.tube);
     curves_.AddSweptPoint(index, point);
     ShowSwept(index);
 }
 
-void CurveWindow::SweepPassDone(const measure::SweepResult& result, bool last)
+void CurveWindow::PassDone(const measure::SweepPlan& curve, measure::Pass, const measure::Curve& points)
 {
-    if (looking_) {
-        ReferenceDone(result);
-        return;
-    }
-    // A complete pass is the curve; a cancelled one leaves what its points
-    // have already put in.
-    if (result.complete) {
-        const size_t index = curves_.SweptAt(sweeping_.retardingPosition, sweeping_.tube);
-        curves_.SetSweptPoints(index, result.points);
-        ShowSwept(index);
-    }
-    if (!last)
-        return;
-    if (result.complete && !familyToSweep_.empty()) {
-        sweeping_ = familyToSweep_.back();
-        familyToSweep_.pop_back();
-        runner_.Start(sweeping_);
-        return;
-    }
-    familyToSweep_.clear();
-    SweepEnded();
+    const size_t index = curves_.SweptAt(curve.retardingPosition, curve.tube);
+    curves_.SetSweptPoints(index, points);
+    ShowSwept(index);
 }
 
 void CurveWindow::SweepEnded()
@@ -467,8 +400,8 @@ void CurveWindow::SweepEnded()
 void CurveWindow::Clear()
 {
     // The quick look at contact 0 was for a measured curve now gone.
-    if (looking_)
-        runner_.Cancel();
+    if (queue_.LookingBeside())
+        queue_.Cancel();
     import_->CancelMinima();
     curves_.Clear();
     for (size_t k = 0; k < curves_.SweptCurves().size(); ++k)
@@ -592,8 +525,8 @@ bool CurveWindow::FindingMinima() const
 
 void CurveWindow::TakeMeasured(MeasuredImport chosen)
 {
-    if (looking_)
-        runner_.Cancel();
+    if (queue_.LookingBeside())
+        queue_.Cancel();
     curves_.SetMeasured(std::move(chosen.curves), chosen.unit);
     ShowMeasured();
     ShowMinima();

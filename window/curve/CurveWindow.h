@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CurveChart.h"
-#include "SweepRunner.h"
 #include "measure/BesideMeasured.h"
 #include "measure/CurvePoint.h"
 #include "measure/CurveSet.h"
 #include "measure/Sweep.h"
+#include "sweep/SweepListener.h"
+#include "sweep/SweepQueue.h"
+#include "sweep/ThreadExecutor.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -27,8 +29,9 @@ struct MeasuredImport;
 // hands the user's actions to it: the automatic sweep with its progress,
 // export of the data and the plot, import of measured curves (CurveImport).
 // Dialogs and messages open window-modal and return at once, so a run in the
-// main window goes on.
-class CurveWindow final : public QWidget {
+// main window goes on. The sweeps run in a sweep::SweepQueue on this
+// machine's threads; the window shows what it reports.
+class CurveWindow final : public QWidget, private sweep::SweepListener {
     Q_OBJECT
 
 public:
@@ -60,14 +63,12 @@ public:
     // "Kennlinie aufnehmen", over the given voltages; at the present
     // settings over the gas's range unless the plan names others.
     void StartSweep(std::optional<measure::SweepPlan> plan = std::nullopt);
-    // "Kennlinienschar aufnehmen": a sweep at each of FamilyTenths, one after
-    // another, each its own curve.
+    // "Kennlinienschar aufnehmen": a sweep at each of sweep::FamilyTenths,
+    // one after another, each its own curve.
     void StartFamily();
-    static constexpr int FamilyTenths[] = {0, 5, 10, 15, 20, 25, 30};
     // "Temperaturschar aufnehmen": realistic mercury at each of
-    // FamilyTemperatures, one after another, each its own curve.
+    // sweep::FamilyTemperatures, one after another, each its own curve.
     void StartTemperatures();
-    static constexpr int FamilyTemperatures[] = {140, 160, 180, 200};
     // "Simulation dazu": the realistic tube of the gas a measured curve's
     // spacing fits, swept beside it over its voltages, with the contact
     // potential that lays the model's first minimum onto the measured one.
@@ -108,16 +109,16 @@ private:
 
     void MakeActions();
     QMenuBar* MakeMenus();
-    void SweepPointDone(const measure::CurvePoint& point);
-    void SweepPassDone(const measure::SweepResult& result, bool last);
-    // The present settings' sweep, at `tenths` or the tube given.
-    measure::SweepPlan PlanAt(int tenths, const sim::TubeSettings& tube) const;
-    // Sweeps the plans one after another.
-    void StartFamilyOf(std::vector<measure::SweepPlan> plans);
-    void SweepStarted();
+    // What the queue reports.
+    void PointDone(const measure::SweepPlan& curve, const measure::CurvePoint& point) override;
+    void PassDone(const measure::SweepPlan& curve, measure::Pass pass, const measure::Curve& points) override;
+    void CurveDone(const measure::SweepPlan&) override {}
+    void ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next) override;
+    void AllDone() override { SweepEnded(); }
+    void Cancelled() override { SweepEnded(); }
+    // Sweeps the plans one after another, unless a sweep runs.
+    void StartPlans(std::vector<sweep::Plan> plans);
     void SweepEnded();
-    // The contact potential found by the quick look at contact 0, then the sweep beside the measured curve.
-    void ReferenceDone(const measure::SweepResult& result);
     // Whether "Simulation dazu" has a measured curve to go beside, and no sweep runs.
     void EnableBeside();
     // Each curve named anew by what sets it apart from the others shown.
@@ -170,10 +171,7 @@ private:
     std::vector<Shown> sweptShown_; // one per swept curve of the set, in its order
     // One per measured curve shown at once, made as more are needed and kept for the next import.
     std::vector<Shown> measuredShown_;
-    std::vector<measure::SweepPlan> familyToSweep_; // what a family has still to do, the next last
-    measure::SweepPlan sweeping_;                   // the sweep going on
-    // The measured curve "Simulation dazu" goes beside, while the quick look at contact 0 runs.
-    std::optional<measure::BesideMeasured> looking_;
     std::function<measure::Curve()> runPoints_;
-    SweepRunner runner_;
+    sweep::ThreadExecutor executor_;
+    sweep::SweepQueue queue_;
 };
