@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -108,5 +111,27 @@ TEST(Minima, TheFirstFoundCountsTheSpacingsBelowIt)
         const auto minima = analysis::FindMinima(volts, current);
         ASSERT_FALSE(minima.empty());
         EXPECT_EQ(minima.front().order, first);
+    }
+}
+
+// A curve that rises from its contact potential and dips a spacing above it
+// at each order: the contact potential, below a spacing, adds no order, even
+// where it puts the first minimum past one and a half spacings.
+TEST(Minima, AContactPotentialAddsNoOrder)
+{
+    for (const double contact : {0.5, 2.0, 3.0, 3.5}) {
+        SCOPED_TRACE(contact);
+        std::vector<double> volts, current;
+        for (double u = 0; u <= 30; u += 0.05) {
+            const double above = std::max(0.0, u - contact);
+            volts.push_back(u);
+            current.push_back(std::pow(above / 30, 1.6) *
+                              (1.15 - std::cos(2 * std::numbers::pi * above / synthetic::Spacing)));
+        }
+        const auto minima = analysis::FindMinima(volts, current);
+        ASSERT_GE(minima.size(), 3u);
+        EXPECT_NEAR(minima.front().volts, contact + synthetic::Spacing, 0.3);
+        for (size_t k = 0; k < minima.size(); ++k)
+            EXPECT_EQ(minima[k].order, static_cast<int>(k) + 1) << minima[k].volts << " V";
     }
 }

@@ -1,12 +1,14 @@
 // The workers of a background job: a cancel asks and returns at once, even
-// while its worker is held; a result that comes after it is dropped; the
-// workers are joined when the job goes.
+// while its worker is held; a result that comes after it, or that was posted
+// before it and not yet delivered, is dropped; the workers are joined when
+// the job goes.
 #include "jobs/JobWorkers.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -23,8 +25,11 @@ public:
     jobs::JobWorkers::Post Post()
     {
         return [this](std::function<void()> call) {
-            const std::lock_guard lock(mutex_);
-            calls_.push_back(std::move(call));
+            {
+                const std::lock_guard lock(mutex_);
+                calls_.push_back(std::move(call));
+            }
+            posted_.notify_all();
         };
     }
 
@@ -38,6 +43,13 @@ public:
         }
         for (auto& call : calls)
             call();
+    }
+
+    // Waits, delivering nothing, until a call is posted, for at most five seconds.
+    bool AwaitPosted()
+    {
+        std::unique_lock lock(mutex_);
+        return posted_.wait_for(lock, 5s, [this] { return !calls_.empty(); });
     }
 
     // Delivers until `done` holds, for at most five seconds.
@@ -54,6 +66,7 @@ public:
 
 private:
     std::mutex mutex_;
+    std::condition_variable posted_;
     std::vector<std::function<void()>> calls_;
 };
 
@@ -64,7 +77,6 @@ TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
     Mailbox owner;
     std::atomic<bool> held{true};
     std::atomic<bool> started{false};
-    std::atomic<bool> heldDone{false};
     std::vector<int> results;
     // Lets the held worker go after a while, so that a cancel that waited
     // for it would return late rather than never.
@@ -80,7 +92,6 @@ TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
                 started = true;
                 while (held) // deaf to its stop token on purpose
                     std::this_thread::sleep_for(1ms);
-                heldDone = true;
                 return 1;
             },
             [&](int result) { results.push_back(result); });
@@ -94,21 +105,61 @@ TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
         EXPECT_TRUE(owner.DeliverUntil([&] { return !job.Running(); }));
         EXPECT_EQ(results, std::vector<int>{2}) << "the newer job's result is handed back";
 
+        // Once joined, the held worker has posted whatever it was to post.
         held = false;
-        EXPECT_TRUE(owner.DeliverUntil([&] { return heldDone.load(); }));
-        std::this_thread::sleep_for(20ms); // room for a late result to arrive, if it were sent
+        EXPECT_TRUE(owner.DeliverUntil([&] {
+            job.Cancel();
+            return job.Workers() == 0;
+        }));
         owner.Deliver();
         EXPECT_EQ(results, std::vector<int>{2}) << "the cancelled job's late result is dropped";
     }
     releaser.request_stop();
 }
 
+// A result posted and waiting on the owner's thread when the job is
+// cancelled, or replaced by a newer one, is dropped when it comes; the newer
+// job goes on running, and its own result is handed back.
+TEST(JobWorkers, AResultPostedBeforeACancelOrANewerStartIsDropped)
+{
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "newer start" : "cancel");
+        Mailbox owner;
+        std::vector<int> results;
+        jobs::JobWorkers job(owner.Post());
+        job.Start<int>([](std::stop_token) { return 1; }, [&](int result) { results.push_back(result); });
+        ASSERT_TRUE(owner.AwaitPosted());
+        std::atomic<bool> held{true};
+        if (newer) {
+            job.Start<int>(
+                [&](std::stop_token) {
+                    while (held)
+                        std::this_thread::sleep_for(1ms);
+                    return 2;
+                },
+                [&](int result) { results.push_back(result); });
+        } else {
+            job.Cancel();
+        }
+        owner.Deliver();
+        EXPECT_TRUE(results.empty()) << "the first job's result was handed back";
+        EXPECT_EQ(job.Running(), newer);
+        held = false;
+        if (newer) {
+            EXPECT_TRUE(owner.DeliverUntil([&] { return !job.Running(); }));
+            EXPECT_EQ(results, std::vector<int>{2});
+        }
+    }
+}
+
 TEST(JobWorkers, WorkersGivenUpAreJoinedOnceFinishedAndAllWhenTheJobGoes)
 {
     Mailbox owner;
+    std::atomic<bool> open{false};
     std::atomic<int> finished{0};
+    // Held until the test opens the gate, then until its stop.
     const auto untilStopped = [&](std::stop_token stop) {
-        while (!stop.stop_requested())
+        while (!open || !stop.stop_requested())
             std::this_thread::sleep_for(1ms);
         ++finished;
         return 0;
@@ -117,7 +168,8 @@ TEST(JobWorkers, WorkersGivenUpAreJoinedOnceFinishedAndAllWhenTheJobGoes)
         jobs::JobWorkers job(owner.Post());
         for (int k = 0; k < 3; ++k)
             job.Start<int>(untilStopped, [](int) {});
-        EXPECT_LE(job.Workers(), 3u);
+        EXPECT_EQ(job.Workers(), 3u) << "the two given up are kept, not waited for, until they finish";
+        open = true;
         ASSERT_TRUE(owner.DeliverUntil([&] { return finished == 2; })) << "the two given up see their stop";
         // A worker counts as finished once its work has returned and its
         // result is posted, a moment after it counted itself: the next

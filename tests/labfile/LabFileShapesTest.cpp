@@ -424,17 +424,18 @@ TEST(LabFileSweeps, ABlockSideBySideWithTextWhereTheCurrentWouldBeHoldsNoCurve)
 
 namespace {
 
-// Our own export of realistic curves: the tube's settings part it into
-// curves also where the voltage goes on rising, and a file without them is
-// one curve.
+// Our own export of realistic curves: each of the tube's settings parts it
+// into curves also where the voltage goes on rising, and a file without them
+// is one curve.
 TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
 {
-    const auto rowsOf = [](const char* model, const char* gas, const char* celsius, double from) {
+    const auto rowsOf = [](const char* model, const char* gas, const char* celsius, double from,
+                           const char* contact = "2") {
         std::string text;
         for (int k = 0; k <= 40; ++k) {
             text += std::to_string(from + k * 0.25) + "," + std::to_string(100 + (k % 10) * 10) + ",3,,,1.5";
             if (model)
-                text += std::string(",") + model + "," + gas + "," + celsius + ",2";
+                text += std::string(",") + model + "," + gas + "," + celsius + "," + contact;
             text += "\n";
         }
         return text;
@@ -444,6 +445,8 @@ TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
         const char* name;
         std::string text;
         size_t curves;
+        double firstContact = 2; // V
+        double lastContact = 2;
     } rows[] = {
         {"two oven temperatures",
          header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "mercury", "150", 0) +
@@ -453,6 +456,10 @@ TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
          header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "neon", "", 0) +
              rowsOf("realistic", "argon", "", 10),
          2},
+        {"two contact potentials",
+         header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "neon", "", 0, "2.5") +
+             rowsOf("realistic", "neon", "", 10, "3"),
+         2, 2.5, 3},
         {"one tube",
          header + ",model,gas,temperature_C,contact_V\n" + rowsOf("realistic", "argon", "", 0) +
              rowsOf("realistic", "argon", "", 10),
@@ -476,7 +483,8 @@ TEST(LabFileSweeps, OurExportIsPartedByTheTubesSettings)
         EXPECT_EQ(curves.front().settings.has_value(), row.text.find(",model,") != std::string::npos);
         if (curves.front().settings) {
             EXPECT_EQ(curves.front().settings->model, "realistic");
-            EXPECT_EQ(curves.back().settings->contactVolts, 2.0);
+            EXPECT_EQ(curves.front().settings->contactVolts, row.firstContact);
+            EXPECT_EQ(curves.back().settings->contactVolts, row.lastContact);
         }
         if (std::string_view(row.name) == "two oven temperatures") {
             EXPECT_EQ(curves.front().settings->temperatureC, 150);

@@ -1,5 +1,7 @@
 #include "measure/CurveCsv.h"
 #include "ExportReadBack.h"
+#include "labfile/MeasuredCurves.h"
+#include "labfile/TableSweeps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -116,6 +119,34 @@ TEST(CurveCsv, LongCurveWithLongestNumbersReadsBack)
                                 .retarding = -2.2250738585072014e-308};
     const Curve curve(100'000, longest);
     ExpectSameBits(ReadBack(Written(curve)), curve);
+}
+
+// A realistic curve whose contact potential changes while the voltage goes on
+// rising reads back as two curves, each with the contact it was written at.
+TEST(CurveCsv, AChangedContactPotentialPartsTheCurveOnReading)
+{
+    Curve curve;
+    for (int k = 0; k < 80; ++k) {
+        CurvePoint point{.voltage = 0.5 * k, .current = 100.0 + (k % 10) * 10, .uncertainty = 3};
+        point.tube = {.model = sim::Model::Realistic,
+                      .gas = sim::Gas::Neon,
+                      .temperatureC = sim::StandardOvenC,
+                      .contactTenths = k < 40 ? 25 : 30};
+        curve.push_back(point);
+    }
+    std::istringstream in(Written(curve));
+    const auto read = labfile::ReadTable(in);
+    ASSERT_TRUE(std::holds_alternative<labfile::Table>(read));
+    const auto& table = std::get<labfile::Table>(read);
+    const labfile::ColumnChoice choice = labfile::GuessColumns(table);
+    const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(table, choice);
+    const std::vector<analysis::MeasuredCurve> curves = labfile::MeasuredCurves(table, choice, sweeps, std::nullopt);
+    ASSERT_EQ(curves.size(), 2u);
+    ASSERT_TRUE(curves[0].settings && curves[1].settings);
+    EXPECT_EQ(curves[0].settings->contactVolts, 2.5);
+    EXPECT_EQ(curves[1].settings->contactVolts, 3.0);
+    EXPECT_EQ(curves[0].volts.back(), 19.5);
+    EXPECT_EQ(curves[1].volts.front(), 20.0);
 }
 
 // A comma for the decimal point and a point between thousands, as a German

@@ -165,6 +165,33 @@ TEST(RunSimulation, SpeedChangeMidRun)
     EXPECT_EQ(timeSteps[31], 1e-11L);
 }
 
+// A realistic run steps on its own clock by the run's time step: a new speed
+// acts from the frame after the one that follows the change, as in the
+// simplified model.
+TEST(RunSimulation, SpeedChangeMidRunOfTheRealisticModel)
+{
+    RunFixture r;
+    r.host.tube = {.model = Model::Realistic, .gas = Gas::Neon, .temperatureC = 180, .contactTenths = 25};
+    r.host.voltage = 300;
+    std::vector<double> times; // the run's clock before each frame
+    r.host.betweenFrames = [&](int64_t frame) {
+        times.push_back(r.sim->realistic->Now());
+        if (frame == 5) {
+            r.host.speed = 400;
+            SetSpeed(r.sim->run, 400);
+        }
+        if (frame == 8)
+            r.sim->run.StopRequested = true;
+    };
+    r.Start();
+    times.push_back(r.sim->realistic->Now());
+    ASSERT_EQ(times.size(), 9u);
+    for (size_t frame = 1; frame <= 8; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(times[frame] - times[frame - 1], frame <= 5 ? 4e-12 : 1e-11, 1e-20);
+    }
+}
+
 TEST(RunSimulation, VoltageSliderActsOnTheNextFrame)
 {
     RunFixture r;
@@ -202,19 +229,23 @@ TEST(RunSimulation, RetardingVoltageActsOnTheNextFrame)
 // A realistic Start runs the realistic model on its own table; the oven and
 // the contact potential act from the next frame, while the gas stays the
 // run's (the window ends the run to change it); a Start in the simplified
-// model leaves no realistic electron behind.
+// model leaves no realistic electron behind. The oven shows in the collision
+// rates, which set the step a measuring run of the tube takes.
 TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
 {
     RunFixture r;
-    r.host.tube = {.model = Model::Realistic, .gas = Gas::Mercury, .temperatureC = 180, .contactTenths = 20};
+    const TubeSettings warm{.model = Model::Realistic, .gas = Gas::Mercury, .temperatureC = 180, .contactTenths = 20};
+    TubeSettings cooler = warm;
+    cooler.temperatureC = 150;
+    r.host.tube = warm;
     r.host.voltage = 200;
     r.host.speed = 400;
-    std::vector<int32_t> ovens; // as each frame before a pump stepped
+    std::vector<double> measuringSteps; // as each frame before a pump left them
     std::vector<int64_t> live;
     r.host.betweenFrames = [&](int64_t frame) {
         ASSERT_NE(r.sim->realistic, nullptr);
         EXPECT_EQ(r.sim->table.ElectronCount, 0);
-        ovens.push_back(r.sim->realistic->Tube().temperatureC);
+        measuringSteps.push_back(r.sim->realistic->MeasuringTimeStep());
         live.push_back(LiveElectrons(*r.sim));
         if (frame == 3) {
             r.host.tube.temperatureC = 150;
@@ -227,8 +258,12 @@ TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
     };
     r.Start();
     EXPECT_EQ(r.host.resets, 1);
-    EXPECT_EQ(ovens[2], 180);
-    EXPECT_EQ(ovens[3], 150) << "the oven acts from the frame after the change";
+    const double at180 = RealisticRun(warm, 1).MeasuringTimeStep();
+    const double at150 = RealisticRun(cooler, 1).MeasuringTimeStep();
+    ASSERT_NE(at150, at180);
+    EXPECT_EQ(measuringSteps[2], at180);
+    EXPECT_EQ(measuringSteps[3], at150) << "the oven acts from the frame after the change, as a fresh run at it";
+    EXPECT_EQ(measuringSteps.back(), at150) << "a new gas leaves the run's collisions alone";
     EXPECT_EQ(r.sim->realistic->Tube().contactTenths, 0);
     EXPECT_EQ(r.sim->realistic->Tube().gas, Gas::Mercury) << "a gas is the run's for good";
     EXPECT_EQ(live.front(), 50);

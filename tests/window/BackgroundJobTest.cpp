@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
+#include <latch>
+#include <memory>
 #include <thread>
 
 TEST(BackgroundJob, TheResultComesBackOnTheWindowsThreadUnlessTheJobHasGone)
@@ -22,19 +22,19 @@ TEST(BackgroundJob, TheResultComesBackOnTheWindowsThreadUnlessTheJobHasGone)
     }
     EXPECT_EQ(deliveredOn, window);
 
-    std::atomic<bool> posted{false};
+    // The worker's callable goes, on the worker's thread, once it has posted
+    // its result: then the result waits in the event queue.
+    std::latch workerDone{1};
+    struct CountDownAtEnd {
+        std::latch& latch;
+        ~CountDownAtEnd() { latch.count_down(); }
+    };
     bool delivered = false;
     {
         BackgroundJob job;
-        job.Start<int>(
-            [&](std::stop_token) {
-                posted = true;
-                return 1;
-            },
-            [&](int) { delivered = true; });
-        while (!posted)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the worker has posted its result by now
+        auto atEnd = std::make_shared<CountDownAtEnd>(workerDone);
+        job.Start<int>([atEnd = std::move(atEnd)](std::stop_token) { return 1; }, [&](int) { delivered = true; });
+        workerDone.wait();
     } // joined here, its result waiting in the event queue
     QCoreApplication::processEvents();
     EXPECT_FALSE(delivered);

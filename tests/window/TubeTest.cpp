@@ -2,6 +2,8 @@
 #include "RunningForm.h"
 
 #include "shared/Settings.h"
+#include "sim/Apparatus.h"
+#include "sim/realistic/RealisticRun.h"
 #include "tube/FlashPainter.h"
 
 #include <QComboBox>
@@ -108,8 +110,40 @@ TEST_F(TubeInTheWindow, StartsInTheTubeChosenLast)
     QSettings().clear();
 }
 
-// The oven acts on a running realistic run from its next frame; a new gas
-// ends the run and empties the tube, while the curve's points stay.
+class NoTubeMarks final : public sim::TubeMarks {
+public:
+    void SelectNotXor() override {}
+    void ToggleMark(int32_t, int32_t) override {}
+    void ToggleFlash(int32_t, int32_t, int32_t, int32_t) override {}
+};
+
+sim::TubeSettings MercuryAt(int32_t celsius)
+{
+    return {sim::Model::Realistic, sim::Gas::Mercury, celsius, sim::StandardContactTenths(sim::Gas::Mercury)};
+}
+
+// Elastic collisions per electron collected by a fresh realistic mercury run
+// at 25 V in frames of 1e-11 s from frame 12500 to frame 20500.
+double ElasticPerCollectedLate(int32_t celsius)
+{
+    sim::RealisticRun run(MercuryAt(celsius), 1);
+    NoTubeMarks marks;
+    sim::CollectedStats before;
+    for (int frame = 1; frame < 20500; ++frame) {
+        if (frame == 12500)
+            before = run.Collected();
+        run.Frame(250, sim::StandardRetardingPosition, 1e-11, marks);
+    }
+    return (run.Collected().elastic - before.elastic) /
+           static_cast<double>(run.Collected().electrons - before.electrons);
+}
+
+// The oven acts on a running realistic run from its next frame: its collision
+// rates become a fresh run's at the new oven, and the electrons collected
+// later collide far less than at the oven before, towards what a fresh run
+// at the new one gives (those collected soon after the change spent some of
+// their way in the denser vapour); a new gas ends the run and empties the
+// tube, while the curve's points stay.
 TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
 {
     ModelBox(*form).setCurrentIndex(1);
@@ -125,12 +159,24 @@ TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
     };
     AtFrame(2, watch);
     AtFrame(10200, [&] { OvenBox(*form).setValue(150); });
-    AtFrame(10201, [&] {
-        ASSERT_NE(probe.Simulation().realistic, nullptr);
-        EXPECT_EQ(probe.Simulation().realistic->Tube().temperatureC, 150);
+    // Counted once the electrons of the denser vapour are out of the way.
+    sim::CollectedStats before, late;
+    double measuringStep = 0;
+    AtFrame(12500, [&] { before = probe.Simulation().realistic->Collected(); });
+    AtFrame(20500, [&] {
+        late = probe.Simulation().realistic->Collected();
+        measuringStep = probe.Simulation().realistic->MeasuringTimeStep();
     });
     AtFrame(20500, [&] { GasBox(*form).setCurrentIndex(1); });
     EXPECT_EQ(RunFromStart(), 20500);
+    EXPECT_EQ(measuringStep, sim::RealisticRun(MercuryAt(150), 1).MeasuringTimeStep());
+    const double warm = ElasticPerCollectedLate(180);
+    const double cool = ElasticPerCollectedLate(150);
+    ASSERT_LT(cool, 0.5 * warm) << "the two ovens collide apart";
+    ASSERT_GT(late.electrons - before.electrons, 40);
+    const double inTheWindow = (late.elastic - before.elastic) / static_cast<double>(late.electrons - before.electrons);
+    EXPECT_LT(inTheWindow, 0.85 * warm) << "the oven changed during the run acts on its collisions";
+    EXPECT_GT(inTheWindow, 0.8 * cool);
     EXPECT_TRUE(flashed) << "excitations are kept for the presentation";
     EXPECT_EQ(sim::LiveElectrons(probe.Simulation()), 0);
     EXPECT_EQ(probe.Simulation().realistic, nullptr);
@@ -141,7 +187,7 @@ TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
     const measure::Curve points = probe.RunPoints();
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().tube.model, sim::Model::Realistic);
-    EXPECT_EQ(points.front().tube.temperatureC, 150) << "a point of each oven";
+    EXPECT_EQ(points.front().tube.temperatureC, 150) << "the points carry the oven each was counted at";
     EXPECT_EQ(points.back().tube.temperatureC, 180);
     QSettings().clear();
 }
