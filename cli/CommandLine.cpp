@@ -2,7 +2,7 @@
 
 #include "QuotedArgument.h"
 #include "sim/Apparatus.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <algorithm>
 #include <array>

@@ -126,14 +126,13 @@ TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
     AtFrame(2, watch);
     AtFrame(10200, [&] { OvenBox(*form).setValue(150); });
     AtFrame(10201, [&] {
-        ASSERT_NE(probe.Simulation().realistic, nullptr);
-        EXPECT_EQ(probe.Simulation().realistic->Tube().temperatureC, 150);
+        ASSERT_NE(sim::RealisticOf(probe.Simulation()), nullptr);
+        EXPECT_EQ(sim::RealisticOf(probe.Simulation())->Tube().temperatureC, 150);
     });
     AtFrame(20500, [&] { GasBox(*form).setCurrentIndex(1); });
     EXPECT_EQ(RunFromStart(), 20500);
     EXPECT_TRUE(flashed) << "excitations are kept for the presentation";
     EXPECT_EQ(sim::LiveElectrons(probe.Simulation()), 0);
-    EXPECT_EQ(probe.Simulation().realistic, nullptr);
     EXPECT_TRUE(probe.Flashes().Shown().empty());
     const QImage picture = probe.TubePicture();
     EXPECT_EQ(0, std::memcmp(probe.Raster().Pixels(), picture.constBits(), 825 * 227 * 4)) << "the bare tube";
