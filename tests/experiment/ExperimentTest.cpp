@@ -162,6 +162,8 @@ TEST_F(ExperimentFixture, NewModelOrGasEndsTheRunAndTheTubeEmptiesAfterIt)
             experiment->TubeChanged(false);
         if (frame == 10)
             experiment->TubeChanged(true);
+        if (frame == 1000)
+            experiment->Stop(); // bounds a run the change failed to end
     };
     ASSERT_TRUE(experiment->Run(host, host));
     EXPECT_EQ(experiment->FramesRun(), 10) << "ended by the new model, not by the oven";
@@ -179,7 +181,7 @@ TEST_F(ExperimentFixture, NewModelOrGasEndsTheRunAndTheTubeEmptiesAfterIt)
 
 // The model is the one the tube's settings name at Start: the realistic
 // run glows in its gas's colour and flashes where it excites; back in the
-// simplified model there is no glow, and the flashes are the raster's.
+// simplified model the glow of before is gone.
 TEST_F(ExperimentFixture, ModelChangeTakesEffectAtTheNextStart)
 {
     RunFor(200);
@@ -200,5 +202,5 @@ TEST_F(ExperimentFixture, ModelChangeTakesEffectAtTheNextStart)
     RunFor(200);
     EXPECT_NE(sim::SimplifiedOf(experiment->Simulation()), nullptr);
     EXPECT_EQ(experiment->GlowingGas(), std::nullopt);
-    EXPECT_FALSE(experiment->Glow().Lit()) << "a simplified run does not glow";
+    EXPECT_FALSE(experiment->Glow().Lit()) << "the realistic run's glow does not carry over";
 }
