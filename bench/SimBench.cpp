@@ -118,7 +118,6 @@ BENCHMARK(BM_RealisticStep);
 class FreeHost final : public RunHost, public WallClock {
 public:
     explicit FreeHost(Simulation& sim, int64_t frames) : sim_(sim), frames_(frames) {}
-    void ResetTubeRaster() override {}
     void PresentTubeRaster() override {}
     void PumpEvents() override
     {

@@ -63,7 +63,7 @@ struct Soak {
 // leaves them.
 void TopUp(Soak& soak)
 {
-    TopUpElectrons(FormProbe(soak.form).Simulation().table, LiveElectrons, soak.random);
+    TopUpElectrons(sim::SimplifiedOf(FormProbe(soak.form).Simulation())->table, LiveElectrons, soak.random);
 }
 
 // One line per interval; after the last one the run is stopped.

@@ -29,6 +29,7 @@
 #include "curve/CurveWindow.h"
 
 #include "ElectronCloud.h"
+#include "sim/realistic/RealisticModel.h"
 
 #include "WindowApplication.h"
 
@@ -124,10 +125,10 @@ public:
     void SelectNotXor() override
     {
         sim::Simulation& simulation = FormProbe(form_).Simulation();
-        if (simulation.realistic)
-            simulation.realistic->EmitUpTo(static_cast<size_t>(live_));
+        if (sim::RealisticRun* realistic = sim::RealisticRunOf(*simulation.model))
+            realistic->EmitUpTo(static_cast<size_t>(live_));
         else
-            TopUpElectrons(simulation.table, live_, random_);
+            TopUpElectrons(sim::SimplifiedOf(simulation)->table, live_, random_);
         if (sample_ && !done_) {
             liveSum_ += static_cast<double>(sim::LiveElectrons(FormProbe(form_).Simulation()));
             ++liveFrames_;

@@ -2,7 +2,7 @@
 #include "Tenths.h"
 
 #include "sim/Apparatus.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <charconv>
 

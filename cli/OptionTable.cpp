@@ -3,7 +3,7 @@
 #include "Tenths.h"
 #include "measure/Sweep.h"
 #include "sim/Apparatus.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <vector>
 

@@ -58,11 +58,14 @@ public:
     // point: a reading of zero then means a current below about 5 pA.
     static constexpr double ReadingSeconds = 3e-8;
 
-    // A Start: the table is new, the electrons in flight too.
+    // A Start or an emptied tube: the electrons in flight are new, and
+    // nothing is read until they have settled.
     void Restart()
     {
         HandOver();
         setting_.reset();
+        counted_ = {};
+        handedOver_ = {};
     }
 
     // After a frame of `timeStep` seconds at `setting`, with `collectorTotal`

@@ -1,30 +1,13 @@
 #include "PointRun.h"
 
+#include "sim/SimulationRun.h"
+#include "sim/realistic/RealisticModel.h"
+
 #include <cmath>
 
 namespace measure {
 
 namespace {
-
-// The run's outside world with no window: fixed settings, nothing to show.
-class FixedSliders final : public sim::RunHost {
-public:
-    FixedSliders(int32_t position, int32_t retardingPosition)
-        : position_(position), retardingPosition_(retardingPosition)
-    {
-    }
-    void ResetTubeRaster() override {}
-    void PresentTubeRaster() override {}
-    void PumpEvents() override {}
-    void ShowVoltage(sim::Extended) override {}
-    int32_t VoltagePosition() const override { return position_; }
-    int32_t SpeedPosition() const override { return MeasuringSpeed; }
-    int32_t RetardingPosition() const override { return retardingPosition_; }
-
-private:
-    int32_t position_;
-    int32_t retardingPosition_;
-};
 
 class NoMarks final : public sim::TubeMarks {
 public:
@@ -33,41 +16,34 @@ public:
     void ToggleFlash(int32_t, int32_t, int32_t, int32_t) override {}
 };
 
-bool IsRealistic(const sim::TubeSettings& tube)
-{
-    return tube.model == sim::Model::Realistic;
-}
-
 } // namespace
 
 PointRun::PointRun(int32_t position, int32_t retardingPosition, const sim::TubeSettings& tube, uint64_t seed)
-    : position_(position), retardingPosition_(retardingPosition), tube_(tube), random_(seed)
+    : position_(position), retardingPosition_(retardingPosition), tube_(tube), random_(seed),
+      model_(sim::StartModel(tube_, random_, seed)), realistic_(sim::RealisticRunOf(*model_))
 {
-    if (IsRealistic(tube_)) {
-        realistic_ = std::make_unique<sim::RealisticRun>(tube_, seed);
+    frame_ = {position_, retardingPosition_, 0, 0, tube_};
+    if (realistic_) {
+        frame_.timeStep = realistic_->MeasuringTimeStep();
         realisticFrames_ = {RealisticFrames(RealisticLeastWarmUpSeconds), RealisticFrames(RealisticMostWarmUpSeconds),
                             RealisticFrames(RealisticCoarseSeconds), RealisticFrames(RealisticRefinedSeconds)};
         return;
     }
-    sim_ = std::make_unique<sim::Simulation>();
-    FixedSliders sliders(position_, retardingPosition_);
-    sim::StartRun(*sim_, sliders, random_);
+    sim::RunState speed;
+    sim::SetSpeed(speed, MeasuringSpeed);
+    frame_.timeStep = speed.PendingTimeStep;
+    frame_.spawnPeriod = speed.SpawnPeriod;
 }
 
 void PointRun::Frame()
 {
     NoMarks marks;
-    if (realistic_) {
-        realistic_->Frame(position_, retardingPosition_, realistic_->MeasuringTimeStep(), marks);
-        return;
-    }
-    FixedSliders sliders(position_, retardingPosition_);
-    sim::RunFrame(*sim_, sliders, marks, random_);
+    model_->Frame(frame_, marks, random_);
 }
 
 int64_t PointRun::CollectorNow() const
 {
-    return realistic_ ? realistic_->Left().collector : sim_->departures.collector;
+    return model_->Left().collector;
 }
 
 // The simplified model is steady after a fixed time; the realistic one once
@@ -129,7 +105,7 @@ double PointRun::CountedSeconds() const
 {
     if (realistic_)
         return static_cast<double>(counted_) * realistic_->MeasuringTimeStep();
-    return static_cast<double>(static_cast<sim::Extended>(counted_) * sim_->run.TimeStep);
+    return static_cast<double>(static_cast<sim::Extended>(counted_) * frame_.timeStep);
 }
 
 } // namespace measure

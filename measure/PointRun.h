@@ -1,10 +1,9 @@
 #pragma once
 
-#include "sim/Departures.h"
 #include "sim/Random.h"
-#include "sim/SimulationRun.h"
+#include "sim/TubeModel.h"
+#include "sim/TubeSettings.h"
 #include "sim/realistic/RealisticRun.h"
-#include "sim/realistic/TubeSettings.h"
 
 #include <atomic>
 #include <cstdint>
@@ -62,7 +61,7 @@ public:
     int64_t CollectorElectrons() const;
     double CountedSeconds() const;
     // The realistic run, for what its collected electrons went through; none in the simplified model.
-    const sim::RealisticRun* Realistic() const { return realistic_.get(); }
+    const sim::RealisticRun* Realistic() const { return realistic_; }
 
 private:
     bool Warm();
@@ -81,10 +80,12 @@ private:
     int32_t position_;
     int32_t retardingPosition_;
     sim::TubeSettings tube_;
-    std::unique_ptr<sim::Simulation> sim_;
-    std::unique_ptr<sim::RealisticRun> realistic_;
-    RealisticFrameCounts realisticFrames_;
     sim::SplitMixRandom random_;
+    std::unique_ptr<sim::TubeModel> model_;
+    sim::FrameSettings frame_;
+    // The realistic model's run, for its own measuring time and warm-up; none in the simplified model.
+    const sim::RealisticRun* realistic_ = nullptr;
+    RealisticFrameCounts realisticFrames_;
     int64_t warmUpFrames_ = 0; // done so far
     bool warm_ = false;
     int64_t counted_ = 0;

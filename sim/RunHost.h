@@ -2,21 +2,19 @@
 
 #include "Apparatus.h"
 #include "Precision.h"
-#include "realistic/TubeSettings.h"
+#include "TubeSettings.h"
 
 #include <cstdint>
 
 namespace sim {
 
-// The four operations a run needs from outside the simulation, and the
+// The three operations a run needs from outside the simulation, and the
 // setting positions it reads. The window provides the real ones; tests and
 // benchmarks plug in stand-ins.
 class RunHost {
 public:
     virtual ~RunHost() = default;
-    // The raster becomes a fresh copy of the tube picture.
-    virtual void ResetTubeRaster() = 0;
-    // The raster is copied into the window over the tube picture.
+    // The frame's raster is shown; nothing else happens here.
     virtual void PresentTubeRaster() = 0;
     // Every pending window event is handled; never waits.
     virtual void PumpEvents() = 0;

@@ -2,7 +2,7 @@
 
 #include "measure/CurvePoint.h"
 #include "measure/PointRun.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <cstdint>
 #include <functional>

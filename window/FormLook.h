@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/UiLanguage.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 class QMainWindow;
 

@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     // title, icon and colour.
     ui_->setupUi(client_);
     ShowWordedPictures(*ui_, language_);
+    experiment_ = std::make_unique<experiment::Experiment>(TubePixels());
     const QSize designed = client_->size();
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
@@ -54,7 +55,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_->Add(retardingSlider_);
     tubeControls_ = new TubeControls(instruments_);
     instruments_->AddBelow(tubeControls_);
-    profileStrip_ = new ProfileStrip(profile_, *ui_->PaintBox1, instruments_);
+    profileStrip_ = new ProfileStrip(experiment_->Profile(), *ui_->PaintBox1, instruments_);
     instruments_->AddAbove(profileStrip_);
     profileStrip_->setVisible(settings::ProfileShown());
     auto* profileButton = new QPushButton(tr("Anregungs&profil"), instruments_);
@@ -154,13 +155,13 @@ void TForm1::BindEvents()
         repaintRule_.NoteLayoutMove();
         curvePlacement_->MakeRoomFor(zoom_->FormNeeds());
     });
-    connect(curveWindow_, &CurveWindow::Cleared, this, [this] { meter_.ClearPoints(); });
+    connect(curveWindow_, &CurveWindow::Cleared, this, [this] { experiment_->Meter().ClearPoints(); });
     connect(curveWindow_, &CurveWindow::CloseAsked, curveDock_, &QDockWidget::close);
     // The slider keeps a voltage chosen on the curve within its range.
     connect(curveWindow_, &CurveWindow::VoltageChosen, this,
             [this](double volts) { ui_->ScrollBar1->setValue(static_cast<int>(std::lround(volts * 10))); });
     // The one path of the runs' points to the curve: it pulls them.
-    curveWindow_->SetRunPointsSource([this] { return meter_.Points().ToCurve(); });
+    curveWindow_->SetRunPointsSource([this] { return experiment_->Meter().Points().ToCurve(); });
     instrumentTick_.setInterval(250);
     connect(&instrumentTick_, &QTimer::timeout, this, &TForm1::UpdateInstruments);
     // Logging off or shutting down asks the same question as closing, and
@@ -175,6 +176,19 @@ void TForm1::BindEvents()
 
 void TForm1::FormCreate()
 {
+    ui_->PaintBox1->Overlay = [this](QPainter& painter) { DrawFlashes(painter); };
+    rasterView_ = QImage(reinterpret_cast<const uchar*>(experiment_->Raster().Pixels()), display::RasterWidth,
+                         display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
+    presenter_ = std::make_unique<RasterPresenter>(*ui_->PaintBox1, rasterView_);
+    frameTick_.setSingleShot(true);
+    frameTick_.setTimerType(Qt::PreciseTimer);
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    experiment_->Seed(static_cast<uint32_t>(ticks));
+}
+
+// Image4's picture where it has the raster's size; white otherwise.
+std::vector<uint32_t> TForm1::TubePixels() const
+{
     const QImage picture = TubePicture();
     std::vector<uint32_t> pixels(size_t(display::RasterWidth) * display::RasterHeight, 0xFFFFFFFFu);
     if (picture.size() == QSize(display::RasterWidth, display::RasterHeight)) {
@@ -183,18 +197,7 @@ void TForm1::FormCreate()
             std::copy(line, line + display::RasterWidth, pixels.begin() + row * display::RasterWidth);
         }
     }
-    tubeBitmap_ = std::make_unique<display::TubeBitmap>(pixels);
-    marks_ = std::make_unique<display::MarksAndFlashes>(*tubeBitmap_, flashes_, glow_, profile_);
-    runMarks_ = marks_.get();
-    ui_->PaintBox1->Overlay = [this](QPainter& painter) { DrawFlashes(painter); };
-    rasterView_ = QImage(reinterpret_cast<const uchar*>(tubeBitmap_->Pixels()), display::RasterWidth,
-                         display::RasterHeight, display::RasterWidth * 4, QImage::Format_RGB32);
-    presenter_ = std::make_unique<RasterPresenter>(*ui_->PaintBox1, rasterView_);
-    frameTick_.setSingleShot(true);
-    frameTick_.setTimerType(Qt::PreciseTimer);
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    random_.Seed(static_cast<uint32_t>(ticks));
-    simulation_->work.FieldLength = sim::AcceleratingLength;
+    return pixels;
 }
 
 void TForm1::FormActivate()
@@ -205,7 +208,7 @@ void TForm1::FormActivate()
 
 void TForm1::FormCloseQuery(bool& CanClose)
 {
-    simulation_->run.StopRequested = true;
+    experiment_->Stop();
     CanClose = true;
 }
 
@@ -213,10 +216,10 @@ void TForm1::FormCloseQuery(bool& CanClose)
 // does not (RepaintRule).
 bool TForm1::PaintBox1Paint()
 {
-    sim::RunState& run = simulation_->run;
+    sim::RunState& run = experiment_->Simulation().run;
     if (!run.StopRequested && repaintRule_.LayoutCaused())
         return true;
-    run.StopRequested = true;
+    experiment_->Stop();
     return false;
 }
 
@@ -247,26 +250,21 @@ void TForm1::TubeChange(const sim::TubeSettings& tube, bool newTube)
     curveWindow_->SetPresentTube(Tube());
     ApplyVoltageRange();
     ShowZoneMarks();
-    if (!newTube)
-        return;
-    if (simulation_->run.RunLevels > 0) {
-        simulation_->run.StopRequested = true;
-        clearTubeWhenStopped_ = true;
-    } else {
-        ClearTube();
-    }
+    const bool running = experiment_->Running();
+    experiment_->TubeChanged(newTube);
+    if (newTube && !running)
+        ShowClearedTube();
 }
 
 void TForm1::ClearTube()
 {
-    clearTubeWhenStopped_ = false;
-    sim::ClearTube(*simulation_);
-    flashes_.Clear();
-    glow_.Clear();
-    profile_.Clear();
+    experiment_->ClearTube();
+    ShowClearedTube();
+}
+
+void TForm1::ShowClearedTube()
+{
     profileStrip_->update();
-    ResetTubeRaster();
-    meter_.Restart();
     UpdateInstruments();
     // Shown as a frame is, not by a repaint: a repaint would end the run a
     // Start right after this begins.
@@ -287,12 +285,13 @@ void TForm1::ApplyVoltageRange()
 
 void TForm1::DrawFlashes(QPainter& painter)
 {
-    if (!simulation_->realistic)
+    const std::optional<sim::Gas> gas = experiment_->GlowingGas();
+    if (!gas)
         return;
-    const sim::Gas gas = simulation_->realistic->Tube().gas;
-    glow_.AgeTo(NowNs());
-    PaintGlow(painter, glow_, gas);
-    PaintFlashes(painter, flashes_.Shown(), gas);
+    display::GlowLayer& glow = experiment_->Glow();
+    glow.AgeTo(NowNs());
+    PaintGlow(painter, glow, *gas);
+    PaintFlashes(painter, experiment_->Flashes().Shown(), *gas);
 }
 
 void TForm1::ShowZoneMarks()
@@ -311,26 +310,19 @@ void TForm1::ShowZoneMarks()
 
 void TForm1::ScrollBar2Change()
 {
-    sim::SetSpeed(simulation_->run, ui_->ScrollBar2->value());
+    experiment_->SetSpeed(ui_->ScrollBar2->value());
 }
 
 void TForm1::Button1Click()
 {
     RunStarts();
-    sim::RunSimulation(*simulation_, *this, *this, *runMarks_, random_);
     // The run is over unless this Start only restarted one that goes on.
-    if (simulation_->run.RunLevels == 0)
+    if (experiment_->Run(*this, *this))
         RunEnded();
 }
 
 void TForm1::RunStarts()
 {
-    // Electrons in flight are new: the meter counts only after they settle,
-    // and the glow and the profile begin again.
-    meter_.Restart();
-    glow_.Clear();
-    profile_.Clear();
-    marks_->SetGlowing(Tube().model == sim::Model::Realistic);
     instrumentTick_.start();
     curveWindow_->SetAnimating(true);
 }
@@ -341,7 +333,7 @@ void TForm1::RunEnded()
     instrumentTick_.stop();
     UpdateInstruments();
     curveWindow_->SetAnimating(false);
-    if (clearTubeWhenStopped_)
+    if (experiment_->ClearPending())
         ClearTube();
 }
 
@@ -349,25 +341,25 @@ void TForm1::UpdateInstruments()
 {
     if (profileStrip_->isVisible())
         profileStrip_->Describe();
-    instruments_->ShowCurrent(meter_.Reading(), simulation_->run.RunLevels > 0);
+    instruments_->ShowCurrent(experiment_->Reading(), experiment_->Running());
     curveWindow_->PullRunPoints();
 }
 
 void TForm1::Button4Click()
 {
-    simulation_->run.StopRequested = true;
+    experiment_->Stop();
 }
 
 void TForm1::Button3Click()
 {
     ShowInformationSheet(*ui_, language_, tube_.model);
     ui_->Panel2->show();
-    simulation_->run.StopRequested = true;
+    experiment_->Stop();
 }
 
 void TForm1::Button2Click()
 {
-    simulation_->run.StopRequested = true;
+    experiment_->Stop();
     close();
 }
 
@@ -378,7 +370,7 @@ void TForm1::Button5Click()
     const bool hadFocus = ui_->Button5->hasFocus();
     // The uncovered tube shows the bare picture and the run ends, even where
     // the curve coming back moves the layout.
-    simulation_->run.StopRequested = true;
+    experiment_->Stop();
     ui_->Panel2->hide();
     if (hadFocus && focusWidget())
         focusWidget()->clearFocus();
@@ -394,19 +386,8 @@ void TForm1::PumpEvents()
     }
 }
 
-void TForm1::ResetTubeRaster()
-{
-    tubeBitmap_->ResetTubeRaster();
-    ++rasterResets_;
-}
-
 void TForm1::PresentTubeRaster()
 {
-    ++framesRun_;
-    meter_.Frame({VoltagePosition(), RetardingPosition(), Tube()}, static_cast<double>(simulation_->run.TimeStep),
-                 sim::DeparturesOf(*simulation_).collector);
-    flashes_.EndFrame();
-    profile_.Advance(static_cast<double>(simulation_->run.TimeStep));
     const int64_t presented = presenter_->Presentations();
     presenter_->FrameDrawn();
     // The profile follows the raster to the screen.

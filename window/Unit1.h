@@ -1,10 +1,10 @@
 #pragma once
 
 // The main window. How the program fits together:
-//   sim (electron table, frame step, run)  --marks-->  display (tube raster)
+//   experiment (sim's run --marks--> display's raster, the meter)
 //   --presented onto PaintBox1-->  this window.
-// The window's handlers start a run; the run calls back into the window once
-// per frame to pump events and to present the raster.
+// The window's handlers start a run of the experiment; the run calls back
+// into the window once per frame to pump events and to present the raster.
 //
 // The layout is data (ui/Unit1.ui). Its controls keep their designer names:
 //   Image1 apparatus picture, Image4 tube picture, PaintBox1 the raster over
@@ -24,14 +24,10 @@
 // CurveDockPlacement, and whether a repaint ends a run is RepaintRule's say.
 
 #include "RepaintRule.h"
-#include "display/ExcitationFlashes.h"
-#include "display/TubeBitmap.h"
+#include "experiment/Experiment.h"
 #include "language/UiLanguage.h"
 #include "measure/CurveSet.h"
-#include "measure/LiveMeter.h"
-#include "sim/Random.h"
 #include "sim/RunHost.h"
-#include "sim/SimulationRun.h"
 #include "sim/WallClock.h"
 
 #include <QImage>
@@ -41,6 +37,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -91,7 +88,6 @@ protected:
 
 private:
     // What a run needs from the window.
-    void ResetTubeRaster() override;
     void PresentTubeRaster() override;
     void ShowVoltage(sim::Extended volts) override;
     int32_t VoltagePosition() const override;
@@ -114,12 +110,13 @@ private:
     void UpdateInstruments();
     // The raster's source and the voltage it runs at.
     QImage TubePicture() const;
+    std::vector<uint32_t> TubePixels() const;
     sim::Extended AcceleratingVoltage() const;
     // The accelerating voltage's slider over the model's range.
     void ApplyVoltageRange();
-    // The tube emptied after a change of model or gas: the bare picture,
-    // no electron, the meter starting again.
+    // The tube emptied after a change of model or gas, and shown so.
     void ClearTube();
+    void ShowClearedTube();
     // The realistic model's glow and flashes over the raster, in its gas's colour.
     void DrawFlashes(QPainter& painter);
     // Where the simple picture puts the zones at the present settings.
@@ -133,35 +130,22 @@ private:
     QWidget* client_; // the designed form and the meter below it
     QDockWidget* curveDock_ = nullptr;
     std::unique_ptr<CurveDockPlacement> curvePlacement_;
-    std::unique_ptr<sim::Simulation> simulation_ = std::make_unique<sim::Simulation>();
-    std::unique_ptr<display::TubeBitmap> tubeBitmap_;
-    display::ExcitationFlashes flashes_; // the excitations of the last frame
-    display::GlowLayer glow_;            // the realistic model's glow
-    display::ExcitationProfile profile_; // where the atoms were excited lately
-    std::unique_ptr<display::MarksAndFlashes> marks_;
-    sim::TubeMarks* runMarks_ = nullptr; // marks_, or whatever a measuring program puts before it
-    sim::SplitMixRandom random_;
-    QImage rasterView_; // TubeBitmap's pixels, shared, not copied
+    std::unique_ptr<experiment::Experiment> experiment_;
+    QImage rasterView_; // the experiment's raster, shared, not copied
     std::unique_ptr<RasterPresenter> presenter_;
-    QTimer frameTick_; // wakes a run that waits for its next frame
-    measure::LiveMeter meter_;
-    measure::CurveSet curves_; // what the curve shows
+    QTimer frameTick_;         // wakes a run that waits for its next frame
+    measure::CurveSet curves_; // what the curve shows: the runs' points, sweeps and measured curves
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
     TubeControls* tubeControls_ = nullptr;
     ProfileStrip* profileStrip_ = nullptr;
-    sim::TubeSettings tube_;            // as chosen
-    bool clearTubeWhenStopped_ = false; // a new model or gas waits for the run to end
+    sim::TubeSettings tube_; // as chosen
     std::unique_ptr<WindowZoom> zoom_;
     CurveWindow* curveWindow_ = nullptr;
     QTimer instrumentTick_; // a few updates a second while a run goes on
-    RepaintRule repaintRule_{[this] { return simulation_->run.RunLevels > 0; }, [this] { return NowNs(); }};
+    RepaintRule repaintRule_{[this] { return experiment_->Running(); }, [this] { return NowNs(); }};
     QString decimalSeparator_;
     bool shown_ = false;
     bool activated_ = false;
-    // Frames run and raster resets since the window was made: what the
-    // tests and the measuring programs count a run by.
-    int64_t framesRun_ = 0;
-    int64_t rasterResets_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <array>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "Gases.h"
 #include "RealisticStep.h"
-#include "TubeSettings.h"
 #include "Xoshiro.h"
 #include "sim/Departures.h"
 #include "sim/TubeMarks.h"
+#include "sim/TubeSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +34,8 @@ public:
     // New electrons in the start state until `live` are in flight (at most
     // the cap): how measuring programs hold a run at a count.
     void EmitUpTo(size_t live);
+    // No electron left in flight; the clock and the counts go on.
+    void Clear() { table_.electrons.clear(); }
 
     double Now() const { return now_; }
     const Departures& Left() const { return departures_; }

@@ -39,7 +39,7 @@ void EveryPump(QObject* context, std::function<bool()> step)
 void KeepLive(TForm1& form, sim::SplitMixRandom& random)
 {
     EveryPump(&form, [&form, &random] {
-        TopUpElectrons(FormProbe(form).Simulation().table, LiveElectrons, random);
+        TopUpElectrons(sim::SimplifiedOf(FormProbe(form).Simulation())->table, LiveElectrons, random);
         return form.isVisible();
     });
 }

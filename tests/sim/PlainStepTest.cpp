@@ -22,7 +22,7 @@ bool SameBits(const Extended& a, const Extended& b)
 }
 
 // Where two frames' states first differ, or an empty string.
-std::string FirstDifference(const Simulation& a, const Simulation& b)
+std::string FirstDifference(const SimplifiedModel& a, const SimplifiedModel& b)
 {
     if (a.table.ElectronCount != b.table.ElectronCount)
         return "electron count";
@@ -68,12 +68,12 @@ using StepFunction = int32_t (*)(ElectronTable&, FrameWork&, Departures&, Extend
 // first difference, which it reports.
 std::optional<int64_t> StepsAlike(StepFunction step, Extended U, Extended UR, Extended dt, uint64_t seed)
 {
-    auto plain = std::make_unique<Simulation>();
+    auto plain = std::make_unique<SimplifiedModel>();
     SplitMixRandom random(seed);
     FillTube(plain->table, random);
     int64_t plainSteps = 0;
     for (int32_t frame = 1; frame <= Frames; ++frame) {
-        auto whole = std::make_unique<Simulation>();
+        auto whole = std::make_unique<SimplifiedModel>();
         whole->table = plain->table;
         whole->work = plain->work;
         whole->departures = plain->departures;

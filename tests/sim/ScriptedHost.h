@@ -17,11 +17,6 @@ public:
     // (1 for the first frame of the outermost run).
     std::function<void(int64_t frame)> betweenFrames;
 
-    void ResetTubeRaster() override
-    {
-        log.push_back("reset");
-        ++resets;
-    }
     void PresentTubeRaster() override { ++presents; }
     void PumpEvents() override
     {
@@ -51,7 +46,6 @@ public:
     int32_t speed = 160;
     int32_t retarding = sim::StandardRetardingPosition;
     sim::TubeSettings tube{};
-    int64_t resets = 0;
     int64_t presents = 0;
     int64_t pumps = 0;
     int64_t now = 0;

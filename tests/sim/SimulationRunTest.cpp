@@ -19,6 +19,8 @@ struct RunFixture {
     SplitMixRandom random{42};
 
     void Start() { RunSimulation(*sim, host, host, marks, random); }
+    // The run's model where it is the simplified one.
+    SimplifiedModel& Plain() { return *SimplifiedOf(*sim); }
     // Starts a run that is stopped in the pump before frame `frames`, so it
     // completes exactly that many frames.
     void StartFor(int64_t frames)
@@ -63,17 +65,18 @@ TEST(RunSimulation, StartSequenceThenFrames)
     RunFixture r;
     r.host.voltage = 125;
     r.host.speed = 400;
-    r.sim->work.FieldLength = 0.01;
+    r.Plain().work.FieldLength = 0.01;
     r.sim->run.StopRequested = true;
     r.StartFor(3);
 
-    EXPECT_EQ(r.host.log, (std::vector<std::string>{"reset", "voltage"}));
+    EXPECT_EQ(r.host.log, (std::vector<std::string>{"voltage"}));
+    EXPECT_EQ(r.Plain().work.FieldLength, AcceleratingLength) << "a Start steps a fresh table";
     EXPECT_EQ(r.host.shown.at(0), 12.5L);
     EXPECT_EQ(r.host.pumps, 3);
     EXPECT_EQ(r.host.presents, 3);
     EXPECT_EQ(r.sim->run.PendingTimeStep, 1e-11L);
     EXPECT_EQ(r.sim->run.TimeStep, 1e-11L);
-    EXPECT_EQ(r.sim->run.FrameCounter, 3);
+    EXPECT_EQ(r.Plain().frameCounter, 3);
     EXPECT_EQ(r.sim->run.Iterations, 49) << "the last of the 50 seeded electrons waits";
     EXPECT_EQ(r.sim->run.AcceleratingVoltage, 12.5L);
 }
@@ -84,7 +87,7 @@ TEST(RunSimulation, StopInTheFirstPumpStillCompletesOneFrame)
     r.StartFor(1);
     EXPECT_EQ(r.host.pumps, 1);
     EXPECT_EQ(r.host.presents, 1);
-    EXPECT_EQ(r.sim->run.FrameCounter, 1);
+    EXPECT_EQ(r.Plain().frameCounter, 1);
     EXPECT_EQ(r.sim->run.Iterations, 49);
 }
 
@@ -103,7 +106,7 @@ TEST(RunSimulation, EmissionPeriodFollowsTheSpeed)
         int64_t emittedAfter = 0;
         r.host.betweenFrames = [&](int64_t frame) {
             // An emission resets the counter at the end of the frame before.
-            if (frame > 1 && r.sim->run.FrameCounter == 0 && emittedAfter == 0)
+            if (frame > 1 && r.Plain().frameCounter == 0 && emittedAfter == 0)
                 emittedAfter = frame - 1;
             if (emittedAfter != 0)
                 r.sim->run.StopRequested = true;
@@ -118,7 +121,7 @@ TEST(RunSimulation, NoEmissionWhileAFrameStepsEightHundred)
     RunFixture r;
     r.host.speed = 400; // an electron every 24 frames
     r.host.betweenFrames = [&](int64_t frame) {
-        ElectronTable& t = r.sim->table;
+        ElectronTable& t = r.Plain().table;
         if (frame == 1) {
             // 801 electrons at rest in the middle of the tube, no field.
             t.ElectronCount = 0;
@@ -127,13 +130,13 @@ TEST(RunSimulation, NoEmissionWhileAFrameStepsEightHundred)
         }
         if (frame == 40) {
             EXPECT_EQ(r.sim->run.Iterations, 800);
-            EXPECT_EQ(r.sim->run.FrameCounter, 39) << "the counter goes on counting";
+            EXPECT_EQ(r.Plain().frameCounter, 39) << "the counter goes on counting";
             EXPECT_EQ(t.ElectronCount, 801);
             t.ElectronCount = 800; // this frame steps 799
         }
         if (frame == 41) {
             EXPECT_EQ(t.ElectronCount, 801) << "emitted at the end of the first frame below the cap";
-            EXPECT_EQ(r.sim->run.FrameCounter, 0);
+            EXPECT_EQ(r.Plain().frameCounter, 0);
             r.sim->run.StopRequested = true;
         }
     };
@@ -152,10 +155,10 @@ TEST(RunSimulation, SpeedChangeMidRun)
             r.host.speed = 400;
             SetSpeed(r.sim->run, 400);
             EXPECT_EQ(r.sim->run.SpawnPeriod, 40);
-            EXPECT_EQ(r.sim->run.FrameCounter, 30);
+            EXPECT_EQ(r.Plain().frameCounter, 30);
         }
         if (frame == 32) {
-            EXPECT_EQ(r.sim->run.FrameCounter, 0) << "31 >= 24: emitted at the end of frame 31";
+            EXPECT_EQ(r.Plain().frameCounter, 0) << "31 >= 24: emitted at the end of frame 31";
             r.sim->run.StopRequested = true;
         }
     };
@@ -243,9 +246,8 @@ TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
     std::vector<double> measuringSteps; // as each frame before a pump left them
     std::vector<int64_t> live;
     r.host.betweenFrames = [&](int64_t frame) {
-        ASSERT_NE(r.sim->realistic, nullptr);
-        EXPECT_EQ(r.sim->table.ElectronCount, 0);
-        measuringSteps.push_back(r.sim->realistic->MeasuringTimeStep());
+        ASSERT_NE(RealisticOf(*r.sim), nullptr);
+        measuringSteps.push_back(RealisticOf(*r.sim)->MeasuringTimeStep());
         live.push_back(LiveElectrons(*r.sim));
         if (frame == 3) {
             r.host.tube.temperatureC = 150;
@@ -257,15 +259,15 @@ TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
             r.sim->run.StopRequested = true;
     };
     r.Start();
-    EXPECT_EQ(r.host.resets, 1);
+    EXPECT_EQ(r.host.shown.size(), 1u);
     const double at180 = RealisticRun(warm, 1).MeasuringTimeStep();
     const double at150 = RealisticRun(cooler, 1).MeasuringTimeStep();
     ASSERT_NE(at150, at180);
     EXPECT_EQ(measuringSteps[2], at180);
     EXPECT_EQ(measuringSteps[3], at150) << "the oven acts from the frame after the change, as a fresh run at it";
     EXPECT_EQ(measuringSteps.back(), at150) << "a new gas leaves the run's collisions alone";
-    EXPECT_EQ(r.sim->realistic->Tube().contactTenths, 0);
-    EXPECT_EQ(r.sim->realistic->Tube().gas, Gas::Mercury) << "a gas is the run's for good";
+    EXPECT_EQ(RealisticOf(*r.sim)->Tube().contactTenths, 0);
+    EXPECT_EQ(RealisticOf(*r.sim)->Tube().gas, Gas::Mercury) << "a gas is the run's for good";
     EXPECT_EQ(live.front(), 50);
     EXPECT_GT(DeparturesOf(*r.sim).collector + DeparturesOf(*r.sim).cathode + DeparturesOf(*r.sim).grid +
                   LiveElectrons(*r.sim),
@@ -275,9 +277,10 @@ TEST(RunSimulation, RealisticRunTakesTheTubeAtStartAndTheOvenEachFrame)
     r.host.tube = {};
     r.host.betweenFrames = [&](int64_t) { r.sim->run.StopRequested = true; };
     r.Start();
-    EXPECT_EQ(r.sim->realistic, nullptr);
-    EXPECT_EQ(LiveElectrons(*r.sim), r.sim->table.ElectronCount);
-    EXPECT_GT(r.sim->table.ElectronCount, 0);
+    EXPECT_EQ(RealisticOf(*r.sim), nullptr);
+    ASSERT_NE(SimplifiedOf(*r.sim), nullptr);
+    EXPECT_EQ(LiveElectrons(*r.sim), r.Plain().table.ElectronCount);
+    EXPECT_GT(r.Plain().table.ElectronCount, 0);
 }
 
 // Start pressed during a run restarts the simulation; one stop then ends
@@ -291,14 +294,14 @@ TEST(RunSimulation, StartDuringARunNestsWithoutGrowingTheStack)
             if (frame == 3) {
                 for (int64_t n = 0; n < presses; ++n)
                     r.Start();
-                EXPECT_EQ(r.sim->table.ElectronCount, 50);
-                EXPECT_EQ(r.sim->run.FrameCounter, 0);
+                EXPECT_EQ(r.Plain().table.ElectronCount, 50);
+                EXPECT_EQ(r.Plain().frameCounter, 0);
             }
             if (frame == 10)
                 r.sim->run.StopRequested = true;
         };
         r.Start();
-        EXPECT_EQ(r.host.resets, 1 + presses);
+        EXPECT_EQ(r.host.shown.size(), static_cast<size_t>(1 + presses)) << "each Start shows its voltage";
         EXPECT_EQ(r.host.presents, 10 + presses);
         EXPECT_EQ(r.sim->run.RunLevels, 0);
     }

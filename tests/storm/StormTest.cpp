@@ -127,7 +127,8 @@ protected:
         if (Running())
             ++inputsBetweenFrames;
         deepestRun = std::max(deepestRun, FormProbe(*form).Simulation().run.RunLevels);
-        mostElectrons = std::max(mostElectrons, FormProbe(*form).Simulation().table.ElectronCount);
+        mostElectrons =
+            std::max(mostElectrons, static_cast<int32_t>(sim::LiveElectrons(FormProbe(*form).Simulation())));
         deliveringFromIdle.push_back(!Running());
         if (batch[i].kind == StormInput::Kind::Check)
             CheckInvariants();
@@ -138,15 +139,21 @@ protected:
 
     void CheckInvariants()
     {
-        const sim::ElectronTable& table = FormProbe(*form).Simulation().table;
-        ASSERT_GE(table.ElectronCount, 0);
-        ASSERT_LE(table.ElectronCount, 801);
-        for (int32_t slot = 1; slot <= table.ElectronCount; ++slot) {
-            const sim::TElectron& e = table.Electrons[size_t(slot)];
-            if (!WherePositionsMayBe(e)) {
-                ADD_FAILURE() << "electron in slot " << slot << " of " << table.ElectronCount << " at X " << double(e.X)
-                              << ", Y " << double(e.Y);
-                break;
+        // The keys may choose the realistic model: its electrons are its own run's.
+        const sim::SimplifiedModel* plain = sim::SimplifiedOf(FormProbe(*form).Simulation());
+        if (!plain) {
+            ASSERT_LE(sim::LiveElectrons(FormProbe(*form).Simulation()), sim::RealisticRun::EmissionCap);
+        } else {
+            const sim::ElectronTable& table = plain->table;
+            ASSERT_GE(table.ElectronCount, 0);
+            ASSERT_LE(table.ElectronCount, 801);
+            for (int32_t slot = 1; slot <= table.ElectronCount; ++slot) {
+                const sim::TElectron& e = table.Electrons[size_t(slot)];
+                if (!WherePositionsMayBe(e)) {
+                    ADD_FAILURE() << "electron in slot " << slot << " of " << table.ElectronCount << " at X "
+                                  << double(e.X) << ", Y " << double(e.Y);
+                    break;
+                }
             }
         }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one door through which tests and measuring programs look inside the
-// main window: its simulation, its raster and what it has counted. Controls
+// main window: its experiment (simulation, raster and what it has counted). Controls
 // are found by their object names (FormControls.h).
 #include "RasterPresenter.h"
 #include "Unit1.h"
@@ -18,28 +18,29 @@ class FormProbe {
 public:
     explicit FormProbe(TForm1& form) : form_(form) {}
 
-    sim::Simulation& Simulation() { return *form_.simulation_; }
-    sim::RunState& Run() { return form_.simulation_->run; }
-    display::TubeBitmap& Raster() { return *form_.tubeBitmap_; }
+    experiment::Experiment& Experiment() { return *form_.experiment_; }
+    sim::Simulation& Simulation() { return form_.experiment_->Simulation(); }
+    sim::RunState& Run() { return Simulation().run; }
+    display::TubeBitmap& Raster() { return form_.experiment_->Raster(); }
     // Image4's tube picture in 32-bit RGB, the source of the raster.
     QImage TubePicture() const { return form_.TubePicture(); }
 
     // Runs draw their marks through `marks` from now on instead of straight
     // onto the raster; a recorder put here passes them on.
-    void DrawMarksThrough(sim::TubeMarks& marks) { form_.runMarks_ = &marks; }
+    void DrawMarksThrough(sim::TubeMarks& marks) { form_.experiment_->DrawMarksThrough(marks); }
     // Where runs draw unless told otherwise: the raster, and the realistic
     // model's excitations beside it.
-    sim::TubeMarks& Marks() { return *form_.marks_; }
+    sim::TubeMarks& Marks() { return form_.experiment_->Marks(); }
 
     // The realistic model's excitations the presentation draws as flashes.
-    const display::ExcitationFlashes& Flashes() const { return form_.flashes_; }
+    const display::ExcitationFlashes& Flashes() const { return form_.experiment_->Flashes(); }
     // Where the atoms were excited lately, as the profile strip shows it.
-    const display::ExcitationProfile& Profile() const { return form_.profile_; }
+    const display::ExcitationProfile& Profile() const { return form_.experiment_->Profile(); }
     // The points the runs have gathered so far.
-    measure::Curve RunPoints() { return form_.meter_.Points().ToCurve(); }
+    measure::Curve RunPoints() { return form_.experiment_->Meter().Points().ToCurve(); }
 
-    int64_t FramesRun() const { return form_.framesRun_; }
-    int64_t RasterResets() const { return form_.rasterResets_; }
+    int64_t FramesRun() const { return form_.experiment_->FramesRun(); }
+    int64_t RasterResets() const { return form_.experiment_->RasterResets(); }
     int64_t Presentations() const { return form_.presenter_->Presentations(); }
 
     InstrumentBar& Instruments() { return *form_.instruments_; }

@@ -55,7 +55,7 @@ TEST_F(WindowEvents, StartUpState)
     EXPECT_TRUE(run().StopRequested) << "the first paint of the tube area sets it";
     EXPECT_EQ(run().PendingTimeStep, 0) << "the designed speed raises no change event";
     EXPECT_EQ(run().SpawnPeriod, 0);
-    EXPECT_EQ(FormProbe(*form).Simulation().work.FieldLength, 0.05);
+    EXPECT_EQ(sim::SimplifiedOf(FormProbe(*form).Simulation())->work.FieldLength, 0.05);
     EXPECT_EQ(ui().Edit2->text(), "0.0 V");
     EXPECT_TRUE(ui().Button1->hasFocus());
     const QImage picture = FormProbe(*form).TubePicture();
@@ -177,7 +177,7 @@ TEST_F(WindowEvents, PresentingDoesNotStopARun)
 {
     AtFrame(200, [&] { Click(ui().Button4); });
     EXPECT_EQ(RunFromStart(), 200);
-    EXPECT_GT(FormProbe(*form).Simulation().table.ElectronCount, 40);
+    EXPECT_GT(sim::SimplifiedOf(FormProbe(*form).Simulation())->table.ElectronCount, 40);
 }
 
 TEST_F(WindowEvents, StartDuringARunRestartsIt)
@@ -189,8 +189,8 @@ TEST_F(WindowEvents, StartDuringARunRestartsIt)
         AtFrame(3, [&] {
             for (int n = 0; n < presses; ++n)
                 Click(ui().Button1);
-            EXPECT_EQ(FormProbe(*form).Simulation().table.ElectronCount, 50);
-            EXPECT_EQ(run().FrameCounter, 0);
+            EXPECT_EQ(sim::SimplifiedOf(FormProbe(*form).Simulation())->table.ElectronCount, 50);
+            EXPECT_EQ(sim::SimplifiedOf(FormProbe(*form).Simulation())->frameCounter, 0);
         });
         AtFrame(10, [&] { Click(ui().Button4); });
         EXPECT_EQ(RunFromStart(), 10 + presses) << "every level completes one more frame";
@@ -210,7 +210,8 @@ TEST_F(WindowEvents, SliderMovesActOnARunningSimulation)
     AtFrame(32, [&] {
         timeSteps.push_back(run().TimeStep);
         EXPECT_EQ(run().AcceleratingVoltage, 25.0L);
-        EXPECT_EQ(run().FrameCounter, 0) << "31 frames >= 0.6 * 40: emitted at the end of frame 31";
+        EXPECT_EQ(sim::SimplifiedOf(FormProbe(*form).Simulation())->frameCounter, 0)
+            << "31 frames >= 0.6 * 40: emitted at the end of frame 31";
         Click(ui().Button4);
     });
     RunFromStart();

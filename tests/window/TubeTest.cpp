@@ -162,10 +162,10 @@ TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
     // Counted once the electrons of the denser vapour are out of the way.
     sim::CollectedStats before, late;
     double measuringStep = 0;
-    AtFrame(12500, [&] { before = probe.Simulation().realistic->Collected(); });
+    AtFrame(12500, [&] { before = sim::RealisticOf(probe.Simulation())->Collected(); });
     AtFrame(20500, [&] {
-        late = probe.Simulation().realistic->Collected();
-        measuringStep = probe.Simulation().realistic->MeasuringTimeStep();
+        late = sim::RealisticOf(probe.Simulation())->Collected();
+        measuringStep = sim::RealisticOf(probe.Simulation())->MeasuringTimeStep();
     });
     AtFrame(20500, [&] { GasBox(*form).setCurrentIndex(1); });
     EXPECT_EQ(RunFromStart(), 20500);
@@ -179,7 +179,6 @@ TEST_F(TubeInTheWindow, OvenActsOnTheRunAndANewGasEndsItAndEmptiesTheTube)
     EXPECT_GT(inTheWindow, 0.8 * cool);
     EXPECT_TRUE(flashed) << "excitations are kept for the presentation";
     EXPECT_EQ(sim::LiveElectrons(probe.Simulation()), 0);
-    EXPECT_EQ(probe.Simulation().realistic, nullptr);
     EXPECT_TRUE(probe.Flashes().Shown().empty());
     const QImage picture = probe.TubePicture();
     EXPECT_EQ(0, std::memcmp(probe.Raster().Pixels(), picture.constBits(), 825 * 227 * 4)) << "the bare tube";

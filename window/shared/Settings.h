@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "display/ExcitationFlashes.h"
 #include "display/GlowLayer.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <QColor>
 

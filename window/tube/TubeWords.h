@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/GasMatch.h"
-#include "sim/realistic/TubeSettings.h"
+#include "sim/TubeSettings.h"
 
 #include <QString>
 
