@@ -5,6 +5,7 @@
 #include "display/GlowLayer.h"
 #include "display/TubeBitmap.h"
 #include "measure/CollectorCurrent.h"
+#include "measure/CurveSet.h"
 #include "measure/LiveMeter.h"
 #include "sim/Random.h"
 #include "sim/RunHost.h"
@@ -20,7 +21,7 @@ namespace experiment {
 
 // The experiment a front end drives: the simulation in either model, the
 // raster and its marks, the excitations as flashes, glow and profile, the
-// live meter and the random source. A host pumps the front end's events,
+// live meter, the curves gathered and the random source. A host pumps the front end's events,
 // paces the frames, gives the settings' positions and presents the raster;
 // what a frame produced is read from here.
 class Experiment {
@@ -65,6 +66,9 @@ public:
     // The current at the present settings, once counted long enough.
     std::optional<measure::Current> Reading() const { return meter_.Reading(); }
     measure::LiveMeter& Meter() { return meter_; }
+    // What the curve shows: the runs' points, the sweeps and the measured curves.
+    measure::CurveSet& Curves() { return curves_; }
+    const measure::CurveSet& Curves() const { return curves_; }
     // The gas of the realistic model's run, whose glow and flashes show; none in the simplified model.
     std::optional<sim::Gas> GlowingGas() const;
 
@@ -93,6 +97,7 @@ private:
     sim::TubeMarks* runMarks_ = &marks_;
     sim::SplitMixRandom random_;
     measure::LiveMeter meter_;
+    measure::CurveSet curves_;
     bool clearTubeWhenStopped_ = false; // a new model or gas waits for the run to end
     int64_t framesRun_ = 0;
     int64_t rasterResets_ = 0;

@@ -73,7 +73,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_->Add(zoomControl_);
     // The window answers to the zoom's keys also where the bar is hidden.
     addActions(zoomControl_->actions());
-    curveWindow_ = new CurveWindow(curves_);
+    curveWindow_ = new CurveWindow(experiment_->Curves());
     curveDock_ = new QDockWidget(tr("Kennlinie"), this);
     curveDock_->setObjectName(QStringLiteral("curveDock"));
     curveDock_->setAccessibleName(tr("Kennlinie"));
@@ -125,8 +125,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     zoom_->ApplyChosen();
 }
 
-// The curve's dock goes first: it shows curves_, which would otherwise go
-// before the window's children.
+// The curve's dock goes first: it shows the experiment's curves, which would
+// otherwise go before the window's children.
 TForm1::~TForm1()
 {
     delete curveDock_;

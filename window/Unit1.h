@@ -26,7 +26,6 @@
 #include "RepaintRule.h"
 #include "experiment/Experiment.h"
 #include "language/UiLanguage.h"
-#include "measure/CurveSet.h"
 #include "sim/RunHost.h"
 #include "sim/WallClock.h"
 
@@ -134,7 +133,6 @@ private:
     QImage rasterView_; // the experiment's raster, shared, not copied
     std::unique_ptr<RasterPresenter> presenter_;
     QTimer frameTick_;         // wakes a run that waits for its next frame
-    measure::CurveSet curves_; // what the curve shows: the runs' points, sweeps and measured curves
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;

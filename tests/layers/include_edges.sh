@@ -10,6 +10,7 @@ cd "$1"
 allowed='
 sim:
 display: sim
+experiment: sim display measure
 jpeg:
 labfile: analysis
 analysis:
@@ -17,9 +18,9 @@ measure: sim analysis
 jobs:
 sweep: sim measure jobs
 cli: sim analysis labfile measure
-window: sim display jpeg analysis labfile measure jobs sweep
+window: sim display experiment jpeg analysis labfile measure jobs sweep
 '
-qt_free='sim display jpeg labfile analysis measure jobs sweep cli'
+qt_free='sim display experiment jpeg labfile analysis measure jobs sweep cli'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

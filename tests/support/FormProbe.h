@@ -46,7 +46,7 @@ public:
     InstrumentBar& Instruments() { return *form_.instruments_; }
     QString MeterText() const { return form_.findChild<QLabel*>(QStringLiteral("meter"))->text(); }
     // Every curve the curve shows.
-    const measure::CurveSet& Curves() const { return form_.curves_; }
+    const measure::CurveSet& Curves() const { return form_.experiment_->Curves(); }
     // The curve's dock content, shown or not.
     CurveWindow& Curve() { return *form_.curveWindow_; }
     // The curve's window, shown as by its button.
