@@ -132,7 +132,7 @@ private:
     std::unique_ptr<experiment::Experiment> experiment_;
     QImage rasterView_; // the experiment's raster, shared, not copied
     std::unique_ptr<RasterPresenter> presenter_;
-    QTimer frameTick_;         // wakes a run that waits for its next frame
+    QTimer frameTick_; // wakes a run that waits for its next frame
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
