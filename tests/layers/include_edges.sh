@@ -14,12 +14,13 @@ jpeg:
 labfile: analysis
 analysis:
 measure: sim analysis
+experiment: sim display measure
 jobs:
 sweep: sim measure jobs
 cli: sim analysis labfile measure
-window: sim display jpeg analysis labfile measure jobs sweep
+window: sim display jpeg analysis labfile measure experiment jobs sweep
 '
-qt_free='sim display jpeg labfile analysis measure jobs sweep cli'
+qt_free='sim display jpeg labfile analysis measure experiment jobs sweep cli'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do
