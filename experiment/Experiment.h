@@ -66,7 +66,7 @@ public:
     std::optional<measure::Current> Reading() const { return meter_.Reading(); }
     measure::LiveMeter& Meter() { return meter_; }
     // The gas of the realistic model's run, whose glow and flashes show; none in the simplified model.
-    std::optional<sim::Gas> GlowingGas() const;
+    std::optional<gases::Gas> GlowingGas() const;
 
     sim::Simulation& Simulation() { return simulation_; }
     const sim::Simulation& Simulation() const { return simulation_; }

@@ -69,7 +69,7 @@ void Remove(RealisticTable& table, size_t i)
 } // namespace
 
 int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
-                        const GasData& gas, Xoshiro& random)
+                        const gases::GasRow& gas, Xoshiro& random)
 {
     const double heading = std::atan2(e.vy, e.vx);
     const double speed = std::sqrt(e.vx * e.vx + e.vy * e.vy);
@@ -106,7 +106,7 @@ void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random)
 }
 
 void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, const CollisionTable& collisions,
-                        const GasData& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
+                        const gases::GasRow& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
                         Xoshiro& random)
 {
     marks.SelectNotXor();
