@@ -1,5 +1,7 @@
 #include "CollisionTable.h"
 
+#include "sim/Electron.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -9,8 +11,8 @@ namespace sim {
 namespace {
 
 constexpr double Boltzmann = 1.380649e-23; // J/K
-constexpr double ElectronMassKg = 9.1e-31; // as the simplified model has it
-constexpr double ElectronCharge = 1.6e-19; // C, likewise
+constexpr auto ElectronMassKg = static_cast<double>(ElectronMass);
+constexpr auto ElectronCharge = static_cast<double>(ElementaryCharge);
 constexpr double ZeroCelsius = 273.15;
 
 using gases::ShapePoint;

@@ -1,6 +1,7 @@
 #include "RealisticStep.h"
 
 #include "sim/Apparatus.h"
+#include "sim/Electron.h"
 #include "sim/ElectronTable.h"
 
 #include <cmath>
@@ -10,9 +11,9 @@ namespace sim {
 
 namespace {
 
-// The simplified model's constants of the electron, in doubles.
-constexpr double ElectronMassKg = 9.1e-31;
-constexpr double ElectronCharge = 1.6e-19;
+// The electron's constants, in doubles.
+constexpr auto ElectronMassKg = static_cast<double>(ElectronMass);
+constexpr auto ElectronCharge = static_cast<double>(ElementaryCharge);
 constexpr double AtomicMassKg = 1.66053906660e-27;
 constexpr double VoltsPerSpeedSquared = 0.5 * ElectronMassKg / ElectronCharge; // E[eV] = this * v^2
 
