@@ -1,5 +1,5 @@
-#include "analysis/GasMatch.h"
 #include "gases/GasTable.h"
+#include "analysis/GasMatch.h"
 #include "sim/TubeSettings.h"
 #include "sim/realistic/CollisionTable.h"
 
