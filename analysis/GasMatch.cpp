@@ -6,32 +6,17 @@ namespace analysis {
 
 namespace {
 
-struct Filling {
-    FilledGas gas;
-    double spacing; // V
-};
-constexpr Filling Fillings[] = {{FilledGas::Mercury, 4.9}, {FilledGas::Argon, 11.6}, {FilledGas::Neon, 18.7}};
 constexpr double Tolerance = 0.1;
 // The factors a voltage column is written with, the plain one first.
 constexpr double Factors[] = {1, 2, 0.5, 10, 0.1};
 
 } // namespace
 
-std::string_view NameOf(FilledGas gas)
+std::optional<gases::Gas> GasOfSpacing(double volts)
 {
-    switch (gas) {
-    case FilledGas::Mercury: return "mercury";
-    case FilledGas::Argon: return "argon";
-    case FilledGas::Neon: return "neon";
-    }
-    return "mercury";
-}
-
-std::optional<FilledGas> GasOfSpacing(double volts)
-{
-    for (const Filling& filling : Fillings) {
-        if (std::abs(volts - filling.spacing) <= Tolerance * filling.spacing)
-            return filling.gas;
+    for (const gases::GasRow& row : gases::Table) {
+        if (std::abs(volts - row.spacingVolts) <= Tolerance * row.spacingVolts)
+            return row.gas;
     }
     return std::nullopt;
 }

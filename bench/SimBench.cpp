@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace sim;
+using gases::Gas;
 
 namespace {
 

@@ -55,7 +55,8 @@ void TemperatureFamily(int32_t threads)
     for (const int32_t celsius : {140, 160, 180, 200}) {
         simplified.push_back(SweepPlan{.seed = static_cast<uint64_t>(celsius)});
         SweepPlan plan;
-        plan.tube = {sim::Model::Realistic, sim::Gas::Mercury, celsius, sim::StandardContactTenths(sim::Gas::Mercury)};
+        plan.tube = {sim::Model::Realistic, gases::Gas::Mercury, celsius,
+                     sim::StandardContactTenths(gases::Gas::Mercury)};
         plan.toPosition = sim::SweepEndPosition(plan.tube);
         temperatures.push_back(plan);
     }
@@ -95,7 +96,7 @@ int main(int argc, char* argv[])
     std::printf("coarse pass: 1 thread %.2f s, 2 threads %.2f s, speed-up %.2f\n", (one + oneAgain) / 2, two,
                 (one + oneAgain) / 2 / two);
 
-    for (const sim::Gas gas : {sim::Gas::Mercury, sim::Gas::Neon}) {
+    for (const gases::Gas gas : {gases::Gas::Mercury, gases::Gas::Neon}) {
         SweepPlan plan;
         plan.tube = {sim::Model::Realistic, gas, sim::StandardOvenC, sim::StandardContactTenths(gas)};
         plan.toPosition = sim::SweepEndPosition(plan.tube);
@@ -105,12 +106,14 @@ int main(int argc, char* argv[])
         realistic.Run(Pass::Refined, threads);
         const double seconds = Seconds(at);
         std::printf("realistic %s, %d points on %d threads: refined after %.2f s, %.2f of the default's\n",
-                    std::string(sim::NameOf(gas)).c_str(), realistic.PointCount(), threads, seconds, seconds / refined);
+                    std::string(gases::NameOf(gas)).c_str(), realistic.PointCount(), threads, seconds,
+                    seconds / refined);
     }
 
     for (const int32_t celsius : {150, 180, 200}) {
         SweepPlan plan{.fromPosition = 250, .toPosition = 250, .seed = 1};
-        plan.tube = {sim::Model::Realistic, sim::Gas::Mercury, celsius, sim::StandardContactTenths(sim::Gas::Mercury)};
+        plan.tube = {sim::Model::Realistic, gases::Gas::Mercury, celsius,
+                     sim::StandardContactTenths(gases::Gas::Mercury)};
         Sweep point(plan);
         point.Run(Pass::Refined, 1);
         const sim::CollectedStats& collected = point.Realistic(0)->Collected();

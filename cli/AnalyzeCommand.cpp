@@ -3,6 +3,7 @@
 #include "analysis/GasMatch.h"
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "gases/GasTable.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
@@ -83,12 +84,12 @@ void WriteGas(double spacingVolts, double factor, std::ostream& err)
 {
     const analysis::GasReading reading = analysis::ReadGas(spacingVolts, factor);
     if (reading.gas) {
-        err << "gas: " << analysis::NameOf(*reading.gas) << '\n';
+        err << "gas: " << gases::NameOf(*reading.gas) << '\n';
         return;
     }
     err << "gas: none fits (\u00D7 " << Shortest(factor) << ')';
     if (reading.otherGas)
-        err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << analysis::NameOf(*reading.otherGas);
+        err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << gases::NameOf(*reading.otherGas);
     err << '\n';
 }
 

@@ -1,10 +1,13 @@
 #include "OptionValues.h"
 #include "Tenths.h"
+#include "WordList.h"
 
+#include "gases/GasTable.h"
 #include "sim/Apparatus.h"
 #include "sim/TubeSettings.h"
 
 #include <charconv>
+#include <vector>
 
 namespace cli {
 
@@ -53,11 +56,23 @@ Fault ReadModel(std::string_view text, sim::Model& model)
     return std::nullopt;
 }
 
-Fault ReadGas(std::string_view text, sim::Gas& gas)
+// The names of the gases whose rows `which` picks: "mercury, neon or argon".
+template <typename Which>
+std::string GasNames(Which which)
 {
-    const auto named = sim::GasNamed(text);
+    std::vector<std::string> names;
+    for (const gases::GasRow& row : gases::Table) {
+        if (which(row))
+            names.emplace_back(row.name);
+    }
+    return OneOf(names);
+}
+
+Fault ReadGas(std::string_view text, gases::Gas& gas)
+{
+    const auto named = gases::GasNamed(text);
     if (!named)
-        return Complaint("--gas", text, "is not mercury, neon or argon");
+        return Complaint("--gas", text, "is not " + GasNames([](const gases::GasRow&) { return true; }));
     gas = *named;
     return std::nullopt;
 }
@@ -77,7 +92,7 @@ Fault ReadTemperature(std::string_view text, int32_t& celsius)
 
 // The model and the gas come first: they set the ranges of the rest. The
 // tube's settings beyond the model belong to the realistic one, and the oven
-// to mercury.
+// to a gas with one.
 Fault ReadTube(const Given& given, sim::TubeSettings& tube)
 {
     const auto text = [&](OptionId option) { return given[static_cast<size_t>(option)]; };
@@ -98,8 +113,9 @@ Fault ReadTube(const Given& given, sim::TubeSettings& tube)
             return fault;
     tube.contactTenths = sim::StandardContactTenths(tube.gas);
     if (text(OptionId::Temperature)) {
-        if (tube.gas != sim::Gas::Mercury)
-            return std::string("--temperature is for mercury only, not for ") + std::string(sim::NameOf(tube.gas));
+        if (!gases::RowOf(tube.gas).oven)
+            return "--temperature is for " + GasNames([](const gases::GasRow& row) { return row.oven; }) +
+                   " only, not for " + std::string(gases::NameOf(tube.gas));
         if (Fault fault = ReadTemperature(*text(OptionId::Temperature), tube.temperatureC))
             return fault;
     }

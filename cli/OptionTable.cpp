@@ -1,6 +1,8 @@
 #include "OptionTable.h"
 
 #include "Tenths.h"
+#include "WordList.h"
+#include "gases/GasTable.h"
 #include "measure/Sweep.h"
 #include "sim/Apparatus.h"
 #include "sim/TubeSettings.h"
@@ -18,6 +20,43 @@ constexpr Modes Analyze = static_cast<Modes>(Mode::Analyze);
 OptionRow Qt(std::string_view name, Argument argument)
 {
     return {name, "", OptionId::Qt, argument, "", Window, false, ""};
+}
+
+// The gases by their rows: "mercury (default), neon or argon; the\nsweep
+// ends at 30, 80 or 60 V".
+std::string GasHelp()
+{
+    const gases::Gas standard = sim::TubeSettings{}.gas;
+    std::vector<std::string> names;
+    std::vector<std::string> ends;
+    for (const gases::GasRow& row : gases::Table) {
+        names.push_back(std::string(row.name) + (row.gas == standard ? " (default)" : ""));
+        ends.push_back(FormatVolts(row.sweepEndPosition));
+    }
+    return "realistic model: " + OneOf(names) + "; the\nsweep ends at " + OneOf(ends) + " V unless --to says";
+}
+
+// The gases with an oven: "mercury".
+std::string OvenGases()
+{
+    std::vector<std::string> names;
+    for (const gases::GasRow& row : gases::Table) {
+        if (row.oven)
+            names.emplace_back(row.name);
+    }
+    return OneOf(names);
+}
+
+// The standard contact potential, and each gas's that differs from it: "2, neon 2.5".
+std::string ContactDefaults()
+{
+    const int32_t standard = sim::TubeSettings{}.contactTenths;
+    std::string text = FormatVolts(standard);
+    for (const gases::GasRow& row : gases::Table) {
+        if (row.standardContactTenths != standard)
+            text += ", " + std::string(row.name) + " " + FormatVolts(row.standardContactTenths);
+    }
+    return text;
 }
 
 // The help texts give the ranges and defaults as the apparatus has them. The
@@ -46,16 +85,13 @@ std::vector<OptionRow> Rows()
          "elastic collisions, excitation by chance, contact\n"
          "potential; its voltages run to " +
              FormatVolts(sim::HighestRealisticVoltagePosition) + " V"},
-        {"--gas", "", OptionId::Gas, Argument::Value, "G", Curve, false,
-         "realistic model: mercury (default), neon or argon; the\n"
-         "sweep ends at 30, 80 or 60 V unless --to says"},
+        {"--gas", "", OptionId::Gas, Argument::Value, "G", Curve, false, GasHelp()},
         {"--temperature", "", OptionId::Temperature, Argument::Value, "C", Curve, false,
-         "  realistic mercury: the oven, " + std::to_string(sim::LowestOvenC) + " to " +
+         "  realistic " + OvenGases() + ": the oven, " + std::to_string(sim::LowestOvenC) + " to " +
              std::to_string(sim::HighestOvenC) + " °C (default " + std::to_string(sim::StandardOvenC) + ")"},
         {"--contact", "", OptionId::Contact, Argument::Value, "V", Curve, false,
          "realistic model: contact potential, 0 to " + FormatVolts(sim::HighestContactTenths) + tenthsDefault +
-             FormatVolts(sim::StandardContactTenths(sim::Gas::Mercury)) + ", neon " +
-             FormatVolts(sim::StandardContactTenths(sim::Gas::Neon)) + ")"},
+             ContactDefaults() + ")"},
         {"--seed", "", OptionId::Seed, Argument::Value, "N", Curve, false,
          "random seed, 0 to 18446744073709551615 (default 0)"},
         {"--threads", "", OptionId::Threads, Argument::Value, "N", Curve, false,

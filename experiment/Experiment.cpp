@@ -58,7 +58,7 @@ void Experiment::ClearTube()
     meter_.Restart();
 }
 
-std::optional<sim::Gas> Experiment::GlowingGas() const
+std::optional<gases::Gas> Experiment::GlowingGas() const
 {
     if (const sim::RealisticRun* realistic = sim::RealisticOf(simulation_))
         return realistic->Tube().gas;

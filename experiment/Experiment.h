@@ -70,7 +70,7 @@ public:
     measure::CurveSet& Curves() { return curves_; }
     const measure::CurveSet& Curves() const { return curves_; }
     // The gas of the realistic model's run, whose glow and flashes show; none in the simplified model.
-    std::optional<sim::Gas> GlowingGas() const;
+    std::optional<gases::Gas> GlowingGas() const;
 
     sim::Simulation& Simulation() { return simulation_; }
     const sim::Simulation& Simulation() const { return simulation_; }

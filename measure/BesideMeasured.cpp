@@ -5,16 +5,6 @@
 
 namespace measure {
 
-sim::Gas SimulatedGas(analysis::FilledGas gas)
-{
-    switch (gas) {
-    case analysis::FilledGas::Mercury: return sim::Gas::Mercury;
-    case analysis::FilledGas::Neon: return sim::Gas::Neon;
-    case analysis::FilledGas::Argon: return sim::Gas::Argon;
-    }
-    return sim::Gas::Mercury;
-}
-
 namespace {
 
 int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& present)
@@ -22,7 +12,7 @@ int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& p
     if (curve.settings && curve.settings->temperatureC >= sim::LowestOvenC &&
         curve.settings->temperatureC <= sim::HighestOvenC)
         return static_cast<int32_t>(std::lround(curve.settings->temperatureC));
-    if (present.model == sim::Model::Realistic && present.gas == sim::Gas::Mercury)
+    if (present.model == sim::Model::Realistic && gases::RowOf(present.gas).oven)
         return present.temperatureC;
     return sim::StandardOvenC;
 }
@@ -38,13 +28,13 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
     for (size_t k = 0; k < measured.size() && k < found->size(); ++k) {
         const std::vector<analysis::Minimum>& minima = (*found)[k];
         const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
-        const std::optional<analysis::FilledGas> gas = spacing ? analysis::GasOfSpacing(spacing->volts) : std::nullopt;
+        const std::optional<gases::Gas> gas = spacing ? analysis::GasOfSpacing(spacing->volts) : std::nullopt;
         if (!gas)
             continue;
         const analysis::MeasuredCurve& curve = measured[k];
         BesideMeasured beside;
         beside.measured = k;
-        beside.tube = {sim::Model::Realistic, SimulatedGas(*gas), OvenFor(curve, set.PresentTube()), 0};
+        beside.tube = {sim::Model::Realistic, *gas, OvenFor(curve, set.PresentTube()), 0};
         const int32_t retarding =
             curve.retarding ? static_cast<int32_t>(std::lround(*curve.retarding * 10)) : presentRetardingTenths;
         beside.retardingTenths = std::clamp(retarding, 0, sim::HighestRetardingPosition);

@@ -11,9 +11,6 @@
 
 namespace measure {
 
-// The simulated tube filled with a gas the spacing of a lab file fits.
-sim::Gas SimulatedGas(analysis::FilledGas gas);
-
 // A simulation beside a measured curve: the realistic tube of the gas its
 // spacing fits, swept over the curve's voltages at its retarding voltage,
 // with the contact potential that lays the model's minima onto the measured

@@ -1,6 +1,6 @@
 #include "CollectorCurrent.h"
 
-#include "sim/FrameStep.h"
+#include "sim/Electron.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "CurveCsv.h"
 
+#include "gases/GasTable.h"
 #include "sim/Apparatus.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ void Append(std::string& line, Number value)
     line.append(text.data(), result.ptr);
 }
 
-// The model, and for the realistic one its gas, oven (mercury only) and
+// The model, and for the realistic one its gas, oven (where it has one) and
 // contact potential.
 void AppendTube(std::string& line, const sim::TubeSettings& tube)
 {
@@ -32,9 +33,9 @@ void AppendTube(std::string& line, const sim::TubeSettings& tube)
         line += ",,";
         return;
     }
-    line += sim::NameOf(tube.gas);
+    line += gases::NameOf(tube.gas);
     line += ',';
-    if (tube.gas == sim::Gas::Mercury)
+    if (gases::RowOf(tube.gas).oven)
         Append(line, tube.temperatureC);
     line += ',';
     Append(line, static_cast<double>(sim::VoltsOfPosition(tube.contactTenths)));

@@ -28,7 +28,7 @@ std::optional<sim::TubeSettings> TubeOf(const analysis::MeasuredCurve& curve)
         return std::nullopt;
     sim::TubeSettings tube;
     tube.model = *model;
-    if (const std::optional<sim::Gas> gas = sim::GasNamed(curve.settings->gas))
+    if (const std::optional<gases::Gas> gas = gases::GasNamed(curve.settings->gas))
         tube.gas = *gas;
     tube.contactTenths = sim::StandardContactTenths(tube.gas);
     const double celsius = curve.settings->temperatureC;

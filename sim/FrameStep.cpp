@@ -10,7 +10,6 @@ namespace sim {
 
 namespace {
 
-constexpr Extended ElectronMass = 9.1e-31L;
 constexpr Threshold GapStart = Around(GapStartX);
 constexpr Threshold RetardingStart = Around(RetardingStartX);
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.

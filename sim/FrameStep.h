@@ -2,6 +2,7 @@
 
 #include "Apparatus.h"
 #include "Departures.h"
+#include "Electron.h"
 #include "ElectronTable.h"
 #include "Precision.h"
 #include "Random.h"
@@ -10,10 +11,6 @@
 #include <cstdint>
 
 namespace sim {
-
-// The charge of an electron in the model, C: the frame step's force and the
-// measured current both count in it.
-inline constexpr Extended ElementaryCharge = 1.6e-19L;
 
 // Working values of the frame step, left as the last stepped electron set
 // them. FieldLength alone is a double: its two values are the doubles nearest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gases/GasTable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,7 +13,6 @@ namespace sim {
 // or the realistic one (atoms by density, elastic collisions, excitations by
 // chance, a contact potential).
 enum class Model { Simplified, Realistic };
-enum class Gas { Mercury, Neon, Argon };
 
 // The realistic model's accelerating voltage runs to 80.0 V.
 inline constexpr int32_t HighestRealisticVoltagePosition = 800;
@@ -22,40 +23,41 @@ inline constexpr int32_t StandardOvenC = 180;
 // The contact potential between cathode and anode, in tenths of a volt.
 inline constexpr int32_t HighestContactTenths = 50;
 
-// The contact potential a gas's tube has unless told otherwise: a barium
-// oxide cathode against the anode, about 2 V (2.5 V in the neon tube).
-constexpr int32_t StandardContactTenths(Gas gas)
+// The contact potential a gas's tube has unless told otherwise.
+constexpr int32_t StandardContactTenths(gases::Gas gas)
 {
-    return gas == Gas::Neon ? 25 : 20;
+    return gases::RowOf(gas).standardContactTenths;
 }
 
 // The tube's settings beside its two voltages.
 struct TubeSettings {
     Model model = Model::Simplified;
-    Gas gas = Gas::Mercury;
-    int32_t temperatureC = StandardOvenC;               // mercury only
+    gases::Gas gas = gases::Gas::Mercury;
+    int32_t temperatureC = StandardOvenC;               // a gas with an oven only
     int32_t contactTenths = StandardContactTenths(gas); // 0 .. HighestContactTenths
 
     auto operator<=>(const TubeSettings&) const = default;
 };
 
 // The settings as they act: the simplified model has none of its own, and a
-// noble gas has no oven. Curves and points are told apart by these.
+// gas without an oven ignores the oven's. Curves and points are told apart by
+// these.
 constexpr TubeSettings InForce(TubeSettings tube)
 {
     if (tube.model == Model::Simplified)
         return {};
-    if (tube.gas != Gas::Mercury)
+    if (!gases::RowOf(tube.gas).oven)
         tube.temperatureC = StandardOvenC;
     return tube;
 }
 
-// Where a sweep of a gas ends unless told: past its fifth minimum or so.
+// Where a sweep ends unless told: the simplified model's at its highest
+// voltage, the realistic one's where its gas's row says.
 constexpr int32_t SweepEndPosition(const TubeSettings& tube)
 {
-    if (tube.model == Model::Simplified || tube.gas == Gas::Mercury)
+    if (tube.model == Model::Simplified)
         return 300;
-    return tube.gas == Gas::Neon ? 800 : 600;
+    return gases::RowOf(tube.gas).sweepEndPosition;
 }
 
 // The highest accelerating-voltage position of a model.
@@ -64,20 +66,10 @@ constexpr int32_t HighestVoltagePositionOf(Model model)
     return model == Model::Realistic ? HighestRealisticVoltagePosition : 300;
 }
 
-// The names the command line and our CSV files give them.
+// The names the command line and our CSV files give the models.
 constexpr std::string_view NameOf(Model model)
 {
     return model == Model::Realistic ? "realistic" : "simplified";
-}
-
-constexpr std::string_view NameOf(Gas gas)
-{
-    switch (gas) {
-    case Gas::Mercury: return "mercury";
-    case Gas::Neon: return "neon";
-    case Gas::Argon: return "argon";
-    }
-    return "mercury";
 }
 
 constexpr std::optional<Model> ModelNamed(std::string_view name)
@@ -85,15 +77,6 @@ constexpr std::optional<Model> ModelNamed(std::string_view name)
     for (const Model model : {Model::Simplified, Model::Realistic}) {
         if (NameOf(model) == name)
             return model;
-    }
-    return std::nullopt;
-}
-
-constexpr std::optional<Gas> GasNamed(std::string_view name)
-{
-    for (const Gas gas : {Gas::Mercury, Gas::Neon, Gas::Argon}) {
-        if (NameOf(gas) == name)
-            return gas;
     }
     return std::nullopt;
 }

@@ -21,8 +21,8 @@ std::vector<Plan> FamilyPlans(const sim::TubeSettings& tube)
 
 std::vector<Plan> TemperaturePlans(int32_t retardingTenths, const sim::TubeSettings& present)
 {
-    sim::TubeSettings mercury{.model = sim::Model::Realistic, .gas = sim::Gas::Mercury};
-    if (present.model == sim::Model::Realistic && present.gas == sim::Gas::Mercury)
+    sim::TubeSettings mercury{.model = sim::Model::Realistic, .gas = gases::Gas::Mercury};
+    if (present.model == sim::Model::Realistic && present.gas == gases::Gas::Mercury)
         mercury.contactTenths = present.contactTenths;
     std::vector<Plan> plans;
     for (const int32_t celsius : FamilyTemperatures) {

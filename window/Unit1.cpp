@@ -4,6 +4,7 @@
 #include "RasterPresenter.h"
 #include "curve/CurveDockPlacement.h"
 #include "curve/CurveWindow.h"
+#include "gases/GasTable.h"
 #include "instruments/InstrumentBar.h"
 #include "instruments/RetardingBox.h"
 #include "instruments/RetardingSlider.h"
@@ -285,7 +286,7 @@ void TForm1::ApplyVoltageRange()
 
 void TForm1::DrawFlashes(QPainter& painter)
 {
-    const std::optional<sim::Gas> gas = experiment_->GlowingGas();
+    const std::optional<gases::Gas> gas = experiment_->GlowingGas();
     if (!gas)
         return;
     display::GlowLayer& glow = experiment_->Glow();
@@ -300,11 +301,11 @@ void TForm1::ShowZoneMarks()
     const double volts = static_cast<double>(AcceleratingVoltage());
     if (tube.model == sim::Model::Simplified) {
         profileStrip_->SetMarks(display::ZoneColumns(sim::SimplifiedLevelElectronVolts, volts),
-                                GlowColour(sim::Gas::Mercury));
+                                GlowColour(gases::Gas::Mercury));
         return;
     }
     const double contact = static_cast<double>(sim::VoltsOfPosition(tube.contactTenths));
-    profileStrip_->SetMarks(display::ZoneColumns(sim::MainLevelElectronVolts(tube.gas), volts - contact),
+    profileStrip_->SetMarks(display::ZoneColumns(gases::RowOf(tube.gas).MainLevel().electronVolts, volts - contact),
                             GlowColour(tube.gas));
 }
 

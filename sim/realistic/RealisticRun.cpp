@@ -15,8 +15,8 @@ constexpr int SeedCount = 50;
 } // namespace
 
 RealisticRun::RealisticRun(const TubeSettings& tube, uint64_t seed)
-    : tube_(tube), gas_(DataOf(tube.gas)), collisions_(tube.gas, tube), random_(seed), nextEmission_(EmissionInterval),
-      measuringTimeStep_(MostStepFor())
+    : tube_(tube), gas_(gases::RowOf(tube.gas)), collisions_(tube.gas, tube), random_(seed),
+      nextEmission_(EmissionInterval), measuringTimeStep_(MostStepFor())
 {
     table_.electrons.reserve(EmissionCap + SeedCount);
     for (int n = 0; n < SeedCount; ++n)

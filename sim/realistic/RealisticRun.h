@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gases.h"
+#include "CollisionTable.h"
 #include "RealisticStep.h"
 #include "Xoshiro.h"
 #include "sim/Departures.h"
@@ -49,7 +49,7 @@ private:
     double MostStepFor() const;
 
     TubeSettings tube_;
-    const GasData& gas_;
+    const gases::GasRow& gas_;
     CollisionTable collisions_;
     Xoshiro random_;
     RealisticTable table_;

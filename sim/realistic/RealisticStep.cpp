@@ -1,6 +1,7 @@
 #include "RealisticStep.h"
 
 #include "sim/Apparatus.h"
+#include "sim/Electron.h"
 #include "sim/ElectronTable.h"
 
 #include <cmath>
@@ -10,9 +11,9 @@ namespace sim {
 
 namespace {
 
-// The simplified model's constants of the electron, in doubles.
-constexpr double ElectronMassKg = 9.1e-31;
-constexpr double ElectronCharge = 1.6e-19;
+// The electron's constants, in doubles.
+constexpr auto ElectronMassKg = static_cast<double>(ElectronMass);
+constexpr auto ElectronCharge = static_cast<double>(ElementaryCharge);
 constexpr double AtomicMassKg = 1.66053906660e-27;
 constexpr double VoltsPerSpeedSquared = 0.5 * ElectronMassKg / ElectronCharge; // E[eV] = this * v^2
 
@@ -69,7 +70,7 @@ void Remove(RealisticTable& table, size_t i)
 } // namespace
 
 int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
-                        const GasData& gas, Xoshiro& random)
+                        const gases::GasRow& gas, Xoshiro& random)
 {
     const double heading = std::atan2(e.vy, e.vx);
     const double speed = std::sqrt(e.vx * e.vx + e.vy * e.vy);
@@ -106,7 +107,7 @@ void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random)
 }
 
 void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, const CollisionTable& collisions,
-                        const GasData& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
+                        const gases::GasRow& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
                         Xoshiro& random)
 {
     marks.SelectNotXor();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gases.h"
+#include "CollisionTable.h"
 #include "Xoshiro.h"
 #include "sim/Departures.h"
 #include "sim/TubeMarks.h"
@@ -58,7 +58,7 @@ struct RealisticFields {
 // collected ones in stats). Marks move as in the simplified model, and each
 // excitation is reported to marks.Excitation.
 void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, const CollisionTable& collisions,
-                        const GasData& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
+                        const gases::GasRow& gas, Departures& departures, CollectedStats& stats, TubeMarks& marks,
                         Xoshiro& random);
 
 // Appends an electron in the start state the simplified model draws.
@@ -69,6 +69,6 @@ void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random);
 // or exciting a level. Its velocity is changed in place; returns the level
 // excited, or -1 for an elastic collision. Exposed for the tests.
 int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
-                        const GasData& gas, Xoshiro& random);
+                        const gases::GasRow& gas, Xoshiro& random);
 
 } // namespace sim

@@ -36,7 +36,7 @@ std::string Describe(const Command& command)
     std::string model;
     if (tube.model == sim::Model::Realistic) {
         model += ' ';
-        model += sim::NameOf(tube.gas);
+        model += gases::NameOf(tube.gas);
         model += ' ' + std::to_string(tube.temperatureC);
         model += " C contact " + std::to_string(tube.contactTenths);
     }
@@ -47,7 +47,7 @@ std::string Describe(const Command& command)
 }
 
 // A realistic sweep's command, from and to in tenths.
-CurveOptions Realistic(sim::Gas gas, int32_t from, int32_t to, int32_t celsius = 180, int32_t contact = -1)
+CurveOptions Realistic(gases::Gas gas, int32_t from, int32_t to, int32_t celsius = 180, int32_t contact = -1)
 {
     CurveOptions curve;
     curve.plan.tube = {sim::Model::Realistic, gas, celsius, contact < 0 ? sim::StandardContactTenths(gas) : contact};
@@ -110,13 +110,13 @@ TEST(CommandLine, AcceptedFormsGiveTheirCommand)
         {{"--retarding", "3", "--curve", "--from", "4"}, Curve(40, 300, 5, 0, 0, false, 30)},
         // The realistic model's ranges hold whatever the options' order; each
         // gas sweeps its own range unless told.
-        {{"--curve", "--to", "80", "--model", "realistic"}, Realistic(sim::Gas::Mercury, 0, 800)},
-        {{"--curve", "--model=realistic"}, Realistic(sim::Gas::Mercury, 0, 300)},
-        {{"--curve", "--gas", "neon", "--model", "realistic"}, Realistic(sim::Gas::Neon, 0, 800)},
+        {{"--curve", "--to", "80", "--model", "realistic"}, Realistic(gases::Gas::Mercury, 0, 800)},
+        {{"--curve", "--model=realistic"}, Realistic(gases::Gas::Mercury, 0, 300)},
+        {{"--curve", "--gas", "neon", "--model", "realistic"}, Realistic(gases::Gas::Neon, 0, 800)},
         {{"--curve", "--model", "realistic", "--gas", "argon", "--contact", "0"},
-         Realistic(sim::Gas::Argon, 0, 600, 180, 0)},
+         Realistic(gases::Gas::Argon, 0, 600, 180, 0)},
         {{"--curve", "--temperature", "120", "--model", "realistic", "--contact=5"},
-         Realistic(sim::Gas::Mercury, 0, 300, 120, 50)},
+         Realistic(gases::Gas::Mercury, 0, 300, 120, 50)},
         {{"--curve", "--model", "simplified"}, Curve(0, 300, 5)},
         // Asking for help or the version is answered whatever else is wrong.
         {{"--curve", "--from", "nan", "-h"}, ShowHelp{}},

@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
         {"the simulation beside it is swept", [&] { return !curve.Sweeping() && Beside(probe.Curves()) != nullptr; },
          [&] {
              const measure::CurveSet::Swept& swept = *Beside(probe.Curves());
-             Check(swept.tube.model == sim::Model::Realistic && swept.tube.gas == sim::Gas::Neon,
+             Check(swept.tube.model == sim::Model::Realistic && swept.tube.gas == gases::Gas::Neon,
                    "the realistic neon tube");
              Check(swept.points.back().voltage <= 75.0 + 1e-9, "over the measured voltages");
              const auto minima = measure::SimulatedMinima(swept.points);

@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     QElapsedTimer waited;
     auto& profileButton = *form.findChild<QPushButton*>(QStringLiteral("profileButton"));
     auto& profile = *form.findChild<QWidget*>(QStringLiteral("excitationProfile"));
-    const QRgb neon = GlowColour(sim::Gas::Neon).rgb();
+    const QRgb neon = GlowColour(gases::Gas::Neon).rgb();
 
     Script script({
         {"the simplified form at 30 V", Always,

@@ -188,13 +188,13 @@ TEST_F(ExperimentFixture, ModelChangeTakesEffectAtTheNextStart)
     EXPECT_EQ(sim::RealisticOf(experiment->Simulation()), nullptr);
     EXPECT_EQ(experiment->GlowingGas(), std::nullopt);
 
-    host.tube = {.model = sim::Model::Realistic, .gas = sim::Gas::Neon, .contactTenths = 0};
+    host.tube = {.model = sim::Model::Realistic, .gas = gases::Gas::Neon, .contactTenths = 0};
     host.voltage = 300;
     bool flashed = false;
     RunFor(FramesToAReading, [&](int64_t) { flashed = flashed || !experiment->Flashes().Shown().empty(); });
     ASSERT_NE(sim::RealisticOf(experiment->Simulation()), nullptr);
-    EXPECT_EQ(sim::RealisticOf(experiment->Simulation())->Tube().gas, sim::Gas::Neon);
-    EXPECT_EQ(experiment->GlowingGas(), sim::Gas::Neon);
+    EXPECT_EQ(sim::RealisticOf(experiment->Simulation())->Tube().gas, gases::Gas::Neon);
+    EXPECT_EQ(experiment->GlowingGas(), gases::Gas::Neon);
     EXPECT_TRUE(flashed);
     EXPECT_TRUE(experiment->Glow().Lit());
 

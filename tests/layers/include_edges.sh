@@ -8,19 +8,20 @@ cd "$1"
 
 # library: the libraries it may include (besides itself).
 allowed='
-sim:
+gases:
+sim: gases
 display: sim
-experiment: sim display measure
 jpeg:
 labfile: analysis
-analysis:
-measure: sim analysis
+analysis: gases
+measure: gases sim analysis
+experiment: sim display measure
 jobs:
-sweep: sim measure jobs
-cli: sim analysis labfile measure
-window: sim display experiment jpeg analysis labfile measure jobs sweep
+sweep: gases sim measure jobs
+cli: gases sim analysis labfile measure
+window: gases sim display jpeg analysis labfile measure experiment jobs sweep
 '
-qt_free='sim display experiment jpeg labfile analysis measure jobs sweep cli'
+qt_free='gases sim display jpeg labfile analysis measure experiment jobs sweep cli'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

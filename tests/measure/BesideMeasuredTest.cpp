@@ -43,7 +43,7 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->measured, 1u);
     EXPECT_EQ(beside->tube.model, sim::Model::Realistic);
-    EXPECT_EQ(beside->tube.gas, sim::Gas::Neon);
+    EXPECT_EQ(beside->tube.gas, gases::Gas::Neon);
     EXPECT_EQ(beside->retardingTenths, 9) << "the file's own retarding voltage";
     EXPECT_EQ(beside->toPosition, 450) << "over the measured voltages, to the next step";
     EXPECT_DOUBLE_EQ(beside->first.volts, 21.4);
@@ -56,10 +56,10 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     // Mercury at the present oven where the realistic mercury tube is in force.
     set.SetMeasured({MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere);
     set.SetMinima({Spaced(7.1, 4.9, 4)});
-    set.SetPresentTube({sim::Model::Realistic, sim::Gas::Mercury, 150, 20});
+    set.SetPresentTube({sim::Model::Realistic, gases::Gas::Mercury, 150, 20});
     const auto mercury = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(mercury);
-    EXPECT_EQ(mercury->tube.gas, sim::Gas::Mercury);
+    EXPECT_EQ(mercury->tube.gas, gases::Gas::Mercury);
     EXPECT_EQ(mercury->tube.temperatureC, 150);
     EXPECT_EQ(mercury->retardingTenths, 20) << "the present retarding voltage where the file has none";
 }

@@ -129,7 +129,7 @@ TEST(CurveCsv, AChangedContactPotentialPartsTheCurveOnReading)
     for (int k = 0; k < 80; ++k) {
         CurvePoint point{.voltage = 0.5 * k, .current = 100.0 + (k % 10) * 10, .uncertainty = 3};
         point.tube = {.model = sim::Model::Realistic,
-                      .gas = sim::Gas::Neon,
+                      .gas = gases::Gas::Neon,
                       .temperatureC = sim::StandardOvenC,
                       .contactTenths = k < 40 ? 25 : 30};
         curve.push_back(point);

@@ -127,7 +127,7 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
 // only where several are shown. The runs' points show at the present tube.
 TEST(CurveSet, EachTubeIsACurveNamedByItsTubeOnceARealisticOneIsShown)
 {
-    using sim::Gas;
+    using gases::Gas;
     using sim::Model;
     CurveSet set;
     const sim::TubeSettings hot{Model::Realistic, Gas::Mercury, 200, 20};
@@ -189,9 +189,9 @@ TEST(CurveSet, OurFilesCurvesAreNamedByTheirTubes)
     set.SetMeasured(curves, analysis::CurrentUnit::Picoampere);
     const CurveName mercury = set.MeasuredName(0);
     ASSERT_TRUE(mercury.tube);
-    EXPECT_EQ(*mercury.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 160, 20}));
+    EXPECT_EQ(*mercury.tube, (sim::TubeSettings{sim::Model::Realistic, gases::Gas::Mercury, 160, 20}));
     EXPECT_EQ(mercury.kind, CurveName::Kind::MeasuredRetarding);
     EXPECT_FALSE(mercury.retardingNamed);
     EXPECT_EQ(set.MeasuredName(1).tube->contactTenths, 35);
-    EXPECT_EQ(set.MeasuredName(1).tube->gas, sim::Gas::Neon);
+    EXPECT_EQ(set.MeasuredName(1).tube->gas, gases::Gas::Neon);
 }

@@ -10,7 +10,7 @@ using namespace measure;
 
 namespace {
 
-SweepPlan RealisticPlan(sim::Gas gas, int32_t stepPositions, int32_t celsius = sim::StandardOvenC)
+SweepPlan RealisticPlan(gases::Gas gas, int32_t stepPositions, int32_t celsius = sim::StandardOvenC)
 {
     SweepPlan plan;
     plan.tube = {sim::Model::Realistic, gas, celsius, sim::StandardContactTenths(gas)};
@@ -46,14 +46,14 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
 {
     const struct {
         const char* name;
-        sim::Gas gas;
+        gases::Gas gas;
         int32_t step; // tenths
         double lowest;
         double highest;
     } rows[] = {
-        {"mercury", sim::Gas::Mercury, 5, 4.7, 5.1},
-        {"neon", sim::Gas::Neon, 5, 18, 20},
-        {"argon", sim::Gas::Argon, 10, 11, 12.5},
+        {"mercury", gases::Gas::Mercury, 5, 4.7, 5.1},
+        {"neon", gases::Gas::Neon, 5, 18, 20},
+        {"argon", gases::Gas::Argon, 10, 11, 12.5},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -73,8 +73,8 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
 // electrons back, and fewer reach the collector.
 TEST(RealisticSweep, AHotterOvenGivesLessCurrent)
 {
-    const Curve cool = Refined(RealisticPlan(sim::Gas::Mercury, 5, 150));
-    const Curve hot = Refined(RealisticPlan(sim::Gas::Mercury, 5, 200));
+    const Curve cool = Refined(RealisticPlan(gases::Gas::Mercury, 5, 150));
+    const Curve hot = Refined(RealisticPlan(gases::Gas::Mercury, 5, 200));
     const double ratio = MeanCurrent(cool, 20, 30) / MeanCurrent(hot, 20, 30);
     EXPECT_GE(ratio, 1.5);
     EXPECT_LE(ratio, 5);
@@ -84,7 +84,7 @@ TEST(RealisticSweep, AHotterOvenGivesLessCurrent)
 
 TEST(RealisticSweep, ASeedGivesTheSameCurveOnAnyNumberOfThreads)
 {
-    SweepPlan plan = RealisticPlan(sim::Gas::Argon, 50);
+    SweepPlan plan = RealisticPlan(gases::Gas::Argon, 50);
     plan.toPosition = 300;
     const Curve one = Refined(plan, 1);
     const Curve three = Refined(plan, 3);

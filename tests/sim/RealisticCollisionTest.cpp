@@ -8,6 +8,7 @@
 #include <numbers>
 
 using namespace sim;
+using gases::Gas;
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST(RealisticCollision, TheFreePathBudgetCollidesAtTheTablesRate)
     CollectedStats stats;
     NoMarks marks;
     for (int s = 0; s < Steps; ++s)
-        StepRealisticFrame(table, {0, 0, TimeStep, s * TimeStep}, collisions, DataOf(Gas::Mercury), departures, stats,
-                           marks, random);
+        StepRealisticFrame(table, {0, 0, TimeStep, s * TimeStep}, collisions, gases::RowOf(Gas::Mercury), departures,
+                           stats, marks, random);
     ASSERT_EQ(table.electrons.size(), size_t{Electrons}) << "none left the tube";
     double collided = 0;
     for (const RealElectron& e : table.electrons)
@@ -77,7 +78,7 @@ TEST(RealisticCollision, TheFreePathBudgetCollidesAtTheTablesRate)
 // the whole circle and takes E (2m/M)(1 - cos theta) of its energy.
 TEST(RealisticCollision, ElasticCollisionsFollowTheirLaws)
 {
-    const GasData& mercury = DataOf(Gas::Mercury);
+    const gases::GasRow& mercury = gases::RowOf(Gas::Mercury);
     const CollisionTable collisions(Gas::Mercury, TubeSettings{Model::Realistic});
     Xoshiro random(3);
     constexpr int Draws = 100'000;
@@ -102,7 +103,7 @@ TEST(RealisticCollision, ElasticCollisionsFollowTheirLaws)
 // energy; the electron keeps what is left over.
 TEST(RealisticCollision, NoExcitationBelowTheLevelsEnergy)
 {
-    const GasData& mercury = DataOf(Gas::Mercury);
+    const gases::GasRow& mercury = gases::RowOf(Gas::Mercury);
     const CollisionTable collisions(Gas::Mercury, TubeSettings{Model::Realistic});
     const double level = mercury.levels[1].electronVolts; // 6 3P1
     Xoshiro random(5);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace sim;
+using gases::Gas;
 
 namespace {
 

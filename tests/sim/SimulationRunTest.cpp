@@ -9,6 +9,7 @@
 #include <vector>
 
 using namespace sim;
+using gases::Gas;
 
 namespace {
 

@@ -91,7 +91,7 @@ TEST_F(SweepQueueTest, ProgressCountsThePassesDone)
 
 TEST_F(SweepQueueTest, PlansRunInTheirOrder)
 {
-    const sim::TubeSettings mercury{sim::Model::Realistic, sim::Gas::Mercury, 170, 12};
+    const sim::TubeSettings mercury{sim::Model::Realistic, gases::Gas::Mercury, 170, 12};
     const struct {
         const char* name;
         std::vector<Plan> plans;
@@ -103,16 +103,16 @@ TEST_F(SweepQueueTest, PlansRunInTheirOrder)
           PlanAt(30, {})}},
         {"Temperaturschar at the present mercury's contact",
          TemperaturePlans(10, mercury),
-         {PlanAt(10, {sim::Model::Realistic, sim::Gas::Mercury, 140, 12}),
-          PlanAt(10, {sim::Model::Realistic, sim::Gas::Mercury, 160, 12}),
-          PlanAt(10, {sim::Model::Realistic, sim::Gas::Mercury, 180, 12}),
-          PlanAt(10, {sim::Model::Realistic, sim::Gas::Mercury, 200, 12})}},
+         {PlanAt(10, {sim::Model::Realistic, gases::Gas::Mercury, 140, 12}),
+          PlanAt(10, {sim::Model::Realistic, gases::Gas::Mercury, 160, 12}),
+          PlanAt(10, {sim::Model::Realistic, gases::Gas::Mercury, 180, 12}),
+          PlanAt(10, {sim::Model::Realistic, gases::Gas::Mercury, 200, 12})}},
         {"Temperaturschar from another tube at mercury's own contact",
-         TemperaturePlans(15, {sim::Model::Realistic, sim::Gas::Neon, 25, 30}),
-         {PlanAt(15, {sim::Model::Realistic, sim::Gas::Mercury, 140}),
-          PlanAt(15, {sim::Model::Realistic, sim::Gas::Mercury, 160}),
-          PlanAt(15, {sim::Model::Realistic, sim::Gas::Mercury, 180}),
-          PlanAt(15, {sim::Model::Realistic, sim::Gas::Mercury, 200})}},
+         TemperaturePlans(15, {sim::Model::Realistic, gases::Gas::Neon, 25, 30}),
+         {PlanAt(15, {sim::Model::Realistic, gases::Gas::Mercury, 140}),
+          PlanAt(15, {sim::Model::Realistic, gases::Gas::Mercury, 160}),
+          PlanAt(15, {sim::Model::Realistic, gases::Gas::Mercury, 180}),
+          PlanAt(15, {sim::Model::Realistic, gases::Gas::Mercury, 200})}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,7 +185,7 @@ class BesideTest : public SweepQueueTest {
 protected:
     BesideTest()
     {
-        beside.tube = {sim::Model::Realistic, sim::Gas::Neon, sim::StandardOvenC, 0};
+        beside.tube = {sim::Model::Realistic, gases::Gas::Neon, sim::StandardOvenC, 0};
         beside.retardingTenths = 20;
         beside.toPosition = 300;
         beside.first = {21.0, 0.1, 1};

@@ -62,7 +62,7 @@ TEST(ThreadExecutor, GivesTheSweepsCurvePointForPoint)
           .toPosition = 620,
           .stepPositions = 10,
           .seed = 3,
-          .tube = {sim::Model::Realistic, sim::Gas::Neon, sim::StandardOvenC, 25}}},
+          .tube = {sim::Model::Realistic, gases::Gas::Neon, sim::StandardOvenC, 25}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

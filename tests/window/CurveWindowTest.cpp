@@ -517,7 +517,7 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
     sweep({40, 60, 5, 3, 15});
     EXPECT_EQ(Drawn(SweptAtStandard()).size(), 5) << "named as always while no realistic curve shows";
     measure::SweepPlan neon{600, 640, 10, 3, 15};
-    neon.tube = {sim::Model::Realistic, sim::Gas::Neon, sim::StandardOvenC, 25};
+    neon.tube = {sim::Model::Realistic, gases::Gas::Neon, sim::StandardOvenC, 25};
     sweep(neon);
     EXPECT_EQ(Drawn("vereinfacht").size(), 5);
     EXPECT_EQ(Drawn("Neon").size(), 5);
@@ -539,7 +539,7 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
     window.CancelSweep();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
     const measure::CurveSet::Swept& swept = curves.SweptCurves().back();
-    EXPECT_EQ(swept.tube, (sim::TubeSettings{sim::Model::Realistic, sim::Gas::Mercury, 140, 20}));
+    EXPECT_EQ(swept.tube, (sim::TubeSettings{sim::Model::Realistic, gases::Gas::Mercury, 140, 20}));
 }
 
 // A measured curve's row, and the import dialog before it, say which gas

@@ -40,7 +40,7 @@ QDoubleSpinBox& ContactBox(TForm1& form)
 // wrong type gives its default, and a clean folder the simplified model.
 TEST(TubeSettingsKept, ReadBackOrFallBackToTheDefault)
 {
-    using sim::Gas;
+    using gases::Gas;
     using sim::Model;
     struct Row {
         const char* name;
@@ -119,7 +119,7 @@ public:
 
 sim::TubeSettings MercuryAt(int32_t celsius)
 {
-    return {sim::Model::Realistic, sim::Gas::Mercury, celsius, sim::StandardContactTenths(sim::Gas::Mercury)};
+    return {sim::Model::Realistic, gases::Gas::Mercury, celsius, sim::StandardContactTenths(gases::Gas::Mercury)};
 }
 
 // Elastic collisions per electron collected by a fresh realistic mercury run
@@ -228,7 +228,7 @@ TEST_F(TubeInTheWindow, BackToTheSimplifiedModelTheVoltageEndsAt30)
 // A flash is the simplified flash's disc, in the gas's colour.
 TEST(RealisticFlashes, AreDiscsInTheGasColour)
 {
-    for (const sim::Gas gas : {sim::Gas::Mercury, sim::Gas::Neon, sim::Gas::Argon}) {
+    for (const gases::Gas gas : {gases::Gas::Mercury, gases::Gas::Neon, gases::Gas::Argon}) {
         QImage image(20, 20, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
@@ -244,7 +244,7 @@ TEST(RealisticFlashes, AreDiscsInTheGasColour)
         EXPECT_EQ(image.pixel(10, 10), GlowColour(gas).rgb());
         EXPECT_EQ(image.pixel(10, 6), qRgb(255, 255, 255));
     }
-    EXPECT_NE(GlowColour(sim::Gas::Neon), GlowColour(sim::Gas::Argon));
+    EXPECT_NE(GlowColour(gases::Gas::Neon), GlowColour(gases::Gas::Argon));
 }
 
 } // namespace

@@ -16,9 +16,9 @@ const QString ModelKey = QStringLiteral("tube/model");
 const QString GasKey = QStringLiteral("tube/gas");
 const QString TemperatureKey = QStringLiteral("tube/temperatureC");
 
-QString ContactKey(sim::Gas gas)
+QString ContactKey(gases::Gas gas)
 {
-    return QStringLiteral("tube/contactTenths/") + QString::fromLatin1(sim::NameOf(gas));
+    return QStringLiteral("tube/contactTenths/") + QString::fromLatin1(gases::NameOf(gas));
 }
 
 // A whole number kept under `key` within low .. high, else `otherwise`.
@@ -36,18 +36,18 @@ sim::TubeSettings Tube()
     const QSettings kept;
     sim::TubeSettings tube;
     tube.model = sim::ModelNamed(kept.value(ModelKey).toString().toStdString()).value_or(sim::Model::Simplified);
-    tube.gas = sim::GasNamed(kept.value(GasKey).toString().toStdString()).value_or(sim::Gas::Mercury);
+    tube.gas = gases::GasNamed(kept.value(GasKey).toString().toStdString()).value_or(gases::Gas::Mercury);
     tube.temperatureC = NumberIn(TemperatureKey, sim::LowestOvenC, sim::HighestOvenC, sim::StandardOvenC);
     tube.contactTenths = ContactTenths()[static_cast<size_t>(tube.gas)];
     return tube;
 }
 
-std::array<int32_t, 3> ContactTenths()
+std::array<int32_t, gases::Count> ContactTenths()
 {
-    std::array<int32_t, 3> tenths{};
-    for (const sim::Gas gas : {sim::Gas::Mercury, sim::Gas::Neon, sim::Gas::Argon}) {
-        tenths[static_cast<size_t>(gas)] =
-            NumberIn(ContactKey(gas), 0, sim::HighestContactTenths, sim::StandardContactTenths(gas));
+    std::array<int32_t, gases::Count> tenths{};
+    for (const gases::GasRow& row : gases::Table) {
+        tenths[static_cast<size_t>(row.gas)] =
+            NumberIn(ContactKey(row.gas), 0, sim::HighestContactTenths, row.standardContactTenths);
     }
     return tenths;
 }
@@ -56,7 +56,7 @@ void SetTube(const sim::TubeSettings& tube)
 {
     QSettings kept;
     kept.setValue(ModelKey, QString::fromLatin1(sim::NameOf(tube.model)));
-    kept.setValue(GasKey, QString::fromLatin1(sim::NameOf(tube.gas)));
+    kept.setValue(GasKey, QString::fromLatin1(gases::NameOf(tube.gas)));
     kept.setValue(TemperatureKey, tube.temperatureC);
     kept.setValue(ContactKey(tube.gas), tube.contactTenths);
 }

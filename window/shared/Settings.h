@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gases/GasTable.h"
 #include "sim/TubeSettings.h"
 
 #include <QByteArray>
@@ -19,13 +20,13 @@ int RetardingTenths();
 void SetRetardingTenths(int tenths);
 
 // The tube's settings: "tube/model" ("simplified" or "realistic"),
-// "tube/gas" ("mercury", "neon", "argon"), "tube/temperatureC" (whole
+// "tube/gas" (a gas's name: "mercury", "neon", ...), "tube/temperatureC" (whole
 // degrees) and "tube/contactTenths/<gas>", each gas's own. Each value missing,
 // of the wrong type or out of range is its default: a clean folder gives the
 // simplified model.
 sim::TubeSettings Tube();
 // The contact potential of each gas, by gas, in tenths of a volt.
-std::array<int32_t, 3> ContactTenths();
+std::array<int32_t, gases::Count> ContactTenths();
 void SetTube(const sim::TubeSettings& tube);
 
 // Whether the excitation profile is shown, "window/profile"; not unless chosen.

@@ -1,23 +1,20 @@
 #include "FlashPainter.h"
 
 #include "display/FlashDisc.h"
+#include "gases/GasTable.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 
-QColor GlowColour(sim::Gas gas)
+QColor GlowColour(gases::Gas gas)
 {
-    switch (gas) {
-    case sim::Gas::Mercury: return QColor(0, 0, 255);
-    case sim::Gas::Neon: return QColor(255, 90, 20);
-    case sim::Gas::Argon: return QColor(150, 60, 230);
-    }
-    return QColor(0, 0, 255);
+    const gases::Rgb glow = gases::RowOf(gas).glow;
+    return QColor(glow.red, glow.green, glow.blue);
 }
 
-void PaintFlashes(QPainter& painter, const std::vector<display::ExcitationFlashes::Flash>& flashes, sim::Gas gas)
+void PaintFlashes(QPainter& painter, const std::vector<display::ExcitationFlashes::Flash>& flashes, gases::Gas gas)
 {
     const QColor colour = GlowColour(gas);
     for (const display::ExcitationFlashes::Flash& flash : flashes) {
@@ -29,7 +26,7 @@ void PaintFlashes(QPainter& painter, const std::vector<display::ExcitationFlashe
     }
 }
 
-void PaintGlow(QPainter& painter, const display::GlowLayer& glow, sim::Gas gas)
+void PaintGlow(QPainter& painter, const display::GlowLayer& glow, gases::Gas gas)
 {
     if (!glow.Lit())
         return;

@@ -14,9 +14,8 @@
 
 namespace {
 
-constexpr sim::Gas Gases[] = {sim::Gas::Mercury, sim::Gas::Neon, sim::Gas::Argon};
-
-size_t IndexOf(sim::Gas gas)
+// The gas list offers the table's rows in their order.
+size_t IndexOf(gases::Gas gas)
 {
     return static_cast<size_t>(gas);
 }
@@ -49,8 +48,8 @@ TubeControls::TubeControls(QWidget* parent)
     AddCaptioned(*layout, tr("M&odell"), *model_);
 
     gas_->setObjectName(QStringLiteral("tubeGas"));
-    for (const sim::Gas gas : Gases)
-        gas_->addItem(GasWord(gas));
+    for (const gases::GasRow& row : gases::Table)
+        gas_->addItem(GasWord(row.gas));
     gas_->setAccessibleName(tr("Gas"));
     gas_->setAccessibleDescription(tr("Füllung der Röhre im realistischen Modell"));
     AddCaptioned(*layout, tr("&Gas"), *gas_);
@@ -76,8 +75,10 @@ TubeControls::TubeControls(QWidget* parent)
 
     for (QWidget* control : Controls())
         control->setFocusPolicy(Qt::StrongFocus);
-    Show({}, {sim::StandardContactTenths(sim::Gas::Mercury), sim::StandardContactTenths(sim::Gas::Neon),
-              sim::StandardContactTenths(sim::Gas::Argon)});
+    std::array<int32_t, gases::Count> standardContacts{};
+    for (const gases::GasRow& row : gases::Table)
+        standardContacts[IndexOf(row.gas)] = row.standardContactTenths;
+    Show({}, standardContacts);
 
     connect(model_, &QComboBox::currentIndexChanged, this, [this] { Changed(true); });
     connect(gas_, &QComboBox::currentIndexChanged, this, [this] {
@@ -92,7 +93,7 @@ TubeControls::TubeControls(QWidget* parent)
     });
 }
 
-void TubeControls::Show(const sim::TubeSettings& tube, const std::array<int32_t, 3>& contactTenths)
+void TubeControls::Show(const sim::TubeSettings& tube, const std::array<int32_t, gases::Count>& contactTenths)
 {
     const QSignalBlocker quietModel(model_);
     const QSignalBlocker quietGas(gas_);
@@ -111,7 +112,7 @@ sim::TubeSettings TubeControls::Tube() const
 {
     sim::TubeSettings tube;
     tube.model = model_->currentIndex() == 1 ? sim::Model::Realistic : sim::Model::Simplified;
-    tube.gas = Gases[std::max(0, gas_->currentIndex())];
+    tube.gas = gases::Table[static_cast<size_t>(std::max(0, gas_->currentIndex()))].gas;
     tube.temperatureC = oven_->value();
     tube.contactTenths = contactTenths_[IndexOf(tube.gas)];
     return tube;
@@ -127,7 +128,7 @@ void TubeControls::Enable()
     const sim::TubeSettings tube = Tube();
     const bool realistic = tube.model == sim::Model::Realistic;
     gas_->setEnabled(realistic);
-    oven_->setEnabled(realistic && tube.gas == sim::Gas::Mercury);
+    oven_->setEnabled(realistic && gases::RowOf(tube.gas).oven);
     contact_->setEnabled(realistic);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gases/GasTable.h"
 #include "sim/TubeSettings.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ class QDoubleSpinBox;
 class QSpinBox;
 
 // The tube's settings in the bar below the form: the model, and in the
-// realistic one the gas, mercury's oven and the contact potential, which each
+// realistic one the gas, its oven where it has one, and the contact potential, which each
 // gas keeps for itself. What a setting does not apply to is disabled.
 class TubeControls final : public QWidget {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     // Shows `tube`, with the contact potential each gas has, without
     // announcing a change.
-    void Show(const sim::TubeSettings& tube, const std::array<int32_t, 3>& contactTenths);
+    void Show(const sim::TubeSettings& tube, const std::array<int32_t, gases::Count>& contactTenths);
     // As chosen, the contact potential the gas's own.
     sim::TubeSettings Tube() const;
     // The four controls in the order Tab visits them.
@@ -40,5 +41,5 @@ private:
     QComboBox* gas_;
     QSpinBox* oven_;
     QDoubleSpinBox* contact_;
-    std::array<int32_t, 3> contactTenths_{}; // by gas
+    std::array<int32_t, gases::Count> contactTenths_{}; // by gas
 };

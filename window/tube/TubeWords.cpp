@@ -1,7 +1,5 @@
 #include "TubeWords.h"
 
-#include "measure/BesideMeasured.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -23,12 +21,12 @@ QString ModelWord(sim::Model model)
     return model == sim::Model::Realistic ? TubeWords::tr("realistisch") : TubeWords::tr("vereinfacht");
 }
 
-QString GasWord(sim::Gas gas)
+QString GasWord(gases::Gas gas)
 {
     switch (gas) {
-    case sim::Gas::Mercury: return TubeWords::tr("Quecksilber");
-    case sim::Gas::Neon: return TubeWords::tr("Neon");
-    case sim::Gas::Argon: return TubeWords::tr("Argon");
+    case gases::Gas::Mercury: return TubeWords::tr("Quecksilber");
+    case gases::Gas::Neon: return TubeWords::tr("Neon");
+    case gases::Gas::Argon: return TubeWords::tr("Argon");
     }
     return {};
 }
@@ -38,7 +36,7 @@ QString TubeName(const sim::TubeSettings& tube)
     if (tube.model == sim::Model::Simplified)
         return ModelWord(tube.model);
     QString name = GasWord(tube.gas);
-    if (tube.gas == sim::Gas::Mercury)
+    if (gases::RowOf(tube.gas).oven)
         name = TubeWords::tr("%1 %2 °C").arg(name).arg(tube.temperatureC);
     if (tube.contactTenths != sim::StandardContactTenths(tube.gas))
         name = TubeWords::tr("%1, U_K = %2 V").arg(name, QLocale().toString(tube.contactTenths / 10.0, 'f', 1));
@@ -48,10 +46,9 @@ QString TubeName(const sim::TubeSettings& tube)
 QString GasReadingText(const analysis::GasReading& reading, double factor)
 {
     if (reading.gas)
-        return TubeWords::tr("Gas: %1").arg(GasWord(measure::SimulatedGas(*reading.gas)));
+        return TubeWords::tr("Gas: %1").arg(GasWord(*reading.gas));
     if (reading.otherGas)
         return TubeWords::tr("kein Gas passt (%1); %2 ergibt %3")
-            .arg(FactorText(factor), FactorText(*reading.otherFactor),
-                 GasWord(measure::SimulatedGas(*reading.otherGas)));
+            .arg(FactorText(factor), FactorText(*reading.otherFactor), GasWord(*reading.otherGas));
     return TubeWords::tr("kein Gas passt (%1)").arg(FactorText(factor));
 }

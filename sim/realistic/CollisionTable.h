@@ -1,40 +1,19 @@
 #pragma once
 
+#include "gases/GasTable.h"
 #include "sim/TubeSettings.h"
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 namespace sim {
-
-// An excitation level of a gas atom: the energy it takes from an electron.
-struct Level {
-    double electronVolts;
-};
-
-inline constexpr int MaxLevels = 4;
-
-// What the realistic model knows of a gas: its atoms' mass and levels, and
-// how often an electron of a given energy collides, elastically or exciting
-// a level, per metre of its path at the tube's density.
-struct GasData {
-    double massU; // atomic mass, u
-    std::array<Level, MaxLevels> levels;
-    int levelCount;
-};
-
-const GasData& DataOf(Gas gas);
-
-// The level that sets a gas's spacing: mercury's 4.89 eV, neon's 18.7 eV
-// group, argon's 11.7 eV group.
-double MainLevelElectronVolts(Gas gas);
 
 // Saturated mercury vapour over the oven at `celsius`, in atoms per m^3.
 double MercuryDensity(double celsius);
 
 // How an electron collides in one gas at one density, looked up by its
-// kinetic energy: the collision rate, and the share of each process.
+// kinetic energy: the collision rate, and the share of each process, from
+// the gas's cross-sections and tuned paths.
 class CollisionTable {
 public:
     static constexpr double MostElectronVolts = 120;
@@ -44,10 +23,10 @@ public:
     struct Bin {
         double perSecond = 0; // collisions per second of an electron with the bin's energy
         // Cumulative shares: elastic, then elastic and the first level, and so on; the last is 1.
-        std::array<double, MaxLevels + 1> upTo{};
+        std::array<double, gases::MaxLevels + 1> upTo{};
     };
 
-    CollisionTable(Gas gas, const TubeSettings& settings);
+    CollisionTable(gases::Gas gas, const TubeSettings& settings);
 
     const Bin& At(double electronVolts) const
     {
@@ -61,7 +40,7 @@ public:
     double ExcitationPerMetre(int level, double electronVolts) const;
 
 private:
-    Gas gas_;
+    const gases::GasRow* gas_;
     double densityShare_; // the density against the tuned one
     std::vector<Bin> bins_;
 };
