@@ -126,23 +126,51 @@ void DrawPlus(QImage& image, int left, int top)
     FillRect(image, left + 5, top, left + 6, top + 11, Red);
 }
 
-// A bold label whose ink, descenders included, fills `box`.
-void DrawBoldLabel(QImage& image, const QString& sansFamily, const QString& label, const QRect& box, QRgb colour)
+QFont BoldFont(const QString& sansFamily)
 {
     QFont bold(sansFamily);
     bold.setBold(true);
     bold.setHintingPreference(QFont::PreferFullHinting);
     bold.setStyleStrategy(QFont::NoAntialias);
-    bold = text::SizedFor(bold, label, box.height());
-    bold = text::StretchedTo(bold, label, box.width());
-    text::DrawInk(image, text::Render(label, bold), box.left(), text::BaselineFor(label, bold, box.top()), colour);
+    return bold;
 }
 
-void DrawAcceleratingSupply(QImage& image, const QString& sansFamily, const SupplyNames& names)
+// The bold font whose ink of `label`, descenders included, fills `box`.
+QFont FittedBold(const QString& sansFamily, const QString& label, const QRect& box)
+{
+    const QFont bold = text::SizedFor(BoldFont(sansFamily), label, box.height());
+    return text::StretchedTo(bold, label, box.width());
+}
+
+// `label` in `font`, its ink centred in `box` and from its top row.
+void DrawLabel(QImage& image, const QString& label, const QFont& font, const QRect& box, QRgb colour)
+{
+    const text::Ink ink = text::Render(label, font);
+    const int left = box.left() + (box.width() - ink.mask.width()) / 2;
+    text::DrawInk(image, ink, left, text::BaselineFor(label, font, box.top()), colour);
+}
+
+// A bold label whose ink, descenders included, fills `box`.
+void DrawBoldLabel(QImage& image, const QString& sansFamily, const QString& label, const QRect& box, QRgb colour)
+{
+    DrawLabel(image, label, FittedBold(sansFamily, label, box), box, colour);
+}
+
+// The two supplies' names read as one kind of label: both in the font of
+// the one that has to be set narrowest to fit its box.
+QFont SupplyFont(const QString& sansFamily, const SupplyNames& names)
+{
+    const QFont accelerating = FittedBold(sansFamily, names.accelerating, names.acceleratingBox);
+    const QFont retarding = FittedBold(sansFamily, names.retarding, names.retardingBox);
+    const auto breadth = [](const QFont& font) { return font.pixelSize() * font.stretch(); };
+    return breadth(retarding) < breadth(accelerating) ? retarding : accelerating;
+}
+
+void DrawAcceleratingSupply(QImage& image, const SupplyNames& names, const QFont& nameFont)
 {
     FillRect(image, 282, 323, 505, 424, Black);
     FillRect(image, 283, 324, 504, 423, SupplyBox);
-    DrawBoldLabel(image, sansFamily, names.accelerating, names.acceleratingBox, Black);
+    DrawLabel(image, names.accelerating, nameFont, names.acceleratingBox, Black);
 }
 
 // The battery box showing the retarding voltage, its top-left corner at
@@ -159,9 +187,9 @@ QString RetardingLabel(int tenths, char separator)
     return QStringLiteral("%1%2%3 V").arg(tenths / 10).arg(QLatin1Char(separator)).arg(tenths % 10);
 }
 
-void DrawRetardingSupply(QImage& image, const QString& sansFamily, const SupplyNames& names)
+void DrawRetardingSupply(QImage& image, const QString& sansFamily, const SupplyNames& names, const QFont& nameFont)
 {
-    DrawBoldLabel(image, sansFamily, names.retarding, names.retardingBox, Black);
+    DrawLabel(image, names.retarding, nameFont, names.retardingBox, Black);
     DrawRetardingBox(image, sansFamily, RetardingLabel(15, ','), RetardingBoxAt.x(), RetardingBoxAt.y());
 }
 
@@ -197,8 +225,9 @@ QImage DrawApparatusPicture(const QString& sansFamily, const SupplyNames& names)
     DrawHeaterCircuit(image);
     DrawGrid(image);
     DrawCollector(image);
-    DrawAcceleratingSupply(image, sansFamily, names);
-    DrawRetardingSupply(image, sansFamily, names);
+    const QFont nameFont = SupplyFont(sansFamily, names);
+    DrawAcceleratingSupply(image, names, nameFont);
+    DrawRetardingSupply(image, sansFamily, names, nameFont);
     DrawCircuit(image);
     return image;
 }

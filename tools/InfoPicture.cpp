@@ -18,6 +18,7 @@ constexpr QRgb Body = qRgb(0, 0, 0);
 
 constexpr int BodyPixelSize = 16;
 constexpr int LineStep = 23;
+constexpr int ParagraphGap = 12; // between the left column's paragraphs
 
 struct Column {
     int left, right; // the columns the text spans
@@ -86,9 +87,9 @@ QImage DrawInfoPicture(const QString& sansFamily, const InfoText& info)
 
     int baseline = text::BaselineFor("d", body, LeftColumn.firstTop);
     for (qsizetype i = 0; i < info.leftParagraphs.size(); ++i) {
+        if (i > 0)
+            baseline += ParagraphGap;
         baseline = SetText(painter, info.leftParagraphs[i], LeftColumn.left, LeftColumn.right, baseline);
-        if (i == 0)
-            baseline += LineStep;
     }
     const int leftEnd = baseline;
 

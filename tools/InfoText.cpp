@@ -6,22 +6,22 @@ const InfoText& GermanInfoText()
         QStringLiteral(u"Die Bewegung von Elektronen in der Kolvane-Röhre"),
         {
             QStringLiteral(u"Dieses Pro|gramm si|mu|liert die Be|we|gung freier Elek|tro|nen in einem Gas aus "
-                           u"Queck|sil|ber|ato|men. Es gibt ein ver|ein|fach|tes Bild der Vor|gän|ge in einer "
+                           u"Queck|silber|ato|men. Es gibt ein ver|ein|fach|tes Bild der Vor|gän|ge in einer "
                            u"Kolvane-Röhre."),
             QStringLiteral(u"Durch Glüh|emis|sion tre|ten Elek|tro|nen aus dem Heiz|draht aus und um|ge|ben "
-                           u"ihn als Elek|tro|nen|wol|ke. Die Span|nung zwi|schen Glüh|draht und Git|ter|an|ode "
-                           u"be|schleu|nigt sie zur Git|ter|an|ode hin. Je nach ihrer Ener|gie sto|ßen sie da|bei "
-                           u"elas|tisch oder un|elas|tisch mit Queck|sil|ber|ato|men zu|sam|men."),
+                           u"ihn als Elek|tro|nen|wol|ke. Die Span|nung zwi|schen Glüh|draht und Gitter|anode "
+                           u"be|schleu|nigt sie zur Gitter|anode hin. Je nach ihrer Ener|gie sto|ßen sie da|bei "
+                           u"elas|tisch oder un|elas|tisch mit Queck|silber|ato|men zu|sam|men."),
             QStringLiteral(u"Un|elas|ti|sche Stö|ße regen die Atome zum Leuch|ten an; die Si|mu|la|tion zeigt das "
                            u"als auf|blit|zen|de blaue Krei|se."),
             QStringLiteral(u"Den Ener|gie|ver|lust der Elek|tro|nen kann man nach|wei|sen, in|dem man sie hin|ter "
-                           u"der Git|ter|an|ode durch ein Ge|gen|feld schickt: Nur Elek|tro|nen mit ge|nü|gend "
+                           u"der Gitter|anode durch ein Ge|gen|feld schickt: Nur Elek|tro|nen mit ge|nü|gend "
                            u"Ener|gie ge|lan|gen dann noch zum Auf|fän|ger."),
         },
         QStringLiteral(u"Die Si|mu|la|tion soll vor allem die Be|we|gung der Elek|tro|nen und die An|re|gung der "
-                       u"Queck|sil|ber|ato|me zei|gen. Der Über|sicht|lich|keit hal|ber lässt sie ei|ni|ges weg:"),
+                       u"Queck|silber|ato|me zei|gen. Der Über|sicht|lich|keit hal|ber lässt sie ei|ni|ges weg:"),
         {
-            QStringLiteral(u"die Queck|sil|ber|ato|me selbst;"),
+            QStringLiteral(u"die Queck|silber|ato|me selbst;"),
             QStringLiteral(u"die Än|de|rung der Flug|rich|tung der Elek|tro|nen bei elas|ti|schen Stö|ßen;"),
             QStringLiteral(u"die Ab|schir|mung des Fel|des durch die äu|ße|ren Schich|ten der La|dungs|wol|ke; in "
                            u"der Si|mu|la|tion wirkt das Feld auf alle Elek|tro|nen gleich stark;"),
@@ -74,8 +74,8 @@ const InfoText& GermanRealisticInfoText()
     static const InfoText text{
         QStringLiteral(u"Das realistische Modell der Kolvane-Röhre"),
         {
-            QStringLiteral(u"Im rea|lis|ti|schen Mo|dell flie|gen die Elek|tro|nen durch ein Gas aus Queck|sil|ber-, "
-                           u"Neon- oder Ar|gon|ato|men. Beim Queck|sil|ber be|stimmt die Ofen|tem|pe|ra|tur, wie "
+            QStringLiteral(u"Im rea|lis|ti|schen Mo|dell flie|gen die Elek|tro|nen durch ein Gas aus Queck|silber-, "
+                           u"Neon- oder Argon|ato|men. Beim Queck|sil|ber be|stimmt die Ofen|tem|pe|ra|tur, wie "
                            u"dicht die Atome sind."),
             QStringLiteral(u"Ein Elek|tron stößt mit der Wahr|schein|lich|keit, die die Dich|te und der "
                            u"Wir|kungs|quer|schnitt bei sei|ner Ener|gie vor|ge|ben. Bei elas|ti|schen Stö|ßen "

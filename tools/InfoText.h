@@ -4,10 +4,11 @@
 #include <QStringList>
 
 // The explanatory text of the information picture. In the paragraphs '|' marks where a word may be broken with a
-// hyphen; a word that holds a hyphen may also be broken after it.
+// hyphen; a word that holds a hyphen may also be broken after it. A compound breaks where its parts meet, or
+// within a part, but not where the broken part would read as another word.
 struct InfoText {
     QString title;
-    QStringList leftParagraphs; // a blank line follows the first
+    QStringList leftParagraphs; // equally spaced
     QString rightIntroduction;
     QStringList rightItems; // each behind an arrowhead
 };

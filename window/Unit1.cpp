@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 
 #include <algorithm>
 #include <chrono>
@@ -149,6 +150,9 @@ void TForm1::BindEvents()
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    // Escape closes the information panel too; only while it shows.
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), ui_->Panel2);
+    connect(back, &QShortcut::activated, this, &TForm1::Button5Click);
     connect(&instruments_->CurveButton(), &QPushButton::clicked, this, [this] { curvePlacement_->Show(); });
     connect(zoom_.get(), &WindowZoom::Zoomed, this, [this](double factor) {
         curveWindow_->SetZoom(factor);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -324,6 +325,50 @@ TEST(ApparatusPicture, ScaleLabelsAndTicksKeepTheirPlaces)
 
 // Within a region, every pixel other than the background is the label's
 // colour and lies in the label's box, which its ink reaches on all four sides.
+namespace {
+
+// The ink of a label in `region`, as a mask of the pixels unlike its background.
+QImage InkOf(const QImage& picture, const QRect& region, const Rgb& background)
+{
+    QRect inked;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (At(picture, x, y) != background)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    QImage mask(inked.size(), QImage::Format_Mono);
+    for (int y = 0; y < inked.height(); ++y) {
+        for (int x = 0; x < inked.width(); ++x)
+            mask.setPixel(x, y, At(picture, inked.left() + x, inked.top() + y) != background ? 1 : 0);
+    }
+    return mask;
+}
+
+// The columns of a mask's last word: right of its last gap of five blank
+// columns or more (the letters stand closer).
+QImage LastWord(const QImage& mask)
+{
+    const auto blank = [&](int x) {
+        for (int y = 0; y < mask.height(); ++y) {
+            if (mask.pixelIndex(x, y) != 0)
+                return false;
+        }
+        return true;
+    };
+    int x = mask.width() - 1;
+    int gap = 0;
+    for (; x >= 0 && gap < 5; --x)
+        gap = blank(x) ? gap + 1 : 0;
+    return mask.copy(x + gap + 1, 0, mask.width() - x - gap - 1, mask.height());
+}
+
+} // namespace
+
+// Each supply's name lies in its box from the box's top row, filling its
+// height, and centred in its width: both names at one size, so that the
+// longer one fills its box and the other stays narrower where its own box is
+// wider than it needs.
 TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
 {
     struct Label {
@@ -333,16 +378,17 @@ TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
         Rgb background;
         QRect box;
         Rgb ink;
+        bool fillsTheWidth;
     };
     const QRect acceleratingBox(QPoint(297, 355), QPoint(488, 368));
     const QRect retardingBox(QPoint(749, 355), QPoint(862, 368));
     const std::vector<Label> labels{
-        {"Beschleunigungsspannung", Apparatus(), AcceleratingNameRegion, SupplyBox, acceleratingBox, Black},
-        {"Bremsspannung", Apparatus(), RetardingNameRegion, Ground, retardingBox, Black},
+        {"Beschleunigungsspannung", Apparatus(), AcceleratingNameRegion, SupplyBox, acceleratingBox, Black, true},
+        {"Bremsspannung", Apparatus(), RetardingNameRegion, Ground, retardingBox, Black, true},
         {"1,5 V", Apparatus(), QRect(QPoint(795, 379), QPoint(833, 401)), BatteryBlue,
-         QRect(QPoint(799, 385), QPoint(830, 397)), White},
-        {"Accelerating voltage", EnglishApparatus(), AcceleratingNameRegion, SupplyBox, acceleratingBox, Black},
-        {"Retarding voltage", EnglishApparatus(), RetardingNameRegion, Ground, retardingBox, Black},
+         QRect(QPoint(799, 385), QPoint(830, 397)), White, true},
+        {"Accelerating voltage", EnglishApparatus(), AcceleratingNameRegion, SupplyBox, acceleratingBox, Black, false},
+        {"Retarding voltage", EnglishApparatus(), RetardingNameRegion, Ground, retardingBox, Black, true},
     };
     for (const Label& label : labels) {
         SCOPED_TRACE(label.name);
@@ -359,11 +405,27 @@ TEST(ApparatusPicture, SupplyLabelsFillTheirBoxes)
         }
         EXPECT_TRUE(label.box.contains(inked))
             << "ink at " << inked.left() << ".." << inked.right() << ", " << inked.top() << ".." << inked.bottom();
-        EXPECT_EQ(inked.left(), label.box.left());
         EXPECT_EQ(inked.top(), label.box.top());
-        EXPECT_GE(inked.right(), label.box.right() - 1);
         EXPECT_GE(inked.bottom(), label.box.bottom() - 1);
+        EXPECT_LE(std::abs((inked.left() - label.box.left()) - (label.box.right() - inked.right())), 1) << "centred";
+        if (label.fillsTheWidth) {
+            EXPECT_EQ(inked.left(), label.box.left());
+            EXPECT_GE(inked.right(), label.box.right() - 1);
+        }
     }
+}
+
+// The word both English names end in, "voltage", is inked as wide and as
+// high in both: one size.
+TEST(ApparatusPicture, BothSuppliesNamesAreSetAtOneSize)
+{
+    // The names' boxes and a column either side.
+    const QImage accelerating =
+        LastWord(InkOf(EnglishApparatus(), QRect(QPoint(296, 355), QPoint(489, 368)), SupplyBox));
+    const QImage retarding = LastWord(InkOf(EnglishApparatus(), QRect(QPoint(748, 355), QPoint(863, 368)), Ground));
+    // Alike but for where the pen falls within a pixel.
+    EXPECT_NEAR(accelerating.width(), retarding.width(), 1);
+    EXPECT_EQ(accelerating.height(), retarding.height());
 }
 
 // The adjustable retarding voltage shows one of these boxes over the picture's

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace pictures;
 
@@ -97,6 +99,34 @@ TEST_P(InfoPicture, MarksTheFourItemsWithArrowheads)
         inBullet = row;
     }
     EXPECT_EQ(count, 4);
+}
+
+// The left column's four paragraphs stand equally apart, further than its
+// lines: three gaps between them, alike but for ascenders and descenders.
+TEST_P(InfoPicture, SpacesTheLeftColumnsParagraphsEqually)
+{
+    const QImage picture = Image(GetParam());
+    auto dark = [](const Rgb& c) { return c.r < 110 && c.g < 110 && c.b < 110; };
+    std::vector<int> gaps; // the blank rows between two inked ones
+    int lastInked = -1;
+    for (int y = 45; y < 500; ++y) {
+        bool inked = false;
+        for (int x = 20; x <= 430 && !inked; ++x)
+            inked = dark(At(picture, x, y));
+        if (!inked)
+            continue;
+        if (lastInked >= 0 && y - lastInked - 1 > 0)
+            gaps.push_back(y - lastInked - 1);
+        lastInked = y;
+    }
+    std::vector<int> between;
+    for (int gap : gaps) {
+        if (gap >= 12)
+            between.push_back(gap);
+    }
+    ASSERT_EQ(between.size(), 3u) << "gaps of 12 rows or more";
+    const auto [least, most] = std::minmax_element(between.begin(), between.end());
+    EXPECT_LE(*most - *least, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(German, InfoPicture, testing::Values(":/info.jpg", ":/info-realistic.jpg"));

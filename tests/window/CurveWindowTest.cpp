@@ -624,7 +624,11 @@ TEST(InstrumentBar, TheMeterSaysWhatItShowsToScreenReadersToo)
     InstrumentBar bar;
     auto* meter = bar.findChild<QLabel*>("meter");
     ASSERT_NE(meter, nullptr);
-    const QLocale locale;
+    // The digits the uncertainty warrants, with the locale's decimal point.
+    const auto reading = [](const char* current, const char* uncertainty) {
+        const QString point = QLocale().decimalPoint();
+        return QString(current).replace('.', point) + " pA \u00B1 " + QString(uncertainty).replace('.', point) + " pA";
+    };
     const struct {
         const char* what;
         std::optional<measure::Current> current;
@@ -633,10 +637,12 @@ TEST(InstrumentBar, TheMeterSaysWhatItShowsToScreenReadersToo)
     } rows[] = {
         {"no run", std::nullopt, false, "\u2013"},
         {"counting towards the first reading", std::nullopt, true, "misst \u2026"},
-        {"a reading", measure::Current{12.34, 1.06}, true,
-         locale.toString(12.3, 'f', 1) + " pA \u00B1 " + locale.toString(1.1, 'f', 1) + " pA"},
-        {"a true zero", measure::Current{0, 5.33}, true,
-         locale.toString(0.0, 'f', 1) + " pA \u00B1 " + locale.toString(5.3, 'f', 1) + " pA"},
+        {"a reading", measure::Current{12.34, 1.06}, true, reading("12.3", "1.1")},
+        {"a true zero", measure::Current{0, 5.33}, true, reading("0", "5")},
+        {"a small current, long counted", measure::Current{0.096, 0.039}, false, reading("0.10", "0.04")},
+        {"an uncertainty of a hundredth", measure::Current{0.123, 0.0149}, false, reading("0.123", "0.015")},
+        {"a reading of tens", measure::Current{35.64, 5.31}, false, reading("36", "5")},
+        {"a large current", measure::Current{5333.3, 168.6}, true, reading("5330", "170")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

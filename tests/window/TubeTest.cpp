@@ -225,6 +225,47 @@ TEST_F(TubeInTheWindow, BackToTheSimplifiedModelTheVoltageEndsAt30)
     QSettings().clear();
 }
 
+// The meter starts again whenever the tube is emptied: a reading of the
+// realistic tube, stopped, then a change of model or gas at rest leaves it
+// empty, as a change during the run does.
+TEST_F(TubeInTheWindow, AnEmptiedTubeEmptiesTheMeterRunOrNoRun)
+{
+    struct Row {
+        const char* name;
+        std::function<void(TForm1&)> change;
+        bool duringTheRun;
+    };
+    const Row rows[] = {
+        {"model at rest", [](TForm1& form) { ModelBox(form).setCurrentIndex(0); }, false},
+        {"gas at rest", [](TForm1& form) { GasBox(form).setCurrentIndex(2); }, false},
+        {"model during the run", [](TForm1& form) { ModelBox(form).setCurrentIndex(0); }, true},
+    };
+    FormProbe probe(*form);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModelBox(*form).setCurrentIndex(1);
+        GasBox(*form).setCurrentIndex(0);
+        ui().ScrollBar1->setValue(250);
+        ui().ScrollBar2->setValue(400);
+        // Frames of 1e-11 s: settled after 10,000, read 3,000 later.
+        AtFrame(14000, [&] {
+            ASSERT_TRUE(probe.Simulation().run.RunLevels > 0);
+            if (row.duringTheRun)
+                row.change(*form);
+            else
+                Click(ui().Button4);
+        });
+        EXPECT_EQ(RunFromStart(), 14000);
+        if (!row.duringTheRun) {
+            ASSERT_NE(probe.MeterText().toStdString(), "\u2013") << "the run's reading stays after Stopp";
+            row.change(*form);
+        }
+        EXPECT_EQ(probe.MeterText().toStdString(), "\u2013");
+        EXPECT_EQ(sim::LiveElectrons(probe.Simulation()), 0);
+    }
+    QSettings().clear();
+}
+
 // A flash is the simplified flash's disc, in the gas's colour.
 TEST(RealisticFlashes, AreDiscsInTheGasColour)
 {

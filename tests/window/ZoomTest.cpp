@@ -11,9 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -128,16 +131,17 @@ TEST_F(Zooming, EveryTextGrowsWithTheForm)
     }
 }
 
-// The information panel, hidden while the zoom changes, opens laid out at the
-// zoom in force, its picture and "Zurück" with it, and Ctrl+0 while it shows
-// gives it its designed rectangle again.
-TEST_F(Zooming, TheInformationPanelOpensAtTheZoomInForce)
+// The information panel opens at the zoom in force where that fits the
+// window, its picture and "Zurück" with it, follows the window made smaller,
+// and Ctrl+0 while it shows gives it its designed rectangle again.
+TEST_F(Zooming, TheInformationPanelOpensAtTheZoomInForceWhereItFits)
 {
     const std::pair<QWidget*, QRect> parts[] = {
         {ui().Panel2, ui().Panel2->geometry()},
         {ui().Image3, ui().Image3->geometry()},
         {ui().Button5, ui().Button5->geometry()},
     };
+    form->resize(2000, 1200);
     Choose("zoom200");
     QTest::mouseClick(ui().Button3, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -147,10 +151,63 @@ TEST_F(Zooming, TheInformationPanelOpensAtTheZoomInForce)
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_EQ(widget->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2));
     }
+    // The window made smaller while the panel shows: the panel follows.
+    form->resize(1024, 768);
+    QCoreApplication::processEvents();
+    EXPECT_LE(ui().Panel2->geometry().bottom(), ui().FormScroll->viewport()->height());
+    EXPECT_LE(ui().Panel2->geometry().right(), ui().FormScroll->viewport()->width());
     Press(Qt::Key_0);
     for (const auto& [widget, designed] : parts) {
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_EQ(widget->geometry(), designed);
+    }
+}
+
+// On a screen of 1024 x 768, at every step, the information panel and its
+// "Zurück" lie wholly in the window; "Zurück" and Escape close it, and the
+// form comes back as it was: its size, where it was scrolled, the meter.
+TEST_F(Zooming, TheInformationPanelFitsAtEveryStepAndLeavesTheFormAsItWas)
+{
+    form->resize(1024, 768);
+    QCoreApplication::processEvents();
+    const QWidget& meter = *form->findChild<QLabel*>(QStringLiteral("meter"));
+    const auto inTheWindow = [&](const QWidget& widget) {
+        const QRect rect(widget.mapTo(form.get(), QPoint(0, 0)), widget.size());
+        const QRect seen(ui().FormScroll->viewport()->mapTo(form.get(), QPoint(0, 0)),
+                         ui().FormScroll->viewport()->size());
+        return seen.contains(rect);
+    };
+    for (const bool escape : {false, true}) {
+        for (const int step : zoom::Steps) {
+            SCOPED_TRACE(testing::Message() << step << " %, closed by " << (escape ? "Escape" : "Zurück"));
+            Choose(QStringLiteral("zoom%1").arg(step).toLatin1().constData());
+            // Scrolled half way where the form is larger than the window.
+            QScrollBar& across = *ui().FormScroll->horizontalScrollBar();
+            QScrollBar& down = *ui().FormScroll->verticalScrollBar();
+            across.setValue(across.maximum() / 2);
+            down.setValue(down.maximum() / 2);
+            const QPoint scrolled(across.value(), down.value());
+            const QSize formSize = ui().FormClient->size();
+            const QRect meterPlace(meter.mapTo(form.get(), QPoint(0, 0)), meter.size());
+
+            QTest::mouseClick(ui().Button3, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(ui().Panel2->isVisible());
+            EXPECT_TRUE(inTheWindow(*ui().Panel2));
+            EXPECT_TRUE(inTheWindow(*ui().Button5)) << "Zurück in sight";
+            if (step <= 100)
+                EXPECT_EQ(ui().Panel2->width(), std::lround(921 * step / 100.0)) << "at the zoom in force";
+
+            if (escape)
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(ui().Button5, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(ui().Panel2->isVisible());
+            EXPECT_EQ(ui().FormClient->size(), formSize);
+            EXPECT_EQ(QPoint(across.value(), down.value()), scrolled);
+            EXPECT_EQ(QRect(meter.mapTo(form.get(), QPoint(0, 0)), meter.size()), meterPlace);
+        }
     }
 }
 

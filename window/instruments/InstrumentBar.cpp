@@ -1,5 +1,6 @@
 #include "InstrumentBar.h"
 
+#include "measure/SignificantDigits.h"
 #include "shared/WindowFonts.h"
 
 #include <QHBoxLayout>
@@ -72,9 +73,13 @@ void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, 
 {
     QString text = QStringLiteral("\u2013");
     if (current) {
-        const QLocale locale;
+        // As many digits as the counting uncertainty warrants: a small
+        // current keeps a non-zero uncertainty.
+        const measure::Rounded rounded = measure::RoundToUncertainty(current->picoamperes, current->uncertainty);
+        const QString point = QLocale().decimalPoint();
         text = tr("%1 pA \u00B1 %2 pA")
-                   .arg(locale.toString(current->picoamperes, 'f', 1), locale.toString(current->uncertainty, 'f', 1));
+                   .arg(QString::fromStdString(rounded.value).replace('.', point),
+                        QString::fromStdString(rounded.uncertainty).replace('.', point));
     } else if (running) {
         text = tr("misst \u2026");
     }

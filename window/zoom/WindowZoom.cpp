@@ -5,7 +5,9 @@
 #include "ZoomSteps.h"
 #include "ZoomedFonts.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,8 +21,8 @@ constexpr double MostFit = zoom::Steps.back() / 100.0;
 
 } // namespace
 
-WindowZoom::WindowZoom(QWidget& window, QWidget& client, QWidget& formArea, QWidget& form, QWidget& bar, QWidget& panel,
-                       ZoomControl& control, FitRooms fitRooms)
+WindowZoom::WindowZoom(QWidget& window, QWidget& client, QAbstractScrollArea& formArea, QWidget& form, QWidget& bar,
+                       QWidget& panel, ZoomControl& control, FitRooms fitRooms)
     : client_(client), formArea_(formArea), form_(form), bar_(bar), panel_(panel), control_(control),
       fitRooms_(std::move(fitRooms)), formZoom_(std::make_unique<FormZoom>(form)),
       fonts_(std::make_unique<ZoomedFonts>(window)), meterHeight_(bar.sizeHint().height())
@@ -49,11 +51,18 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
 {
     // Showing or hiding the information panel changes how much room the
     // controls need, and so when the window scrolls; the bar steps aside.
+    // The panel fits the window at any zoom, and the form comes back as it
+    // was, scrolled where it was.
     if (watched == &panel_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        if (shown)
+            scrolledBeforePanel_ = Scrolled();
         FitFormToControls();
-        bar_.setVisible(event->type() == QEvent::HideToParent);
-        FollowFit();
+        bar_.setVisible(!shown);
+        ApplyChosen();
         LayOut();
+        if (!shown)
+            ScrollTo(scrolledBeforePanel_);
     }
     // A row of the bar shown or hidden: the bar takes its new height.
     if (watched == &bar_ && event->type() == QEvent::LayoutRequest && bar_.isVisible()) {
@@ -81,10 +90,10 @@ void WindowZoom::ApplyChosen()
     Apply(std::min(formZoom_->Factor(), FitFactor(bar_.sizeHint().height())));
 }
 
-// A form fitted to the window follows the room it has.
+// A form fitted to the window, or the information panel, follows the room it has.
 void WindowZoom::FollowFit()
 {
-    if (control_.Chosen().fit)
+    if (control_.Chosen().fit || panel_.isVisibleTo(&form_))
         ApplyChosen();
 }
 
@@ -109,6 +118,10 @@ double WindowZoom::FitFactor(int meterHeight) const
 
 void WindowZoom::Apply(double factor)
 {
+    // The information panel takes no more than the window, down to its
+    // designed size: smaller windows scroll, as at 100 %.
+    if (panel_.isVisibleTo(&form_))
+        factor = std::min(factor, std::max(1.0, FormZoom::FitFactor(formZoom_->DesignedSize(), client_.size())));
     control_.ShowFactor(factor);
     if (factor == formZoom_->Factor())
         return;
@@ -117,6 +130,17 @@ void WindowZoom::Apply(double factor)
     FitFormToControls();
     emit Zoomed(factor);
     LayOut();
+}
+
+QPoint WindowZoom::Scrolled() const
+{
+    return {formArea_.horizontalScrollBar()->value(), formArea_.verticalScrollBar()->value()};
+}
+
+void WindowZoom::ScrollTo(QPoint scrolled)
+{
+    formArea_.horizontalScrollBar()->setValue(scrolled.x());
+    formArea_.verticalScrollBar()->setValue(scrolled.y());
 }
 
 // The form reaches exactly to the right and bottom edges of its visible

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class FormZoom;
+class QAbstractScrollArea;
 class QLabel;
 class QWidget;
 class ZoomControl;
@@ -18,7 +20,8 @@ class ZoomedFonts;
 // at the factor (FormZoom) with every font of the window (ZoomedFonts), the
 // meter's bar right below it, fitted to the window and following it where
 // "An Fenster anpassen" is chosen. While the information panel shows, the
-// bar steps aside.
+// bar steps aside and the form is no larger than fits the window, so that
+// "Zurück" stays in sight.
 class WindowZoom final : public QObject {
     Q_OBJECT
 
@@ -31,8 +34,8 @@ public:
     // window: whose fonts follow, set by now. client: holds formArea (the
     // scrolling area around the form) and the bar below it. panel: the
     // information panel on the form.
-    WindowZoom(QWidget& window, QWidget& client, QWidget& formArea, QWidget& form, QWidget& bar, QWidget& panel,
-               ZoomControl& control, FitRooms fitRooms);
+    WindowZoom(QWidget& window, QWidget& client, QAbstractScrollArea& formArea, QWidget& form, QWidget& bar,
+               QWidget& panel, ZoomControl& control, FitRooms fitRooms);
     ~WindowZoom() override;
 
     // Applies the choice in force; again each time the user chooses.
@@ -59,9 +62,11 @@ private:
     void Apply(double factor);
     void FitFormToControls();
     void LayOut();
+    QPoint Scrolled() const;
+    void ScrollTo(QPoint scrolled);
 
     QWidget& client_;
-    QWidget& formArea_;
+    QAbstractScrollArea& formArea_;
     QWidget& form_;
     QWidget& bar_;
     QWidget& panel_;
@@ -70,4 +75,5 @@ private:
     std::unique_ptr<FormZoom> formZoom_;
     std::unique_ptr<ZoomedFonts> fonts_;
     int meterHeight_; // the meter's bar at 100 %
+    QPoint scrolledBeforePanel_;
 };
