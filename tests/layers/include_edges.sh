@@ -17,10 +17,11 @@ analysis:
 measure: sim analysis
 jobs:
 sweep: sim measure jobs
+layout:
 cli: sim analysis labfile measure
-window: sim display experiment jpeg analysis labfile measure jobs sweep
+window: sim display experiment jpeg analysis labfile measure jobs sweep layout
 '
-qt_free='sim display experiment jpeg labfile analysis measure jobs sweep cli'
+qt_free='sim display experiment jpeg labfile analysis measure jobs sweep cli layout'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do
