@@ -219,6 +219,7 @@ TEST(WindowLayout, ThePanelMovesBelowOrFoldsRatherThanScroll)
 {
     const PanelCase cases[] = {
         {{740, 400}, PanelFit::Beside},
+        {{900, 700}, PanelFit::Beside},
         {{739, 540}, PanelFit::Below},
         {{739, 539}, PanelFit::FirstColumn},
         {{600, 400}, PanelFit::FirstColumn},
