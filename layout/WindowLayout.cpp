@@ -142,11 +142,14 @@ Placement Place(const Input& input)
         else
             placement.factor = FitAlone(input);
     } else {
+        // Up to 100 % a step is taken as chosen: the designed form scrolls in
+        // a window too small for it. Above, the largest step that fits is.
+        const int least = std::min(input.zoom.percent, 100);
         int step = withCurve ? LargestStep(input.zoom.percent, curveFits) : 0;
-        if (step == 0)
+        if (step < least)
             step = LargestStep(input.zoom.percent, formFits);
-        if (step == 0)
-            step = ZoomSteps.front();
+        if (step < least)
+            step = least;
         placement.factor = step / 100.0;
         placement.limited = step != input.zoom.percent;
     }

@@ -60,7 +60,7 @@ enum class PanelFit {
 
 struct Placement {
     double factor = 1;    // the form's zoom in force
-    bool limited = false; // the zoom chosen did not fit and a smaller one is in force
+    bool limited = false; // the step chosen did not fit and a smaller one, no less than 100 %, is in force
     Rect form;            // empty in the curve view
     Rect bar;             // the bar, or the compact bar in the curve view
     bool curveShown = false;

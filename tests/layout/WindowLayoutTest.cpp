@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -114,9 +115,9 @@ TEST(WindowLayout, EveryClientZoomAndViewKeepsTheFormBarAndChartWhole)
                 }
 }
 
-// A step that would not fit is not taken: the one in force is the largest
-// up to the chosen one that fits, with the curve where it is shown and
-// there is room for it, and the rule says it was cut.
+// A step above 100 % that would not fit is not taken: the one in force is
+// the largest up to the chosen one that fits, with the curve where it is
+// shown and there is room for it, and the rule says it was cut.
 TEST(WindowLayout, AStepThatDoesNotFitGivesWayToTheLargestThatDoes)
 {
     for (const Size client : Clients())
@@ -127,6 +128,7 @@ TEST(WindowLayout, AStepThatDoesNotFitGivesWayToTheLargestThatDoes)
                 SCOPED_TRACE(Case(in));
                 const int inForce = static_cast<int>(p.factor * 100 + 0.5);
                 ASSERT_LE(inForce, chosen);
+                ASSERT_GE(inForce, std::min(chosen, 100));
                 ASSERT_EQ(p.limited, inForce != chosen);
                 // The next larger step up to the chosen one would have
                 // covered something or pushed the curve out.
@@ -137,8 +139,9 @@ TEST(WindowLayout, AStepThatDoesNotFitGivesWayToTheLargestThatDoes)
                     ASSERT_NE(static_cast<int>(larger.factor * 100 + 0.5), step) << "step " << step << " fits";
                 }
                 if (p.curveNeedsRoom) {
-                    // Not even the smallest step leaves the curve room.
-                    ASSERT_TRUE(Place(Designed(client, {false, 75}, View::TubeAndCurve, true)).curveNeedsRoom);
+                    // Not even the least step taken leaves the curve room.
+                    const int least = std::min(chosen, 100);
+                    ASSERT_TRUE(Place(Designed(client, {false, least}, View::TubeAndCurve, true)).curveNeedsRoom);
                 }
             }
 }
@@ -218,11 +221,8 @@ struct PanelCase {
 TEST(WindowLayout, ThePanelMovesBelowOrFoldsRatherThanScroll)
 {
     const PanelCase cases[] = {
-        {{740, 400}, PanelFit::Beside},
-        {{900, 700}, PanelFit::Beside},
-        {{739, 540}, PanelFit::Below},
-        {{739, 539}, PanelFit::FirstColumn},
-        {{600, 400}, PanelFit::FirstColumn},
+        {{740, 400}, PanelFit::Beside},      {{900, 700}, PanelFit::Beside},      {{739, 540}, PanelFit::Below},
+        {{739, 539}, PanelFit::FirstColumn}, {{600, 400}, PanelFit::FirstColumn},
     };
     for (const PanelCase& c : cases) {
         const Input in = Designed({c.curve.width, c.curve.height + 48}, {false, 100}, View::CurveLarge, true);
