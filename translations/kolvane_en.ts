@@ -956,6 +956,21 @@
     </message>
 </context>
 <context>
+    <name>ViewChoice</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Röhre und Kennlinie</source>
+        <translation>Tube and curve</translation>
+    </message>
+    <message>
+        <source>Kennlinie groß</source>
+        <translation>Curve large</translation>
+    </message>
+</context>
+<context>
     <name>ZoomControl</name>
     <message>
         <source>Vergrößerung</source>
@@ -980,6 +995,10 @@
     <message>
         <source>Vergrößerung: %1 größer, %2 kleiner, %3 Originalgröße</source>
         <translation>Zoom: %1 larger, %2 smaller, %3 original size</translation>
+    </message>
+    <message>
+        <source>%1 % (begrenzt)</source>
+        <translation>%1 % (limited)</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "tube/FlashPainter.h"
 #include "tube/TubeControls.h"
 #include "ui_Unit1.h"
+#include "view/ViewChoice.h"
 #include "zoom/WindowZoom.h"
 #include "zoom/ZoomControl.h"
 
@@ -75,6 +76,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_->Add(zoomControl_);
     // The window answers to the zoom's keys also where the bar is hidden.
     addActions(zoomControl_->actions());
+    viewChoice_ = new ViewChoice(instruments_);
+    instruments_->Add(viewChoice_);
+    addActions(viewChoice_->actions());
+    // The curve view keeps Start and Stopp on its bar, the form's own buttons clicked.
+    compactStart_ = new QPushButton(ui_->Button1->text(), instruments_);
+    compactStop_ = new QPushButton(ui_->Button4->text(), instruments_);
+    for (QPushButton* compact : {compactStart_, compactStop_}) {
+        compact->setFocusPolicy(Qt::NoFocus);
+        compact->hide();
+        instruments_->Add(compact);
+    }
+    compactStart_->setObjectName(QStringLiteral("compactStart"));
+    compactStart_->setAccessibleName(ui_->Button1->accessibleName().isEmpty() ? ui_->Button1->text().remove(u'&')
+                                                                              : ui_->Button1->accessibleName());
+    compactStop_->setObjectName(QStringLiteral("compactStop"));
+    compactStop_->setAccessibleName(ui_->Button4->accessibleName().isEmpty() ? ui_->Button4->text().remove(u'&')
+                                                                             : ui_->Button4->accessibleName());
     curveWindow_ = new CurveWindow(experiment_->Curves());
     curveDock_ = new QDockWidget(tr("Kennlinie"), this);
     curveDock_->setObjectName(QStringLiteral("curveDock"));
@@ -153,7 +171,10 @@ void TForm1::BindEvents()
     // Escape closes the information panel too; only while it shows.
     auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), ui_->Panel2);
     connect(back, &QShortcut::activated, this, &TForm1::Button5Click);
-    connect(&instruments_->CurveButton(), &QPushButton::clicked, this, [this] { curvePlacement_->Show(); });
+    connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
+    connect(viewChoice_, &ViewChoice::Chosen, this, &TForm1::ShowView);
+    connect(compactStart_, &QPushButton::clicked, ui_->Button1, &QPushButton::click);
+    connect(compactStop_, &QPushButton::clicked, ui_->Button4, &QPushButton::click);
     connect(zoom_.get(), &WindowZoom::Zoomed, this, [this](double factor) {
         curveWindow_->SetZoom(factor);
         ui_->PaintBox1->SetPicture(zoom_->Shown(*ui_->Image4));
@@ -481,7 +502,37 @@ void TForm1::FirstShow()
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
     curvePlacement_->Place();
     curvePlacement_->MakeRoomFor(zoom_->FormNeeds());
+    ShowView(viewChoice_->CurveLarge());
     FillTheScreenWhereUnmanaged(*this);
+}
+
+void TForm1::ShowView(bool curveLarge)
+{
+    if (curveLarge == (zoom_->CurveShownLarge()))
+        return;
+    compactStart_->setVisible(curveLarge);
+    compactStop_->setVisible(curveLarge);
+    if (curveLarge) {
+        curveDock_->hide();
+        curveWindow_->setParent(client_);
+        curveWindow_->show();
+        zoom_->ShowCurveLarge(curveWindow_);
+        return;
+    }
+    zoom_->ShowCurveLarge(nullptr);
+    curveDock_->setWidget(curveWindow_);
+    curvePlacement_->Show();
+}
+
+// Where no readable curve fits beside a legible form, the curve view shows it.
+void TForm1::ShowCurve()
+{
+    if (viewChoice_->CurveLarge())
+        return;
+    if (zoom_->CurveFindsRoom(size()))
+        curvePlacement_->Show();
+    else
+        viewChoice_->Choose(true);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -49,8 +49,10 @@ class InstrumentBar;
 class RasterPresenter;
 class RetardingSlider;
 class QPainter;
+class QPushButton;
 class ProfileStrip;
 class TubeControls;
+class ViewChoice;
 class WindowZoom;
 class ZoomControl;
 
@@ -107,6 +109,10 @@ private:
     void RunStarts();
     void RunEnded();
     void UpdateInstruments();
+    // The curve beside the form, or large above a compact bar.
+    void ShowView(bool curveLarge);
+    // The curve asked for: beside the form where it is readable there, else large.
+    void ShowCurve();
     // The raster's source and the voltage it runs at.
     QImage TubePicture() const;
     std::vector<uint32_t> TubePixels() const;
@@ -135,6 +141,9 @@ private:
     QTimer frameTick_; // wakes a run that waits for its next frame
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
+    ViewChoice* viewChoice_ = nullptr;
+    QPushButton* compactStart_ = nullptr; // Start and Stopp on the bar in the curve view
+    QPushButton* compactStop_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
     TubeControls* tubeControls_ = nullptr;
     ProfileStrip* profileStrip_ = nullptr;

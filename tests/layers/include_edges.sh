@@ -18,10 +18,11 @@ measure: gases sim analysis
 experiment: sim display measure
 jobs:
 sweep: gases sim measure jobs
+layout:
 cli: gases sim analysis labfile measure
-window: gases sim display jpeg analysis labfile measure experiment jobs sweep
+window: gases sim display jpeg analysis labfile measure experiment jobs sweep layout
 '
-qt_free='gases sim display jpeg labfile analysis measure experiment jobs sweep cli'
+qt_free='gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

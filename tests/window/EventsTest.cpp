@@ -249,6 +249,9 @@ TEST_F(WindowEvents, InformationPanelHidesTheTubeFromRepaints)
 
 TEST_F(WindowEvents, InformationPanelShowsItsTextAlone)
 {
+    // Room for the curve beside the form, not in a view of its own.
+    form->resize(1600, 1000);
+    QCoreApplication::processEvents();
     FormProbe(*form).ShowCurve();
     ASSERT_TRUE(FormProbe(*form).Curve().isVisible());
     Click(ui().Button3);

@@ -25,14 +25,14 @@
 namespace {
 
 // A shown main window, active so that it hears its shortcuts, with no size
-// remembered from an earlier test; room for the form at 125 %.
+// remembered from an earlier test; room for the form and its bar at 200 %.
 class Zooming : public RunningForm {
 public:
     void SetUp() override
     {
         QSettings().clear();
         RunningForm::SetUp();
-        form->resize(1300, 800);
+        form->resize(2000, 1400);
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QCoreApplication::processEvents();
@@ -298,7 +298,7 @@ TEST_F(Zooming, TheChoiceIsRememberedByTheNextWindow)
         QSize form;
     };
     const Row rows[] = {
-        {"zoom150", {1300, 800}, {1394, 806}},
+        {"zoom150", {1500, 1000}, {1394, 806}},
         {"zoomFit", {800, 600}, {800, 462}},
     };
     for (const Row& row : rows) {
@@ -327,11 +327,20 @@ TEST_F(Zooming, ItsControlIsInSightNamedAndTellsItsKeys)
         SCOPED_TRACE(text.toStdString());
         EXPECT_TRUE(button.toolTip().contains(text));
     }
-    // It shows the size in force, and the steps end at 75 and 300 %.
+    // It shows the size in force; the steps end at 75 % and at the largest
+    // that fits the window, and it says where it stops short of the one chosen.
     const std::pair<Qt::Key, const char*> presses[] = {
-        {Qt::Key_Plus, "125 %"}, {Qt::Key_Minus, "100 %"}, {Qt::Key_Minus, "75 %"}, {Qt::Key_Minus, "75 %"},
-        {Qt::Key_0, "100 %"},    {Qt::Key_Plus, "125 %"},  {Qt::Key_Plus, "150 %"}, {Qt::Key_Plus, "200 %"},
-        {Qt::Key_Plus, "250 %"}, {Qt::Key_Plus, "300 %"},  {Qt::Key_Plus, "300 %"},
+        {Qt::Key_Plus, "125 %"},
+        {Qt::Key_Minus, "100 %"},
+        {Qt::Key_Minus, "75 %"},
+        {Qt::Key_Minus, "75 %"},
+        {Qt::Key_0, "100 %"},
+        {Qt::Key_Plus, "125 %"},
+        {Qt::Key_Plus, "150 %"},
+        {Qt::Key_Plus, "200 %"},
+        {Qt::Key_Plus, "200 % (begrenzt)"},
+        {Qt::Key_Plus, "200 % (begrenzt)"},
+        {Qt::Key_0, "100 %"},
     };
     EXPECT_EQ(button.text(), "100 %");
     for (const auto& [key, shown] : presses) {

@@ -12,6 +12,8 @@ const QString RetardingKey = QStringLiteral("tube/retardingTenths");
 const QString LayoutKey = QStringLiteral("window/layout");
 const QString ZoomKey = QStringLiteral("window/zoom");
 const QString ProfileKey = QStringLiteral("window/profile");
+const QString ViewKey = QStringLiteral("window/view");
+const QString CurveView = QStringLiteral("curve");
 const QString ModelKey = QStringLiteral("tube/model");
 const QString GasKey = QStringLiteral("tube/gas");
 const QString TemperatureKey = QStringLiteral("tube/temperatureC");
@@ -82,6 +84,16 @@ bool ProfileShown()
 void SetProfileShown(bool shown)
 {
     QSettings().setValue(ProfileKey, shown);
+}
+
+bool CurveViewChosen()
+{
+    return QSettings().value(ViewKey).toString() == CurveView;
+}
+
+void SetCurveViewChosen(bool curve)
+{
+    QSettings().setValue(ViewKey, curve ? CurveView : QStringLiteral("tube"));
 }
 
 QByteArray Layout()

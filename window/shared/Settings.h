@@ -38,6 +38,11 @@ void SetProfileShown(bool shown);
 QByteArray Layout();
 void SetLayout(const QByteArray& state);
 
+// The view, "window/view": "curve" for the curve large, else the tube and
+// the curve.
+bool CurveViewChosen();
+void SetCurveViewChosen(bool curve);
+
 // The zoom chosen, "window/zoom": "fit" or a percentage; empty when none.
 QString Zoom();
 void SetZoom(const QString& zoom);

@@ -100,11 +100,3 @@ QPixmap FormZoom::Shown(const QLabel& picture)
     }
     return made->second;
 }
-
-double FormZoom::FitFactor(QSize designed, QSize room)
-{
-    if (designed.isEmpty())
-        return 1;
-    return std::min(static_cast<double>(room.width()) / designed.width(),
-                    static_cast<double>(room.height()) / designed.height());
-}

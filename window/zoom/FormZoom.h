@@ -31,9 +31,6 @@ public:
     // of it at the zoomed size, made when first asked for.
     QPixmap Shown(const QLabel& picture);
 
-    // The factor at which a form of `designed` size fills `room`.
-    static double FitFactor(QSize designed, QSize room);
-
 private:
     struct Control {
         QPointer<QWidget> widget;

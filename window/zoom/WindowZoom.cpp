@@ -4,20 +4,28 @@
 #include "ZoomControl.h"
 #include "ZoomSteps.h"
 #include "ZoomedFonts.h"
+#include "layout/WindowLayout.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QRect>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// A fitted form stays legible in a small window, and grows no larger than
-// the largest step.
-constexpr double LeastFit = 0.5;
-constexpr double MostFit = zoom::Steps.back() / 100.0;
+layout::Size Logical(QSize size)
+{
+    return {size.width(), size.height()};
+}
+
+QRect ToQRect(const layout::Rect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
 
 } // namespace
 
@@ -80,21 +88,35 @@ void WindowZoom::ApplyChosen()
 {
     const ZoomControl::Choice chosen = control_.Chosen();
     if (!chosen.fit) {
-        Apply(chosen.percent / 100.0);
+        // A step that would push the form or its bar out of the window is
+        // not taken: the largest one up to it that fits is, and the button
+        // says so.
+        const layout::Placement placed = layout::Place(RuleInput(client_.size(), {false, chosen.percent}));
+        Apply(placed.factor, placed.limited);
         return;
     }
-    // The meter below the form grows with the zoom: the form is fitted above
-    // the meter at 100 %, then above the meter at the fitted size, which is
-    // no taller. The same room always gives the same size.
-    Apply(FitFactor(meterHeight_));
-    Apply(std::min(formZoom_->Factor(), FitFactor(bar_.sizeHint().height())));
+    Apply(FitFactor(), false);
 }
 
-// A form fitted to the window, or the information panel, follows the room it has.
+// A form fitted to the window follows the room it has, and a step cut to
+// what fits comes back where the window grows again.
 void WindowZoom::FollowFit()
 {
-    if (control_.Chosen().fit || panel_.isVisibleTo(&form_))
-        ApplyChosen();
+    ApplyChosen();
+}
+
+void WindowZoom::ShowCurveLarge(QWidget* curve)
+{
+    curve_ = curve;
+    formArea_.setVisible(!curve);
+    LayOut();
+}
+
+bool WindowZoom::CurveFindsRoom(QSize window) const
+{
+    layout::Input input = RuleInput(window, {true, 100});
+    input.curveShown = true;
+    return !layout::Place(input).curveNeedsRoom;
 }
 
 QSize WindowZoom::FormNeeds() const
@@ -104,25 +126,37 @@ QSize WindowZoom::FormNeeds() const
 }
 
 // In the first room where the form stays legible, else in the last.
-double WindowZoom::FitFactor(int meterHeight) const
+double WindowZoom::FitFactor() const
 {
-    const int meter = bar_.isVisibleTo(&client_) ? meterHeight : 0;
-    double fits = LeastFit;
+    double fits = layout::LeastLegible;
     for (const QSize room : fitRooms_(client_.size())) {
-        fits = FormZoom::FitFactor(formZoom_->DesignedSize(), room - QSize(0, meter));
-        if (fits >= LeastFit)
+        fits = layout::Place(RuleInput(room, {true, 100})).factor;
+        if (fits >= layout::LeastLegible)
             break;
     }
-    return std::clamp(fits, LeastFit, MostFit);
+    return fits;
 }
 
-void WindowZoom::Apply(double factor)
+// The form and the bar as the rule takes them: at 100 %, the bar's height
+// measured at the zoom in force and taken back to 100 %.
+layout::Input WindowZoom::RuleInput(QSize client, layout::Zoom zoom) const
+{
+    layout::Input input;
+    input.client = Logical(client);
+    input.form = Logical(formZoom_->DesignedSize());
+    const bool bar = bar_.isVisibleTo(&client_);
+    input.bar = bar ? static_cast<int>(std::ceil(bar_.sizeHint().height() / formZoom_->Factor())) : 0;
+    input.zoom = zoom;
+    return input;
+}
+
+void WindowZoom::Apply(double factor, bool limited)
 {
     // The information panel takes no more than the window, down to its
     // designed size: smaller windows scroll, as at 100 %.
     if (panel_.isVisibleTo(&form_))
-        factor = std::min(factor, std::max(1.0, FormZoom::FitFactor(formZoom_->DesignedSize(), client_.size())));
-    control_.ShowFactor(factor);
+        factor = std::min(factor, std::max(1.0, PanelFitFactor()));
+    control_.ShowFactor(factor, limited);
     if (factor == formZoom_->Factor())
         return;
     formZoom_->Apply(factor);
@@ -130,6 +164,16 @@ void WindowZoom::Apply(double factor)
     FitFormToControls();
     emit Zoomed(factor);
     LayOut();
+}
+
+// The factor at which the designed form, information panel and all, fills the client.
+double WindowZoom::PanelFitFactor() const
+{
+    const QSize designed = formZoom_->DesignedSize();
+    if (designed.isEmpty())
+        return 1;
+    return std::min(static_cast<double>(client_.width()) / designed.width(),
+                    static_cast<double>(client_.height()) / designed.height());
 }
 
 QPoint WindowZoom::Scrolled() const
@@ -156,6 +200,15 @@ void WindowZoom::FitFormToControls()
 // window is too low for both.
 void WindowZoom::LayOut()
 {
+    if (curve_) {
+        layout::Input input = RuleInput(client_.size(), {false, 100});
+        input.view = layout::View::CurveLarge;
+        input.compactBar = bar_.sizeHint().height();
+        const layout::Placement placed = layout::Place(input);
+        curve_->setGeometry(ToQRect(placed.curve));
+        bar_.setGeometry(ToQRect(placed.bar));
+        return;
+    }
     const int bar = bar_.isVisibleTo(&client_) ? bar_.sizeHint().height() : 0;
     const int width = client_.width();
     const int height = client_.height();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/WindowLayout.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -48,6 +50,13 @@ public:
     QSize RoomBesideTheForm(QSize screen, int frameAllowance) const;
     // What the form and the meter below it take of the window at the zoom in force.
     QSize FormNeeds() const;
+    // The curve view: `curve` fills the client above the bar, the form hidden;
+    // none gives the form back.
+    void ShowCurveLarge(QWidget* curve);
+    bool CurveShownLarge() const { return curve_ != nullptr; }
+    // Whether a window of `window`'s size leaves a readable curve room beside
+    // or below a legible form.
+    bool CurveFindsRoom(QSize window) const;
 
 signals:
     // The form and its fonts are at `factor` now.
@@ -58,10 +67,12 @@ protected:
 
 private:
     void FollowFit();
-    double FitFactor(int meterHeight) const;
-    void Apply(double factor);
+    double FitFactor() const;
+    layout::Input RuleInput(QSize client, layout::Zoom zoom) const;
+    void Apply(double factor, bool limited);
     void FitFormToControls();
     void LayOut();
+    double PanelFitFactor() const;
     QPoint Scrolled() const;
     void ScrollTo(QPoint scrolled);
 
@@ -74,6 +85,7 @@ private:
     FitRooms fitRooms_;
     std::unique_ptr<FormZoom> formZoom_;
     std::unique_ptr<ZoomedFonts> fonts_;
-    int meterHeight_; // the meter's bar at 100 %
+    int meterHeight_;          // the meter's bar at 100 %
+    QWidget* curve_ = nullptr; // in the curve view
     QPoint scrolledBeforePanel_;
 };

@@ -80,10 +80,11 @@ QAction* ZoomControl::MakeAction(const QString& text, const char* name, const QK
     return action;
 }
 
-void ZoomControl::ShowFactor(double factor)
+void ZoomControl::ShowFactor(double factor, bool limited)
 {
     factor_ = factor;
-    const QString percent = tr("%1 %").arg(std::lround(factor * 100));
+    const long shown = std::lround(factor * 100);
+    const QString percent = limited ? tr("%1 % (begrenzt)").arg(shown) : tr("%1 %").arg(shown);
     setText(percent);
     // Screen readers hear the size in force with the control's name.
     setAccessibleDescription(percent);

@@ -25,8 +25,9 @@ public:
 
     Choice Chosen() const { return chosen_; }
     // The factor in force, fitted or not: shown on the button, and where
-    // larger and smaller step from.
-    void ShowFactor(double factor);
+    // larger and smaller step from. limited: the step chosen does not fit
+    // the window, and this smaller one is in force.
+    void ShowFactor(double factor, bool limited = false);
 
 signals:
     // The user has chosen; the choice is remembered already.

@@ -1,0 +1,236 @@
+#include "layout/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
+}
+
+} // namespace layout
+
+namespace {
+
+using namespace layout;
+
+// The designed form and its parts as the window measures them at 100 %.
+Input Designed(Size client, Zoom zoom, View view, bool curve)
+{
+    Input input;
+    input.client = client;
+    input.form = {929, 537};
+    input.bar = 92;
+    input.barLeastWidth = 900;
+    input.compactBar = 48;
+    input.zoom = zoom;
+    input.view = view;
+    input.curveShown = curve;
+    input.panel = {260, 120, 240, 90};
+    return input;
+}
+
+// Every client from a 1024 x 768 screen's (less the window's frame and
+// menu) up to a 4K screen's, in uneven strides so that no size is special.
+std::vector<Size> Clients()
+{
+    std::vector<Size> clients;
+    for (int width = 1024; width <= 3840; width += 61)
+        for (int height = 683; height <= 2160; height += 53)
+            clients.push_back({width, height});
+    clients.push_back({3840, 2075});
+    return clients;
+}
+
+std::vector<Zoom> Zooms()
+{
+    std::vector<Zoom> zooms = {{true, 100}};
+    for (const int step : ZoomSteps)
+        zooms.push_back({false, step});
+    return zooms;
+}
+
+std::string Case(const Input& in)
+{
+    return std::to_string(in.client.width) + "x" + std::to_string(in.client.height) + " zoom " +
+           (in.zoom.fit ? std::string("fit") : std::to_string(in.zoom.percent)) +
+           (in.view == View::CurveLarge ? " curve view" : " tube view") + (in.curveShown ? " with curve" : "");
+}
+
+// What every placement keeps: the form and the bar whole and uncovered, a
+// readable chart, the panel inside the curve without sideways scrolling.
+testing::AssertionResult Keeps(const Input& in, const Placement& p)
+{
+    const Rect client = {0, 0, in.client.width, in.client.height};
+    auto fail = [&](const char* what) { return testing::AssertionFailure() << Case(in) << ": " << what; };
+    if (in.view == View::TubeAndCurve) {
+        if (!client.Contains(p.form) || p.form.Empty())
+            return fail("the form leaves the client");
+        if (!client.Contains(p.bar) || p.bar.Empty())
+            return fail("the bar leaves the client");
+        if (p.form.Overlaps(p.bar))
+            return fail("the bar covers the form");
+        if (p.bar.y != p.form.Bottom() || p.bar.width < p.form.width)
+            return fail("the bar is not right below the form, as wide");
+        if (p.curveShown && (p.curve.Overlaps(p.form) || p.curve.Overlaps(p.bar)))
+            return fail("the curve covers the form or the bar");
+        if (in.curveShown != (p.curveShown || p.curveNeedsRoom))
+            return fail("the curve asked for is neither shown nor sent elsewhere");
+    } else {
+        if (!p.form.Empty() || !p.curveShown)
+            return fail("the curve view shows the form, or no curve");
+        if (!client.Contains(p.bar) || p.bar.height != in.compactBar || p.curve.Overlaps(p.bar))
+            return fail("the compact bar is cut or covered");
+    }
+    if (!p.curveShown)
+        return testing::AssertionSuccess();
+    if (!client.Contains(p.curve) || !p.curve.Contains(p.chart) || !p.curve.Contains(p.panel))
+        return fail("the curve's parts leave it");
+    if (p.chart.width < ChartLeast.width || p.chart.height < ChartLeast.height)
+        return fail("the chart is smaller than readable");
+    if (p.chart.Overlaps(p.panel))
+        return fail("the panel covers the chart");
+    const int needed = p.panelFit == PanelFit::FirstColumn ? in.panel.firstColumn : in.panel.allColumns;
+    if (p.panel.width < needed || p.panel.height < in.panel.height)
+        return fail("the panel would scroll");
+    if (!p.panel.Contains(p.orderPlot) || p.orderPlot.height != in.panel.orderPlot)
+        return fail("the order plot leaves the panel");
+    return testing::AssertionSuccess();
+}
+
+TEST(WindowLayout, EveryClientZoomAndViewKeepsTheFormBarAndChartWhole)
+{
+    for (const Size client : Clients())
+        for (const Zoom zoom : Zooms())
+            for (const View view : {View::TubeAndCurve, View::CurveLarge})
+                for (const bool curve : {false, true}) {
+                    const Input in = Designed(client, zoom, view, curve);
+                    ASSERT_TRUE(Keeps(in, Place(in)));
+                }
+}
+
+// A step above 100 % that would not fit is not taken: the one in force is
+// the largest up to the chosen one that fits, with the curve where it is
+// shown and there is room for it, and the rule says it was cut.
+TEST(WindowLayout, AStepThatDoesNotFitGivesWayToTheLargestThatDoes)
+{
+    for (const Size client : Clients())
+        for (const bool curve : {false, true})
+            for (const int chosen : ZoomSteps) {
+                const Input in = Designed(client, {false, chosen}, View::TubeAndCurve, curve);
+                const Placement p = Place(in);
+                SCOPED_TRACE(Case(in));
+                const int inForce = static_cast<int>(p.factor * 100 + 0.5);
+                ASSERT_LE(inForce, chosen);
+                ASSERT_GE(inForce, std::min(chosen, 100));
+                ASSERT_EQ(p.limited, inForce != chosen);
+                // The next larger step up to the chosen one would have
+                // covered something or pushed the curve out.
+                for (const int step : ZoomSteps) {
+                    if (step <= inForce || step > chosen)
+                        continue;
+                    const Placement larger = Place(Designed(client, {false, step}, View::TubeAndCurve, curve));
+                    ASSERT_NE(static_cast<int>(larger.factor * 100 + 0.5), step) << "step " << step << " fits";
+                }
+                if (p.curveNeedsRoom) {
+                    // Not even the least step taken leaves the curve room.
+                    const int least = std::min(chosen, 100);
+                    ASSERT_TRUE(Place(Designed(client, {false, least}, View::TubeAndCurve, true)).curveNeedsRoom);
+                }
+            }
+}
+
+// Fitted, the form is as large as the room beside or above a readable
+// curve allows: a thousandth more would not fit.
+TEST(WindowLayout, AFittedFormTakesAllTheRoomTheCurveLeaves)
+{
+    for (const Size client : Clients())
+        for (const bool curve : {false, true}) {
+            Input in = Designed(client, {true, 100}, View::TubeAndCurve, curve);
+            const Placement p = Place(in);
+            SCOPED_TRACE(Case(in));
+            ASSERT_FALSE(p.limited);
+            if (p.factor >= MostFit)
+                continue;
+            // At a thousandth more, the same curve no longer fits beside it.
+            in.zoom = {false, 100};
+            const Size larger = FormBlock(in, p.factor + 0.001);
+            const bool alone = !p.curveShown;
+            const bool coversAlone = larger.width > client.width || larger.height > client.height;
+            if (alone)
+                ASSERT_TRUE(coversAlone);
+            else
+                ASSERT_TRUE(coversAlone || (larger.width + ChartLeast.width + in.panel.firstColumn > client.width &&
+                                            larger.height + ChartLeast.height > client.height))
+                    << "factor " << p.factor;
+        }
+}
+
+TEST(WindowLayout, OneHundredPerCentIsTheDesignedFormPixelForPixel)
+{
+    for (const bool curve : {false, true}) {
+        const Input in = Designed({1024, 683}, {false, 100}, View::TubeAndCurve, curve);
+        const Placement p = Place(in);
+        EXPECT_EQ(p.factor, 1.0);
+        EXPECT_FALSE(p.limited);
+        EXPECT_EQ(p.form, (Rect{0, 0, 929, 537}));
+        EXPECT_EQ(p.bar.y, 537);
+        EXPECT_EQ(p.bar.height, 92);
+    }
+}
+
+struct Screen {
+    Size client;
+    bool curveShown;
+    bool curveNeedsRoom;
+    int leastFormWidth;
+};
+
+// First starts, fitted: on a 1024 x 768 screen the curve asked for finds no
+// readable room beside a legible form and goes to the curve view, the form
+// alone fills the window; from 1280 x 800 up the tube takes at least half
+// the width beside the curve.
+TEST(WindowLayout, FirstStartsOnClassroomScreens)
+{
+    const Screen screens[] = {
+        {{1024, 683}, false, true, 929}, {{1280, 715}, true, false, 640},   {{1366, 683}, true, false, 683},
+        {{1920, 995}, true, false, 960}, {{3840, 2075}, true, false, 1920},
+    };
+    for (const Screen& s : screens) {
+        const Placement p = Place(Designed(s.client, {true, 100}, View::TubeAndCurve, true));
+        SCOPED_TRACE(std::to_string(s.client.width));
+        EXPECT_EQ(p.curveShown, s.curveShown);
+        EXPECT_EQ(p.curveNeedsRoom, s.curveNeedsRoom);
+        EXPECT_GE(p.form.width, s.leastFormWidth);
+    }
+}
+
+struct PanelCase {
+    Size curve; // the curve view's client, less its compact bar
+    PanelFit fit;
+};
+
+// The ΔU panel beside the chart with every column, else below it, else
+// folded to its first column; never scrolled sideways.
+TEST(WindowLayout, ThePanelMovesBelowOrFoldsRatherThanScroll)
+{
+    const PanelCase cases[] = {
+        {{740, 400}, PanelFit::Beside},      {{900, 700}, PanelFit::Beside},      {{739, 540}, PanelFit::Below},
+        {{739, 539}, PanelFit::FirstColumn}, {{600, 400}, PanelFit::FirstColumn},
+    };
+    for (const PanelCase& c : cases) {
+        const Input in = Designed({c.curve.width, c.curve.height + 48}, {false, 100}, View::CurveLarge, true);
+        const Placement p = Place(in);
+        SCOPED_TRACE(std::to_string(c.curve.width) + "x" + std::to_string(c.curve.height));
+        EXPECT_EQ(p.panelFit, c.fit);
+        EXPECT_TRUE(Keeps(in, p));
+    }
+}
+
+} // namespace
