@@ -1,6 +1,7 @@
 // The window on one classroom screen with fresh settings, as a new teacher
 // meets it, its controls found by their accessible names as a screen reader
-// finds them. At the first start, with the curve asked for (Alt+K), after
+// finds them. At the first start on a screen from 1920 wide the tube takes
+// half its width. At the first start, with the curve asked for (Alt+K), after
 // Ctrl+Plus twice and after "An Fenster anpassen", in both views: Start,
 // Stopp and the meter show whole and uncovered, in "Röhre und Kennlinie"
 // (Ctrl+1) INFO, Ende and the whole tube too, and the curve's chart, where it
@@ -289,7 +290,15 @@ int main(int argc, char* argv[])
         return named;
     };
 
-    CheckBothViews(form, watchdog, moment("at the first start"));
+    const std::string first = moment("at the first start");
+    if (available.width() >= 1920) {
+        // A large screen leaves no empty third: the tube takes half its width.
+        const std::vector<QWidget*> tube = ShownNamed(Q("Röhre"));
+        const int width = tube.empty() ? 0 : tube.front()->width();
+        std::fprintf(stderr, "  the tube is %d px wide\n", width);
+        Say(2 * width >= available.width(), first + ": the tube takes at least half the screen's width");
+    }
+    CheckBothViews(form, watchdog, first);
 
     const std::string asked = moment("with the curve asked for");
     QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier);
