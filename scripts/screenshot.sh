@@ -4,12 +4,17 @@
 # KOLVANE_SHOT=family, the family of curves "Kennlinienschar aufnehmen"
 # records instead (docs/family.png), with no run; with
 # KOLVANE_SHOT=temperatures, "Temperaturschar aufnehmen" (docs/temperatures.png).
+# With KOLVANE_SHOT=layout, the window as a first start lays it out on the
+# screen KOLVANE_SCREEN names (1920x1080 unless told), the curve asked for
+# (Alt+K) and recorded, driven by keys alone so that it holds for any layout
+# (docs/layout-1024x768.png, docs/layout-1920x1080.png; German captions).
 #   scripts/screenshot.sh <kolvane binary> <output.png> [VARIABLE=value ...]
 # The variables choose the language, e.g. LANGUAGE=en LANG=en_GB.UTF-8 for
 # docs/screenshot-en.png.
 set -eu
 if [ -z "${KOLVANE_SCREENSHOT_SESSION:-}" ]; then
-  KOLVANE_SCREENSHOT_SESSION=1 KOLVANE_SCREEN=1920x1080 exec "$(dirname "$0")/with-xvfb.sh" "$0" "$@"
+  KOLVANE_SCREENSHOT_SESSION=1 KOLVANE_SCREEN=${KOLVANE_SCREEN:-1920x1080} \
+    exec "$(dirname "$0")/with-xvfb.sh" "$0" "$@"
 fi
 program=$1 output=$2
 shift 2
@@ -24,6 +29,15 @@ if [ "${KOLVANE_SHOT:-}" = temperatures ]; then
   sleep 0.5
   xdotool key h
   sleep 120
+  import -window root "$output"
+  exit 0
+fi
+if [ "${KOLVANE_SHOT:-}" = layout ]; then
+  # "&Kennlinie …" on the bar, then the curve's first command records it.
+  xdotool key alt+k
+  sleep 1
+  xdotool key alt+a
+  sleep 25
   import -window root "$output"
   exit 0
 fi
