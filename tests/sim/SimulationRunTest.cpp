@@ -178,7 +178,7 @@ TEST(RunSimulation, SpeedChangeMidRunOfTheRealisticModel)
     r.host.voltage = 300;
     std::vector<double> times; // the run's clock before each frame
     r.host.betweenFrames = [&](int64_t frame) {
-        times.push_back(r.sim->realistic->Now());
+        times.push_back(RealisticOf(*r.sim)->Now());
         if (frame == 5) {
             r.host.speed = 400;
             SetSpeed(r.sim->run, 400);
@@ -187,7 +187,7 @@ TEST(RunSimulation, SpeedChangeMidRunOfTheRealisticModel)
             r.sim->run.StopRequested = true;
     };
     r.Start();
-    times.push_back(r.sim->realistic->Now());
+    times.push_back(RealisticOf(*r.sim)->Now());
     ASSERT_EQ(times.size(), 9u);
     for (size_t frame = 1; frame <= 8; ++frame) {
         SCOPED_TRACE(frame);
