@@ -8,18 +8,20 @@ cd "$1"
 
 # library: the libraries it may include (besides itself).
 allowed='
+base:
 sim:
 display: sim
+experiment: base sim display measure
 jpeg:
-labfile: analysis
-analysis:
-measure: sim analysis
-jobs:
-sweep: sim measure jobs
-cli: sim analysis labfile measure
-window: sim display jpeg analysis labfile measure jobs sweep
+labfile: base analysis
+analysis: base
+measure: base sim analysis
+jobs: base
+sweep: base sim measure jobs
+cli: base sim analysis labfile measure
+window: base sim display experiment jpeg analysis labfile measure jobs sweep
 '
-qt_free='sim display jpeg labfile analysis measure jobs sweep cli'
+qt_free='base sim display experiment jpeg labfile analysis measure jobs sweep cli'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do
