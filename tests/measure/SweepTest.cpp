@@ -18,7 +18,7 @@ using namespace measure;
 
 namespace {
 
-// The sanitizer builds run many times slower: there the whole-curve tests
+// The sanitizer and WebAssembly builds run many times slower: there the whole-curve tests
 // take the coarse pass over 0 .. 15 V, which still holds three falls.
 bool ShortSweep()
 {
