@@ -32,7 +32,7 @@ double Median(std::vector<double> values)
 // Points between two looks at the stop token: a few milliseconds of work.
 constexpr size_t StopStride = 1 << 16;
 
-std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width, const std::stop_token& stop)
+std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width, const base::StopToken& stop)
 {
     if (width < 3)
         return y;
@@ -40,7 +40,7 @@ std::vector<double> MedianFiltered(const std::vector<double>& y, size_t width, c
     std::vector<double> window;
     const size_t half = width / 2;
     for (size_t i = 0; i < y.size(); ++i) {
-        if (i % StopStride == 0 && stop.stop_requested())
+        if (i % StopStride == 0 && stop.StopRequested())
             return {};
         const size_t from = i >= half ? i - half : 0;
         const size_t to = std::min(y.size(), i + half + 1);
@@ -72,7 +72,9 @@ std::vector<double> Smoothed(const std::vector<double>& y, size_t width)
 std::vector<bool> Clipped(const std::vector<double>& y)
 {
     std::vector<bool> clipped(y.size(), false);
-    const auto [low, high] = std::ranges::minmax(y);
+    const auto [lowAt, highAt] = std::minmax_element(y.begin(), y.end());
+    const double low = *lowAt;
+    const double high = *highAt;
     for (size_t i = 0; i < y.size();) {
         size_t j = i;
         while (j < y.size() && y[j] == y[i])
@@ -181,7 +183,13 @@ std::vector<Point> Near(const std::vector<Point>& points, const std::vector<doub
     }
     const auto distance = [&](size_t j) { return std::abs(points[j].volts - centre); };
     const size_t keep = std::min(order.size(), FewestFitPoints);
-    std::ranges::partial_sort(order, order.begin() + static_cast<ptrdiff_t>(keep), {}, distance);
+    // Equal distances keep the lower index first, whatever the library's sort.
+    std::partial_sort(order.begin(), order.begin() + static_cast<ptrdiff_t>(keep), order.end(),
+                      [&](size_t a, size_t b) {
+                          const double da = distance(a);
+                          const double db = distance(b);
+                          return da < db || (da == db && a < b);
+                      });
     near.clear();
     for (size_t k = 0; k < keep; ++k)
         near.push_back({points[order[k]].volts, current[order[k]]});
@@ -213,7 +221,7 @@ double TypicalStep(std::span<const Minimum> minima)
     std::vector<double> steps;
     for (size_t k = 1; k < minima.size(); ++k)
         steps.push_back(minima[k].volts - minima[k - 1].volts);
-    const double smallest = *std::ranges::min_element(steps);
+    const double smallest = *std::min_element(steps.begin(), steps.end());
     double sum = 0;
     int count = 0;
     for (const double d : steps) {
@@ -263,7 +271,7 @@ void Number(std::vector<Minimum>& minima)
 
 } // namespace
 
-std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current, std::stop_token stop)
+std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current, base::StopToken stop)
 {
     std::vector<Point> points;
     for (size_t i = 0; i < std::min(volts.size(), current.size()); ++i) {
@@ -272,10 +280,10 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
     }
     if (points.size() < FewestFitPoints)
         return {};
-    if (stop.stop_requested())
+    if (stop.StopRequested())
         return {};
-    std::ranges::stable_sort(points, {}, &Point::volts);
-    if (stop.stop_requested())
+    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.volts < b.volts; });
+    if (stop.StopRequested())
         return {};
     const double range = points.back().volts - points.front().volts;
     if (!(range > 0))
@@ -292,18 +300,20 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
     const size_t width = std::max<size_t>(1, static_cast<size_t>(std::lround(WindowShare * range / gap)) | 1);
     const std::vector<bool> clipped = Clipped(y);
     const std::vector<double> despiked = MedianFiltered(y, std::min(SpikeWidth, width), stop);
-    if (stop.stop_requested())
+    if (stop.StopRequested())
         return {};
     const std::vector<double> smooth = Smoothed(despiked, width);
 
     const double noise = NeighbourScatter(y, clipped) / std::sqrt(static_cast<double>(width));
-    const auto [foot, high] = std::ranges::minmax(smooth);
+    const auto [footAt, highAt] = std::minmax_element(smooth.begin(), smooth.end());
+    const double foot = *footAt;
+    const double high = *highAt;
 
     std::vector<Minimum> minima;
     std::vector<bool> fromStart; // its left shoulder is where the curve starts
     const double startReach = points.front().volts + WindowShare * range;
     for (size_t i = 1; i + 1 < smooth.size(); ++i) {
-        if (i % StopStride == 0 && stop.stop_requested())
+        if (i % StopStride == 0 && stop.StopRequested())
             return {};
         if (!(smooth[i] < smooth[i - 1] && smooth[i] <= smooth[i + 1]) || clipped[i] || !LowestAround(smooth, i, width))
             continue;

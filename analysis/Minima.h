@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/StopToken.h"
+
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <vector>
 
 namespace analysis {
@@ -28,7 +29,7 @@ struct Minimum {
 // parabola fitted to the points around it. A stop requested ends the search
 // within a few milliseconds, with no minima.
 std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current,
-                                std::stop_token stop = {});
+                                base::StopToken stop = {});
 
 struct Spacing {
     double volts = 0;

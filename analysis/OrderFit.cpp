@@ -50,7 +50,7 @@ std::optional<Matrix> Inverse(const Matrix& m)
 std::optional<ExcitationFit> FitExcitation(std::span<const Minimum> minima)
 {
     // Weights by the uncertainties where every place has one, else equal.
-    const bool weighted = std::ranges::all_of(minima, [](const Minimum& m) { return m.uncertainty > 0; });
+    const bool weighted = std::all_of(minima.begin(), minima.end(), [](const Minimum& m) { return m.uncertainty > 0; });
     Matrix normal{};
     std::array<double, 3> right{};
     for (const Minimum& m : minima) {

@@ -3,13 +3,13 @@
 #include "analysis/GasMatch.h"
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "base/DecimalText.h"
 #include "gases/GasTable.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "measure/SignificantDigits.h"
 
-#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -22,9 +22,7 @@ constexpr int BadOptions = 2;
 
 std::string Shortest(double value)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return base::ShortestDecimal(value);
 }
 
 // A 1-based column the user named must be a column of numbers in the file.

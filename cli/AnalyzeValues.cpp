@@ -1,5 +1,7 @@
 #include "OptionValues.h"
 
+#include "base/DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -26,7 +28,7 @@ Fault ReadWhole(std::string_view name, std::string_view text, int highest, std::
 Fault ReadFactor(std::string_view text, std::optional<double>& out)
 {
     double factor = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), factor);
+    const auto [end, error] = base::ReadDecimal(text.data(), text.data() + text.size(), factor);
     if (end != text.data() + text.size() || (error != std::errc{} && error != std::errc::result_out_of_range))
         return Complaint("--voltage-factor", text, "is not a number");
     if (error != std::errc{} || !std::isfinite(factor) || !(factor > 0) || factor > LargestFactor)

@@ -40,9 +40,9 @@ Command ParseCommandLine(std::span<const std::string_view> args)
 {
     // Asking for help or the version always gets an answer, however wrong
     // the rest of the line is.
-    if (std::ranges::any_of(args, IsHelp))
+    if (std::any_of(args.begin(), args.end(), IsHelp))
         return ShowHelp{};
-    if (std::ranges::any_of(args, IsVersion))
+    if (std::any_of(args.begin(), args.end(), IsVersion))
         return ShowVersion{};
     switch (ModeOf(args)) {
     case Mode::Curve: return Parse(args, Mode::Curve, ReadCurveValues);

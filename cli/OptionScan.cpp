@@ -20,7 +20,7 @@ struct Found {
 const OptionRow* FindRow(std::string_view name, bool qt)
 {
     const auto rows = OptionTable();
-    const auto found = std::ranges::find_if(rows, [&](const OptionRow& row) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const OptionRow& row) {
         return (row.id == OptionId::Qt) == qt && (row.name == name || (!row.alias.empty() && row.alias == name));
     });
     return found == rows.end() ? nullptr : &*found;
@@ -61,8 +61,9 @@ std::optional<Mode> OnlyModeOf(const OptionRow& row)
 const OptionRow* NamingRow(Mode mode)
 {
     const auto rows = OptionTable();
-    const auto found = std::ranges::find_if(
-        rows, [&](const OptionRow& row) { return row.namesMode && row.modes == static_cast<Modes>(mode); });
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const OptionRow& row) {
+        return row.namesMode && row.modes == static_cast<Modes>(mode);
+    });
     return found == rows.end() ? nullptr : &*found;
 }
 

@@ -1,6 +1,7 @@
 #include "Tenths.h"
 
-#include <charconv>
+#include "base/DecimalText.h"
+
 #include <cmath>
 
 namespace cli {
@@ -25,7 +26,7 @@ std::string FormatVolts(int32_t tenths)
 Fault ReadTenths(std::string_view option, std::string_view text, int32_t lowest, int32_t highest, int32_t& tenths)
 {
     double volts = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), volts);
+    const auto [end, error] = base::ReadDecimal(text.data(), text.data() + text.size(), volts);
     const std::string outside = "is outside " + FormatVolts(lowest) + " to " + FormatVolts(highest) + " V";
     if (error == std::errc::result_out_of_range && end == text.data() + text.size())
         return Complaint(option, text, outside);

@@ -24,7 +24,7 @@ TubeBitmap::TubeBitmap(std::span<const uint32_t> tubePicture)
 
 void TubeBitmap::ResetTubeRaster()
 {
-    std::ranges::copy(picture_, pixels_.begin());
+    std::copy(picture_.begin(), picture_.end(), pixels_.begin());
 }
 
 void TubeBitmap::SelectNotXor()

@@ -4,18 +4,37 @@
 
 namespace jobs {
 
+void JobWorkers::Worker::StopAndJoin()
+{
+    if (thread.joinable()) {
+        source.RequestStop();
+        thread.join();
+    }
+}
+
+JobWorkers::Worker& JobWorkers::Worker::operator=(Worker&& other) noexcept
+{
+    if (this != &other) {
+        StopAndJoin();
+        source = std::move(other.source);
+        thread = std::move(other.thread);
+        finished = std::move(other.finished);
+    }
+    return *this;
+}
+
 JobWorkers::~JobWorkers()
 {
-    // Every worker is asked to stop and joined (each jthread does both as it goes).
+    // Every worker is asked to stop before any is joined.
     for (Worker& worker : workers_)
-        worker.thread.request_stop();
+        worker.source.RequestStop();
     workers_.clear();
 }
 
 void JobWorkers::Cancel()
 {
     if (!workers_.empty())
-        workers_.back().thread.request_stop();
+        workers_.back().source.RequestStop();
     ++generation_;
     running_ = false;
     JoinFinished();

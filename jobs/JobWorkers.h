@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/StopToken.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,26 +33,27 @@ public:
     // thread, unless the job was cancelled or replaced in the meantime. Work
     // should look at its stop token often (every few milliseconds).
     template <typename Result>
-    void Start(std::function<Result(std::stop_token)> work, std::function<void(Result)> done)
+    void Start(std::function<Result(base::StopToken)> work, std::function<void(Result)> done)
     {
         Cancel();
         running_ = true;
         const uint64_t generation = generation_;
         auto finished = std::make_shared<std::atomic<bool>>(false);
-        std::jthread thread(
-            [this, work = std::move(work), done = std::move(done), generation, finished](std::stop_token stop) mutable {
-                auto result = std::make_shared<Result>(work(stop));
-                if (!stop.stop_requested()) {
-                    post_([this, generation, done = std::move(done), result] {
-                        if (generation != generation_)
-                            return;
-                        running_ = false;
-                        done(std::move(*result));
-                    });
-                }
-                finished->store(true, std::memory_order_release);
-            });
-        workers_.push_back({std::move(thread), std::move(finished)});
+        base::StopSource source;
+        std::thread thread([this, work = std::move(work), done = std::move(done), generation, finished,
+                            stop = source.Token()]() mutable {
+            auto result = std::make_shared<Result>(work(stop));
+            if (!stop.StopRequested()) {
+                post_([this, generation, done = std::move(done), result] {
+                    if (generation != generation_)
+                        return;
+                    running_ = false;
+                    done(std::move(*result));
+                });
+            }
+            finished->store(true, std::memory_order_release);
+        });
+        workers_.push_back({std::move(source), std::move(thread), std::move(finished)});
     }
 
     // Asks the job going on to stop and forgets it; never waits for it.
@@ -61,8 +63,19 @@ public:
     size_t Workers() const { return workers_.size(); }
 
 private:
+    // Asked to stop and joined when it goes or another takes its place.
     struct Worker {
-        std::jthread thread;
+        Worker(base::StopSource source, std::thread thread, std::shared_ptr<std::atomic<bool>> finished)
+            : source(std::move(source)), thread(std::move(thread)), finished(std::move(finished))
+        {
+        }
+        ~Worker() { StopAndJoin(); }
+        Worker(Worker&&) = default;
+        Worker& operator=(Worker&& other) noexcept;
+        void StopAndJoin();
+
+        base::StopSource source;
+        std::thread thread;
         std::shared_ptr<std::atomic<bool>> finished;
     };
 

@@ -1,9 +1,10 @@
 #include "ColumnGuess.h"
 
+#include "base/DecimalText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -60,7 +61,7 @@ constexpr auto CurrentUnits = std::to_array<UnitWord>({{"a", CurrentUnit::Ampere
 
 bool In(std::string_view word, std::span<const std::string_view> words)
 {
-    return std::ranges::find(words, word) != words.end();
+    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // Lower case words of letters, digits and underscores; µ and μ become u, and
@@ -115,7 +116,7 @@ double DividedBy(std::string_view label)
     std::string_view rest = label.substr(slash + 1);
     rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     double divisor = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), divisor);
+    const auto [end, error] = base::ReadDecimal(rest.data(), rest.data() + rest.size(), divisor);
     if (error != std::errc{} || !(divisor > 0) || end == rest.data())
         return 1;
     return divisor;
@@ -173,7 +174,8 @@ Words Read(std::string_view label)
                 words.current += 5;
         }
     }
-    words.measured = std::ranges::any_of(tokens, [](const std::string& token) { return In(token, MeasuredWords); });
+    words.measured =
+        std::any_of(tokens.begin(), tokens.end(), [](const std::string& token) { return In(token, MeasuredWords); });
     if (words.measured) {
         for (int* named : {&words.voltage, &words.current, &words.retarding})
             *named += *named > 0 ? 2 : 0;
@@ -200,7 +202,9 @@ int RampScore(const std::vector<double>& values)
     const std::vector<double> v = Present(values);
     if (v.size() < 3)
         return 0;
-    const auto [low, high] = std::ranges::minmax(v);
+    const auto [lowAt, highAt] = std::minmax_element(v.begin(), v.end());
+    const double low = *lowAt;
+    const double high = *highAt;
     const double small = (high - low) / 100;
     const size_t stride = std::max<size_t>(1, v.size() / 50);
     int64_t up = 0;
@@ -242,12 +246,14 @@ bool IsIndex(const std::vector<double>& values)
 
 bool Filled(const TableColumn& column)
 {
-    return column.numeric && std::ranges::count_if(column.values, [](double v) { return !std::isnan(v); }) >= 2;
+    return column.numeric &&
+           std::count_if(column.values.begin(), column.values.end(), [](double v) { return !std::isnan(v); }) >= 2;
 }
 
 bool SameValues(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return std::ranges::equal(a, b, [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); });
 }
 
 // Blocks of columns side by side, parted by columns that are all empty; one
@@ -259,8 +265,10 @@ std::vector<std::pair<int, int>> Blocks(const Table& table)
     for (int c = 0; c < count;) {
         const auto blank = [&](int k) {
             const TableColumn& column = table.columns[k];
-            return column.numeric ? std::ranges::all_of(column.values, [](double v) { return std::isnan(v); })
-                                  : std::ranges::all_of(column.texts, [](const std::string& t) { return t.empty(); });
+            return column.numeric
+                       ? std::all_of(column.values.begin(), column.values.end(), [](double v) { return std::isnan(v); })
+                       : std::all_of(column.texts.begin(), column.texts.end(),
+                                     [](const std::string& t) { return t.empty(); });
         };
         while (c < count && blank(c))
             ++c;
@@ -312,7 +320,7 @@ public:
         const bool index = IsIndex(values);
         if (!index && !IsClock(values))
             return false;
-        return std::ranges::any_of(all_, [&](const Candidate& other) {
+        return std::any_of(all_.begin(), all_.end(), [&](const Candidate& other) {
             if (other.column == c.column)
                 return false;
             if (index)
@@ -349,13 +357,14 @@ public:
         if (rest.empty())
             return {};
         const auto named = [](const Candidate* c) { return c->words.current - c->words.voltage; };
-        const int best = named(*std::ranges::max_element(rest, {}, named));
+        const int best = named(*std::max_element(
+            rest.begin(), rest.end(), [&](const Candidate* a, const Candidate* b) { return named(a) < named(b); }));
         std::vector<int> currents;
         for (const Candidate* c : rest) {
             const auto copy = [&](int other) {
                 return SameValues(table_.columns[other].values, table_.columns[c->column].values);
             };
-            if (named(c) == best && !copy(voltage) && std::ranges::none_of(currents, copy))
+            if (named(c) == best && !copy(voltage) && std::none_of(currents.begin(), currents.end(), copy))
                 currents.push_back(c->column);
         }
         return currents;
@@ -391,7 +400,7 @@ ColumnChoice GuessColumns(const Table& table, const ColumnOverrides& overrides)
     const auto blocks = Blocks(table);
     // Blocks of one width side by side hold one curve each, laid out alike.
     const bool sideBySide = blocks.size() >= 2 && !overrides.voltage && !overrides.current &&
-                            std::ranges::all_of(blocks, [&](const auto& b) {
+                            std::all_of(blocks.begin(), blocks.end(), [&](const auto& b) {
                                 return b.second - b.first == blocks[0].second - blocks[0].first;
                             });
     const int begin = sideBySide ? blocks[0].first : 0;

@@ -1,8 +1,9 @@
 #include "TableFields.h"
 
+#include "base/DecimalText.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -112,7 +113,7 @@ void SplitFields(std::string_view line, Delimiter delimiter, std::vector<std::st
 
 ParsedNumber ParseNumber(std::string_view field, DecimalMark mark)
 {
-    // from_chars takes no plus sign.
+    // The reading takes no plus sign.
     if (field.size() > 1 && field[0] == '+' && field[1] != '-' && field[1] != '+')
         field.remove_prefix(1);
     std::array<char, 64> copy;
@@ -123,14 +124,14 @@ ParsedNumber ParseNumber(std::string_view field, DecimalMark mark)
         if (!size)
             return {};
         field = std::string_view(copy.data(), *size);
-    } else if (std::ranges::count(field, ',') == 1 && field.find('.') == std::string_view::npos &&
+    } else if (std::count(field.begin(), field.end(), ',') == 1 && field.find('.') == std::string_view::npos &&
                field.size() <= copy.size()) {
         const auto end = std::replace_copy(field.begin(), field.end(), copy.begin(), ',', '.');
         field = std::string_view(copy.data(), static_cast<size_t>(end - copy.begin()));
     }
     double value = 0;
     const char* last = field.data() + field.size();
-    const auto [end, error] = std::from_chars(field.data(), last, value);
+    const auto [end, error] = base::ReadDecimal(field.data(), last, value);
     if (field.empty() || error == std::errc::invalid_argument || end != last)
         return {};
     if (error == std::errc::result_out_of_range || !std::isfinite(value))

@@ -26,7 +26,7 @@ public:
         row_.resize(numeric_.size());
     }
 
-    std::variant<Table, ImportError> Read(std::string_view text, const std::stop_token& stop)
+    std::variant<Table, ImportError> Read(std::string_view text, const base::StopToken& stop)
     {
         Table table;
         table.layout = layout_;
@@ -38,7 +38,7 @@ public:
         while (cursor.Next(line)) {
             const int64_t number = cursor.Number();
             // A thousand lines take well under a millisecond.
-            if (number % 1024 == 0 && stop.stop_requested())
+            if (number % 1024 == 0 && stop.StopRequested())
                 return ImportError{ImportFault::Cancelled, number};
             if (std::ssize(line) > MaxTableLineBytes)
                 return ImportError{ImportFault::LineTooLong, number};
@@ -123,7 +123,7 @@ private:
 
 } // namespace
 
-std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, std::stop_token stop,
+std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, base::StopToken stop,
                                                const ReadChoices& choices)
 {
     auto sniffed = SniffTable(decoded.text, choices);

@@ -2,9 +2,9 @@
 
 #include "ImportError.h"
 #include "Table.h"
+#include "base/StopToken.h"
 
 #include <iosfwd>
-#include <stop_token>
 #include <string_view>
 #include <variant>
 
@@ -19,7 +19,7 @@ namespace labfile {
 // a thousand lines, as Cancelled. A delimiter or decimal mark the user told
 // takes the guess's place.
 std::variant<Table, ImportError> ReadTable(std::istream& in);
-std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, std::stop_token stop = {},
+std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, base::StopToken stop = {},
                                                const ReadChoices& choices = {});
 
 } // namespace labfile

@@ -97,7 +97,7 @@ Delimiter ChooseDelimiter(const std::vector<SampleLine>& sample, DecimalMark mar
             }
         }
     }
-    const int64_t most = *std::ranges::max_element(dataLines);
+    const int64_t most = *std::max_element(dataLines.begin(), dataLines.end());
     for (size_t d = 0; d < 2; ++d) {
         if (dataLines[d] > 0 && 2 * dataLines[d] >= most)
             return Delimiters[d];
@@ -174,7 +174,7 @@ bool IsNoteRow(const Shape& row, const std::vector<const Shape*>& below, const s
     for (size_t c = 0; c < numeric.size(); ++c) {
         if (!numeric[c] || row.Number(c))
             continue;
-        const bool filledBelow = std::ranges::all_of(below, [&](const Shape* r) { return r->Number(c); });
+        const bool filledBelow = std::all_of(below.begin(), below.end(), [&](const Shape* r) { return r->Number(c); });
         if (filledBelow && !below.empty())
             return true;
     }
@@ -184,8 +184,9 @@ bool IsNoteRow(const Shape& row, const std::vector<const Shape*>& below, const s
 // A unit line: every field holds a unit, in brackets or after a slash.
 bool IsUnitLine(const std::vector<std::string_view>& fields)
 {
-    return std::ranges::all_of(
-        fields, [](std::string_view f) { return f.empty() || f.find_first_of("/([") != std::string_view::npos; });
+    return std::all_of(fields.begin(), fields.end(), [](std::string_view f) {
+        return f.empty() || f.find_first_of("/([") != std::string_view::npos;
+    });
 }
 
 std::vector<std::string_view> HeaderFields(std::string_view line, Delimiter delimiter, int columns)
@@ -218,7 +219,8 @@ bool IsHeader(const std::vector<std::string_view>& fields, int columns)
 {
     if (std::ssize(fields) < std::min(columns, 2))
         return false;
-    return std::ranges::none_of(fields, [](std::string_view f) { return IsNumber(f) || f.find('=') != f.npos; });
+    return std::none_of(fields.begin(), fields.end(),
+                        [](std::string_view f) { return IsNumber(f) || f.find('=') != f.npos; });
 }
 
 void FindHeader(const std::vector<SampleLine>& sample, size_t top, Delimiter delimiter, SniffedTable& table)

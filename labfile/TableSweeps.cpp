@@ -74,7 +74,9 @@ void AddRuns(const Table& table, const std::vector<size_t>& rows, const TableSwe
         v.push_back(table.columns[model.columns.voltage].values[row]);
     if (v.size() < 2)
         return;
-    const auto [low, high] = std::ranges::minmax(v);
+    const auto [lowAt, highAt] = std::minmax_element(v.begin(), v.end());
+    const double low = *lowAt;
+    const double high = *highAt;
     const std::vector<size_t> turns = TurningPoints(v, TurnShare * (high - low));
     size_t longest = 0;
     for (size_t k = 0; k + 1 < turns.size(); ++k)

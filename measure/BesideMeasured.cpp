@@ -40,7 +40,7 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
         beside.retardingTenths = std::clamp(retarding, 0, sim::HighestRetardingPosition);
         // To the step at or above the highest measured voltage.
         constexpr int32_t step = SweepPlan{}.stepPositions;
-        const double highest = std::clamp(*std::ranges::max_element(curve.volts) * 10, 0.0, 1e6);
+        const double highest = std::clamp(*std::max_element(curve.volts.begin(), curve.volts.end()) * 10, 0.0, 1e6);
         const auto steps = static_cast<int32_t>(std::ceil(highest / step));
         beside.toPosition = std::clamp(steps * step, step, sim::HighestRealisticVoltagePosition);
         beside.first = minima.front();
@@ -59,13 +59,16 @@ std::optional<int32_t> ContactTenthsBeside(const BesideMeasured& beside,
 {
     if (modelAtContactZero.empty())
         return std::nullopt;
-    const auto same = std::ranges::find(modelAtContactZero, beside.first.order, &analysis::Minimum::order);
+    const auto same = std::find_if(modelAtContactZero.begin(), modelAtContactZero.end(),
+                                   [&](const analysis::Minimum& m) { return m.order == beside.first.order; });
     const analysis::Minimum& model =
         same != modelAtContactZero.end()
             ? *same
-            : *std::ranges::min_element(modelAtContactZero, {}, [&](const analysis::Minimum& m) {
-                  return std::abs(m.volts - beside.first.volts);
-              });
+            : *std::min_element(modelAtContactZero.begin(), modelAtContactZero.end(),
+                                [&](const analysis::Minimum& a, const analysis::Minimum& b) {
+                                    return std::abs(a.volts - beside.first.volts) <
+                                           std::abs(b.volts - beside.first.volts);
+                                });
     const auto tenths = static_cast<int32_t>(std::lround((beside.first.volts - model.volts) * 10));
     return std::clamp(tenths, 0, sim::HighestContactTenths);
 }

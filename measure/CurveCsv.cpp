@@ -1,23 +1,29 @@
 #include "CurveCsv.h"
 
+#include "base/DecimalText.h"
 #include "gases/GasTable.h"
 #include "sim/Apparatus.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <ostream>
 #include <string>
 
 namespace measure {
 namespace {
 
-// to_chars ignores every locale, so a German desktop cannot turn the decimal
+// Both ignore every locale, so a German desktop cannot turn the decimal
 // point into a comma or group the thousands of a count.
-template <typename Number>
-void Append(std::string& line, Number value)
+void Append(std::string& line, double value)
 {
-    std::array<char, 32> text; // the longest double is 24 characters, an int64_t 20
+    line += base::ShortestDecimal(value);
+}
+
+void Append(std::string& line, std::integral auto value)
+{
+    std::array<char, 20> text; // the longest int64_t
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
     line.append(text.data(), result.ptr);
 }

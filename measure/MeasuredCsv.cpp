@@ -2,9 +2,10 @@
 
 #include "CurveCsv.h"
 
+#include "base/DecimalText.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -15,9 +16,7 @@ namespace {
 
 void Append(std::string& line, double value)
 {
-    std::array<char, 32> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    line.append(text.data(), result.ptr);
+    line += base::ShortestDecimal(value);
 }
 
 // The simulated part's lines, header first, without their line ends.
@@ -38,8 +37,8 @@ void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> si
                                std::span<const analysis::MeasuredCurve> measured, analysis::CurrentUnit unit)
 {
     const std::vector<std::string> lines = SimulatedLines(simulated);
-    const bool family =
-        std::ranges::any_of(measured, [](const analysis::MeasuredCurve& c) { return c.retarding.has_value(); });
+    const bool family = std::any_of(measured.begin(), measured.end(),
+                                    [](const analysis::MeasuredCurve& c) { return c.retarding.has_value(); });
     std::string line = lines.front();
     line += ",Messung U/V,Messung I/";
     line += analysis::CurrentUnitName(unit);
@@ -49,7 +48,7 @@ void WriteCurveCsvWithMeasured(std::ostream& out, std::span<const CurvePoint> si
     out << line;
 
     // The simulated fields of a row below the simulated points are empty.
-    const std::string noSimulated(std::ranges::count(lines.front(), ','), ',');
+    const std::string noSimulated(std::count(lines.front().begin(), lines.front().end(), ','), ',');
     size_t row = 1;
     const auto write = [&](const analysis::MeasuredCurve* curve, size_t point) {
         line = row < lines.size() ? lines[row] : noSimulated;

@@ -64,12 +64,12 @@ bool PointRun::Warm()
     return realistic_->Now() >= 3 * meanTransit;
 }
 
-bool PointRun::CountUntil(Pass pass, const std::stop_token& stop, std::atomic<int64_t>& framesDone)
+bool PointRun::CountUntil(Pass pass, const base::StopToken& stop, std::atomic<int64_t>& framesDone)
 {
     const int64_t target = realistic_ ? (pass == Pass::Coarse ? realisticFrames_.coarse : realisticFrames_.refined)
                                       : (pass == Pass::Coarse ? CoarseFrames : RefinedFrames);
     while (counted_ < target) {
-        if (stop.stop_requested())
+        if (stop.StopRequested())
             return false;
         Frame();
         framesDone.fetch_add(1, std::memory_order_relaxed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StopToken.h"
 #include "sim/Random.h"
 #include "sim/TubeModel.h"
 #include "sim/TubeSettings.h"
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <stop_token>
 
 namespace measure {
 
@@ -51,7 +51,7 @@ public:
     // Runs frames until the pass's frames have been counted, or the stop is
     // requested (checked between frames); true when the target is reached.
     // Each frame done adds one to framesDone, which other threads may read.
-    bool CountUntil(Pass pass, const std::stop_token& stop, std::atomic<int64_t>& framesDone);
+    bool CountUntil(Pass pass, const base::StopToken& stop, std::atomic<int64_t>& framesDone);
     // The frames of a whole point, warm-up and both passes, as far as known.
     int64_t WholeFrames() const;
 

@@ -1,31 +1,33 @@
 #include "SignificantDigits.h"
 
-#include <charconv>
+#include "base/DecimalText.h"
+
 #include <cmath>
 
 namespace measure {
 
 namespace {
 
+// Longer numbers without an exponent are hard to read.
+constexpr size_t LongestFixed = 128;
+
 std::string General(double value)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
-    return std::string(buffer, end);
+    return base::GeneralDecimal(value, 6);
 }
 
 // The number rounded to a multiple of 10^place, without an exponent where
 // that stays short.
 std::string AtPlace(double value, int place)
 {
-    char buffer[128];
     const double rounded = std::round(value / std::pow(10.0, place)) * std::pow(10.0, place);
     const int decimals = place < 0 ? -place : 0;
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, decimals);
-    if (error != std::errc{} || !std::isfinite(rounded))
+    if (!std::isfinite(rounded))
         return General(value);
-    return std::string(buffer, end);
+    std::string text = base::FixedDecimal(rounded == 0 ? 0.0 : rounded, decimals);
+    if (text.size() > LongestFixed)
+        return General(value);
+    return text;
 }
 
 // The place of the last digit kept of the uncertainty: the uncertainty's

@@ -49,10 +49,18 @@ Sweep::Sweep(const SweepPlan& plan)
     framesDone_ = std::make_unique<FramesDone[]>(points_.size());
 }
 
-SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const PointDone& pointDone)
+// WebAssembly built without threads, as a page opened from a file runs it,
+// counts every point on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool HasThreads = false;
+#else
+constexpr bool HasThreads = true;
+#endif
+
+SweepResult Sweep::Run(Pass pass, int32_t threads, base::StopToken stop, const PointDone& pointDone)
 {
     const auto count = static_cast<int32_t>(points_.size());
-    const int32_t workers = std::clamp(threads, 1, std::max(count, 1));
+    const int32_t workers = HasThreads ? std::clamp(threads, 1, std::max(count, 1)) : 1;
     std::vector<char> finished(points_.size(), 0);
 
     // Each worker takes the next point not yet taken, from the lowest
@@ -67,12 +75,12 @@ SweepResult Sweep::Run(Pass pass, int32_t threads, std::stop_token stop, const P
                 pointDone(PointOf(points_[i]));
         }
     };
-    {
-        std::vector<std::jthread> pool;
-        for (int32_t w = 1; w < workers; ++w)
-            pool.emplace_back(work);
-        work();
-    }
+    std::vector<std::thread> pool;
+    for (int32_t w = 1; w < workers; ++w)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& worker : pool)
+        worker.join();
 
     SweepResult result;
     result.complete = true;

@@ -2,13 +2,13 @@
 
 #include "CurvePoint.h"
 #include "PointRun.h"
+#include "base/StopToken.h"
 #include "sim/Apparatus.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <vector>
 
 namespace measure {
@@ -55,7 +55,7 @@ public:
 
     // Runs a pass over every point on `threads` workers (at least one) and
     // returns when all are done or the stop is requested.
-    SweepResult Run(Pass pass, int32_t threads, std::stop_token stop = {}, const PointDone& pointDone = {});
+    SweepResult Run(Pass pass, int32_t threads, base::StopToken stop = {}, const PointDone& pointDone = {});
 
     // Share of the whole work, coarse and refined, done so far: 0 .. 1.
     double Progress() const;

@@ -13,7 +13,9 @@ esac
 # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
 # lupdate and lrelease (qt6-tools-dev, qt6-l10n-tools) make the English
 # catalogue; Qt's own translations turn its dialogs to the window's language.
-packages="cmake ninja-build g++ pkg-config
+# emscripten and node build the layers without Qt as WebAssembly and run their
+# tests (the wasm preset).
+packages="cmake ninja-build g++ pkg-config emscripten nodejs
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libjpeg62-turbo-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev

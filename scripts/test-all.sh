@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every test: the formatting, the release build with its tests and a minute's
 # soak of the real window, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# UndefinedBehaviorSanitizer, the layers without Qt as WebAssembly and under
+# ThreadSanitizer, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,12 @@ bench/soak.sh build/release/bench/bench_soak 60
   # would package the slow sanitized binaries.
   ctest --preset debug -E '^packaging\.'
 )
+
+# The layers without Qt as WebAssembly, their tests under node; the preset
+# says which tests it leaves out and why.
+cmake --preset wasm
+cmake --build --preset wasm
+ctest --preset wasm
 
 # The layers without Qt under ThreadSanitizer, above all the sweep's workers.
 (

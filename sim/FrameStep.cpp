@@ -4,27 +4,35 @@
 #include "Threshold.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
+
+// The step's paths are the x87 ones only in the 80-bit type. A WebAssembly
+// build has no such type and runs them in its own long double: it declares
+// so, and leaves out the tests that compare the paths bit for bit.
+#ifndef KOLVANE_EXTENDED_NOT_X87
+static_assert(LDBL_MANT_DIG == 64, "the simplified step needs long double to be the 80-bit x87 extended type");
+#endif
 
 namespace sim {
 
 namespace {
 
-constexpr Threshold GapStart = Around(GapStartX);
-constexpr Threshold RetardingStart = Around(RetardingStartX);
+const Threshold GapStart = Around(GapStartX);
+const Threshold RetardingStart = Around(RetardingStartX);
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
-constexpr Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
-constexpr Threshold LeftBound = Around(CathodeSideX);
-constexpr Threshold RightBound = Around(CollectorX);
-constexpr Threshold TopBound = Around(TopWallY);
-constexpr Threshold BottomBound = Around(BottomWallY);
+const Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
+const Threshold LeftBound = Around(CathodeSideX);
+const Threshold RightBound = Around(CollectorX);
+const Threshold TopBound = Around(TopWallY);
+const Threshold BottomBound = Around(BottomWallY);
 // Pixels well inside the removal bounds above (columns -5 and 825, rows -13
 // and 228): an electron on them is surely not removed.
 constexpr int32_t SafeLeftColumn = -3;
 constexpr int32_t SafeRightColumn = 823;
 constexpr int32_t SafeTopRow = -11;
 constexpr int32_t SafeBottomRow = 226;
-constexpr Threshold GridPlane = Around(GridPlaneX);
+const Threshold GridPlane = Around(GridPlaneX);
 
 // The current rounding mode is round-to-nearest-even, which is Round().
 int32_t RoundToInt(Extended v)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cfloat>
-
-// Every physical quantity of the simulation is an 80-bit extended float with a
-// 64-bit significand, rounded to nearest after each operation. On x86-64 Linux
-// that is long double; anything else would change the electrons' paths.
-static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit x87 extended type");
-
 namespace sim {
+
+// The simplified model's arithmetic: an 80-bit extended float with a 64-bit
+// significand, rounded to nearest after each operation. On x86 that is long
+// double, and only there do its electrons take the paths the golden run
+// records; the step's source insists on it (FrameStep.cpp). Elsewhere long
+// double is another type, and the paths differ.
 using Extended = long double;
-}
+
+} // namespace sim

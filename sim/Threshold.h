@@ -2,8 +2,8 @@
 
 #include "Precision.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace sim {
 
@@ -21,21 +21,28 @@ struct Threshold {
 namespace detail {
 
 // Neighbours of a finite, non-zero double.
-constexpr double NextDown(double d)
+inline double Stepped(double d, bool up)
 {
-    const auto bits = std::bit_cast<uint64_t>(d);
-    return std::bit_cast<double>(d > 0 ? bits - 1 : bits + 1);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    bits = (d > 0) == up ? bits + 1 : bits - 1;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
 }
 
-constexpr double NextUp(double d)
+inline double NextDown(double d)
 {
-    const auto bits = std::bit_cast<uint64_t>(d);
-    return std::bit_cast<double>(d > 0 ? bits + 1 : bits - 1);
+    return Stepped(d, false);
+}
+
+inline double NextUp(double d)
+{
+    return Stepped(d, true);
 }
 
 } // namespace detail
 
-constexpr Threshold Around(Extended c)
+inline Threshold Around(Extended c)
 {
     const auto d = static_cast<double>(c);
     return {c, d <= c ? d : detail::NextDown(d), d >= c ? d : detail::NextUp(d)};

@@ -108,7 +108,7 @@ void SweepQueue::StartCurve(const measure::SweepPlan& plan, measure::Pass lastPa
 void SweepQueue::HandOut()
 {
     Curve& curve = *curve_;
-    auto running = static_cast<int32_t>(std::ranges::count(curve.busy, 1));
+    auto running = static_cast<int32_t>(std::count(curve.busy.begin(), curve.busy.end(), 1));
     for (size_t w = 0; w < curve.busy.size() && running < executor_.Workers(); ++w) {
         if (curve.busy[w])
             continue;

@@ -40,7 +40,7 @@ void ThreadExecutor::Run(const PointTask& task)
     if (task.last)
         worker.states.erase(task.id);
     worker.jobs->Start<std::optional<PointOutcome>>(
-        [task, state](std::stop_token stop) -> std::optional<PointOutcome> {
+        [task, state](base::StopToken stop) -> std::optional<PointOutcome> {
             LowerThisThreadsPriority();
             if (!state->run)
                 state->run =

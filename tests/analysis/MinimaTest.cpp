@@ -199,9 +199,9 @@ TEST(Minima, AStopRequestedEndsTheSearch)
 {
     const Sampled curve = Measured(200'000, 0.01, 10, 3);
     ASSERT_FALSE(analysis::FindMinima(curve.volts, curve.current).empty());
-    std::stop_source stop;
-    stop.request_stop();
-    EXPECT_TRUE(analysis::FindMinima(curve.volts, curve.current, stop.get_token()).empty());
+    base::StopSource stop;
+    stop.RequestStop();
+    EXPECT_TRUE(analysis::FindMinima(curve.volts, curve.current, stop.Token()).empty());
 }
 
 } // namespace

@@ -80,15 +80,16 @@ TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
     std::vector<int> results;
     // Lets the held worker go after a while, so that a cancel that waited
     // for it would return late rather than never.
-    std::jthread releaser([&](std::stop_token stop) {
-        for (int k = 0; k < 300 && !stop.stop_requested(); ++k)
+    base::StopSource releaserStop;
+    std::thread releaser([&, stop = releaserStop.Token()] {
+        for (int k = 0; k < 300 && !stop.StopRequested(); ++k)
             std::this_thread::sleep_for(10ms);
         held = false;
     });
     {
         jobs::JobWorkers job(owner.Post());
         job.Start<int>(
-            [&](std::stop_token) {
+            [&](base::StopToken) {
                 started = true;
                 while (held) // deaf to its stop token on purpose
                     std::this_thread::sleep_for(1ms);
@@ -101,7 +102,7 @@ TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
         EXPECT_TRUE(held) << "the cancel waited for the held worker";
         EXPECT_FALSE(job.Running());
 
-        job.Start<int>([](std::stop_token) { return 2; }, [&](int result) { results.push_back(result); });
+        job.Start<int>([](base::StopToken) { return 2; }, [&](int result) { results.push_back(result); });
         EXPECT_TRUE(owner.DeliverUntil([&] { return !job.Running(); }));
         EXPECT_EQ(results, std::vector<int>{2}) << "the newer job's result is handed back";
 
@@ -114,7 +115,8 @@ TEST(JobWorkers, CancelDoesNotWaitForAHeldWorkerAndItsResultIsDropped)
         owner.Deliver();
         EXPECT_EQ(results, std::vector<int>{2}) << "the cancelled job's late result is dropped";
     }
-    releaser.request_stop();
+    releaserStop.RequestStop();
+    releaser.join();
 }
 
 // A result posted and waiting on the owner's thread when the job is
@@ -127,12 +129,12 @@ TEST(JobWorkers, AResultPostedBeforeACancelOrANewerStartIsDropped)
         Mailbox owner;
         std::vector<int> results;
         jobs::JobWorkers job(owner.Post());
-        job.Start<int>([](std::stop_token) { return 1; }, [&](int result) { results.push_back(result); });
+        job.Start<int>([](base::StopToken) { return 1; }, [&](int result) { results.push_back(result); });
         ASSERT_TRUE(owner.AwaitPosted());
         std::atomic<bool> held{true};
         if (newer) {
             job.Start<int>(
-                [&](std::stop_token) {
+                [&](base::StopToken) {
                     while (held)
                         std::this_thread::sleep_for(1ms);
                     return 2;
@@ -158,8 +160,8 @@ TEST(JobWorkers, WorkersGivenUpAreJoinedOnceFinishedAndAllWhenTheJobGoes)
     std::atomic<bool> open{false};
     std::atomic<int> finished{0};
     // Held until the test opens the gate, then until its stop.
-    const auto untilStopped = [&](std::stop_token stop) {
-        while (!open || !stop.stop_requested())
+    const auto untilStopped = [&](base::StopToken stop) {
+        while (!open || !stop.StopRequested())
             std::this_thread::sleep_for(1ms);
         ++finished;
         return 0;
@@ -176,7 +178,7 @@ TEST(JobWorkers, WorkersGivenUpAreJoinedOnceFinishedAndAllWhenTheJobGoes)
         // starts join it then. Quick jobs finish at once and are joined too.
         bool joined = false;
         for (int start = 0; start < 2000 && !joined; ++start) {
-            job.Start<int>([](std::stop_token) { return 0; }, [](int) {});
+            job.Start<int>([](base::StopToken) { return 0; }, [](int) {});
             joined = job.Workers() <= 2;
             if (!joined)
                 std::this_thread::sleep_for(1ms);

@@ -180,9 +180,9 @@ TEST(TableReader, StopsAtTheSizeLimitAndAtTheFirstPieceOfRandomBytes)
 // A reading given up stops within a thousand lines of a long table.
 TEST(TableReader, AStopRequestedEndsTheReadingEarly)
 {
-    std::stop_source stop;
-    stop.request_stop();
-    const auto read = labfile::ReadTableText({"U;I\n" + Repeated("1.5;2.5\n", 100'000)}, stop.get_token());
+    base::StopSource stop;
+    stop.RequestStop();
+    const auto read = labfile::ReadTableText({"U;I\n" + Repeated("1.5;2.5\n", 100'000)}, stop.Token());
     ASSERT_TRUE(std::holds_alternative<ImportError>(read));
     EXPECT_EQ(std::get<ImportError>(read).fault, ImportFault::Cancelled);
     EXPECT_LE(std::get<ImportError>(read).line, 1024);

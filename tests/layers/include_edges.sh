@@ -8,21 +8,23 @@ cd "$1"
 
 # library: the libraries it may include (besides itself).
 allowed='
+base:
 gases:
 sim: gases
 display: sim
+experiment: base sim display measure
 jpeg:
-labfile: analysis
-analysis: gases
-measure: gases sim analysis
+labfile: base analysis
+analysis: base gases
+measure: base gases sim analysis
 experiment: sim display measure
-jobs:
-sweep: gases sim measure jobs
+jobs: base
+sweep: base gases sim measure jobs
 layout:
-cli: gases sim analysis labfile measure
-window: gases sim display jpeg analysis labfile measure experiment jobs sweep layout
+cli: base gases sim analysis labfile measure
+window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout
 '
-qt_free='gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout'
+qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -38,6 +38,13 @@ Curve ReadBack(const std::string& text)
     return std::get<Curve>(std::move(result));
 }
 
+uint64_t Bits(double d)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
 // Bit for bit, so that a negative zero has to come back negative too.
 void ExpectSameBits(const Curve& actual, const Curve& expected)
 {
@@ -46,12 +53,12 @@ void ExpectSameBits(const Curve& actual, const Curve& expected)
         const CurvePoint& a = actual[i];
         const CurvePoint& e = expected[i];
         SCOPED_TRACE("point " + std::to_string(i));
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.voltage), std::bit_cast<uint64_t>(e.voltage));
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.current), std::bit_cast<uint64_t>(e.current));
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.uncertainty), std::bit_cast<uint64_t>(e.uncertainty));
+        EXPECT_EQ(Bits(a.voltage), Bits(e.voltage));
+        EXPECT_EQ(Bits(a.current), Bits(e.current));
+        EXPECT_EQ(Bits(a.uncertainty), Bits(e.uncertainty));
         EXPECT_EQ(a.collector, e.collector);
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.seconds), std::bit_cast<uint64_t>(e.seconds));
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.retarding), std::bit_cast<uint64_t>(e.retarding));
+        EXPECT_EQ(Bits(a.seconds), Bits(e.seconds));
+        EXPECT_EQ(Bits(a.retarding), Bits(e.retarding));
     }
 }
 

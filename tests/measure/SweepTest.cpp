@@ -18,7 +18,7 @@ using namespace measure;
 
 namespace {
 
-// The sanitizer builds run many times slower: there the whole-curve tests
+// The sanitizer and WebAssembly builds run many times slower: there the whole-curve tests
 // take the coarse pass over 0 .. 15 V, which still holds three falls.
 bool ShortSweep()
 {
@@ -194,23 +194,23 @@ TEST(Sweep, CancelledPassReturnsTheFinishedPointsAndCanBeCarriedOn)
     const SweepResult whole = reference.Run(Pass::Coarse, 1);
 
     Sweep sweep(plan);
-    std::stop_source stop;
-    stop.request_stop();
-    SweepResult none = sweep.Run(Pass::Coarse, 2, stop.get_token());
+    base::StopSource stop;
+    stop.RequestStop();
+    SweepResult none = sweep.Run(Pass::Coarse, 2, stop.Token());
     EXPECT_FALSE(none.complete);
     EXPECT_TRUE(none.points.empty());
     EXPECT_EQ(sweep.Progress(), 0.0);
 
     // Stops while the third point runs on the one worker.
-    std::stop_source midway;
-    std::jthread watcher([&] {
+    base::StopSource midway;
+    std::thread watcher([&] {
         const double third =
             2.5 * (WarmUpFrames + CoarseFrames) / (sweep.PointCount() * double(WarmUpFrames + RefinedFrames));
         while (sweep.Progress() < third)
             std::this_thread::yield();
-        midway.request_stop();
+        midway.RequestStop();
     });
-    const SweepResult part = sweep.Run(Pass::Coarse, 1, midway.get_token());
+    const SweepResult part = sweep.Run(Pass::Coarse, 1, midway.Token());
     watcher.join();
     EXPECT_FALSE(part.complete);
     ASSERT_EQ(part.points.size(), 2u);

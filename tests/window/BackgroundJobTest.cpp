@@ -17,7 +17,7 @@ TEST(BackgroundJob, TheResultComesBackOnTheWindowsThreadUnlessTheJobHasGone)
     std::thread::id deliveredOn;
     {
         BackgroundJob job;
-        job.Start<int>([](std::stop_token) { return 7; }, [&](int) { deliveredOn = std::this_thread::get_id(); });
+        job.Start<int>([](base::StopToken) { return 7; }, [&](int) { deliveredOn = std::this_thread::get_id(); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return !job.Running(); }, 5000));
     }
     EXPECT_EQ(deliveredOn, window);
@@ -33,7 +33,7 @@ TEST(BackgroundJob, TheResultComesBackOnTheWindowsThreadUnlessTheJobHasGone)
     {
         BackgroundJob job;
         auto atEnd = std::make_shared<CountDownAtEnd>(workerDone);
-        job.Start<int>([atEnd = std::move(atEnd)](std::stop_token) { return 1; }, [&](int) { delivered = true; });
+        job.Start<int>([atEnd = std::move(atEnd)](base::StopToken) { return 1; }, [&](int) { delivered = true; });
         workerDone.wait();
     } // joined here, its result waiting in the event queue
     QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 void MinimaSearch::Start(Curves curves)
 {
     job_.Start<Minima>(
-        [curves = std::move(curves)](std::stop_token stop) {
+        [curves = std::move(curves)](base::StopToken stop) {
             Minima minima;
             for (const analysis::MeasuredCurve& curve : *curves)
                 minima.push_back(analysis::FindMinima(curve.volts, curve.current, stop));

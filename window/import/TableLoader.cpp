@@ -18,7 +18,7 @@ void TableLoader::Start(const QString& path)
 {
     // Each read has a progress of its own: one given up may still be writing its own.
     progress_ = std::make_shared<ReadProgress>();
-    job_.Start<LoadResult>([path, progress = progress_](std::stop_token stop) { return Load(path, *progress, stop); },
+    job_.Start<LoadResult>([path, progress = progress_](base::StopToken stop) { return Load(path, *progress, stop); },
                            done_);
 }
 
@@ -27,7 +27,7 @@ double TableLoader::Progress() const
     return std::clamp(static_cast<double>(progress_->read) / static_cast<double>(progress_->size), 0.0, 1.0);
 }
 
-LoadResult TableLoader::Load(const QString& path, ReadProgress& progress, const std::stop_token& stop)
+LoadResult TableLoader::Load(const QString& path, ReadProgress& progress, const base::StopToken& stop)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -39,7 +39,7 @@ LoadResult TableLoader::Load(const QString& path, ReadProgress& progress, const 
     QByteArray chunk(ChunkBytes, Qt::Uninitialized);
     int64_t total = 0;
     for (;;) {
-        if (stop.stop_requested())
+        if (stop.StopRequested())
             return LoadFailure{LoadFailure::Table, {}, {labfile::ImportFault::Cancelled}};
         // One byte past the limit is enough to know the file is too large.
         const int64_t got = file.read(chunk.data(), std::min(ChunkBytes, labfile::MaxTableBytes + 1 - total));
@@ -64,11 +64,11 @@ LoadResult TableLoader::Load(const QString& path, ReadProgress& progress, const 
 void TableLoader::Reread(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices)
 {
     job_.Start<LoadResult>(
-        [text = std::move(text), choices](std::stop_token stop) { return Parse(text, choices, stop); }, done_);
+        [text = std::move(text), choices](base::StopToken stop) { return Parse(text, choices, stop); }, done_);
 }
 
 LoadResult TableLoader::Parse(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices,
-                              const std::stop_token& stop)
+                              const base::StopToken& stop)
 {
     auto read = labfile::ReadTableText(*text, stop, choices);
     if (auto* error = std::get_if<labfile::ImportError>(&read))

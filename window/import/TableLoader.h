@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background/BackgroundJob.h"
+#include "base/StopToken.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/ImportError.h"
 #include "labfile/Table.h"
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <variant>
 
 // A measured table read and its columns guessed, with the text it was read
@@ -58,9 +58,9 @@ private:
         std::atomic<int64_t> size{1};
     };
 
-    static LoadResult Load(const QString& path, ReadProgress& progress, const std::stop_token& stop);
+    static LoadResult Load(const QString& path, ReadProgress& progress, const base::StopToken& stop);
     static LoadResult Parse(std::shared_ptr<const labfile::DecodedText> text, const labfile::ReadChoices& choices,
-                            const std::stop_token& stop);
+                            const base::StopToken& stop);
 
     Done done_;
     std::shared_ptr<ReadProgress> progress_ = std::make_shared<ReadProgress>();
