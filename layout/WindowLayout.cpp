@@ -143,26 +143,30 @@ Placement Place(const Input& input)
             placement.factor = FitAlone(input);
     } else {
         // Up to 100 % a step is taken as chosen: the designed form scrolls in
-        // a window too small for it. Above, the largest step that fits is.
+        // a window too small for it. Above, the largest step that fits is;
+        // the curve gives way to it rather than limit it.
         const int least = std::min(input.zoom.percent, 100);
-        int step = withCurve ? LargestStep(input.zoom.percent, curveFits) : 0;
-        if (step < least)
-            step = LargestStep(input.zoom.percent, formFits);
-        if (step < least)
-            step = least;
+        const int step = std::max(LargestStep(input.zoom.percent, formFits), least);
         placement.factor = step / 100.0;
         placement.limited = step != input.zoom.percent;
     }
 
+    return PlaceAt(input, placement.factor, placement.limited);
+}
+
+Placement PlaceAt(const Input& input, double factor, bool limited)
+{
+    Placement placement;
+    placement.factor = factor;
+    placement.limited = limited;
     if (input.view == View::CurveLarge) {
         PlaceCurveView(input, placement);
         return placement;
     }
-    const double f = placement.factor;
-    const Size block = FormBlock(input, f);
-    placement.form = {0, 0, Scaled(input.form.width, f), Scaled(input.form.height, f)};
-    placement.bar = {0, placement.form.height, std::max(block.width, input.client.width), Scaled(input.bar, f)};
-    if (withCurve) {
+    const Size block = FormBlock(input, factor);
+    placement.form = {0, 0, Scaled(input.form.width, factor), Scaled(input.form.height, factor)};
+    placement.bar = {0, placement.form.height, std::max(block.width, input.client.width), Scaled(input.bar, factor)};
+    if (input.curveShown && input.view == View::TubeAndCurve) {
         placement.curveShown = Fits(block, input.client) && PlaceCurveBeside(input, block, placement);
         placement.curveNeedsRoom = !placement.curveShown;
     }
