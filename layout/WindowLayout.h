@@ -50,6 +50,7 @@ struct Input {
     View view = View::TubeAndCurve;
     bool curveShown = false;
     PanelNeeds panel;
+    Size aroundChart; // what the curve's tool bar and margins take around its chart
 };
 
 enum class PanelFit {
