@@ -22,11 +22,12 @@ bool Fits(Size block, Size room)
 
 // The chart and the ΔU panel within `curve`, if the chart stays readable
 // there and the panel needs no sideways scrolling.
-bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Placement& placement)
+bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Size around, Placement& placement)
 {
-    const int chartHigh = std::max(ChartLeast.height, panel.height);
+    const Size least = {ChartLeast.width + around.width, ChartLeast.height + around.height};
+    const int chartHigh = std::max(least.height, panel.height);
     auto beside = [&](int panelWidth, PanelFit fit) {
-        if (curve.width < ChartLeast.width + panelWidth || curve.height < chartHigh)
+        if (curve.width < least.width + panelWidth || curve.height < chartHigh)
             return false;
         placement.chart = {curve.x, curve.y, curve.width - panelWidth, curve.height};
         placement.panel = {placement.chart.Right(), curve.y, panelWidth, curve.height};
@@ -34,8 +35,7 @@ bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Placement& placement
         return true;
     };
     auto below = [&] {
-        if (curve.width < std::max(ChartLeast.width, panel.allColumns) ||
-            curve.height < ChartLeast.height + panel.height)
+        if (curve.width < std::max(least.width, panel.allColumns) || curve.height < least.height + panel.height)
             return false;
         placement.chart = {curve.x, curve.y, curve.width, curve.height - panel.height};
         placement.panel = {curve.x, placement.chart.Bottom(), curve.width, panel.height};
@@ -55,12 +55,12 @@ bool PlaceCurveBeside(const Input& input, Size block, Placement& placement)
 {
     const Size client = input.client;
     const Rect right = {block.width, 0, client.width - block.width, client.height};
-    if (SplitCurve(right, input.panel, placement)) {
+    if (SplitCurve(right, input.panel, input.aroundChart, placement)) {
         placement.bar.width = block.width;
         return true;
     }
     const Rect below = {0, block.height, client.width, client.height - block.height};
-    return SplitCurve(below, input.panel, placement);
+    return SplitCurve(below, input.panel, input.aroundChart, placement);
 }
 
 bool CurveFitsAt(const Input& input, double factor)
@@ -112,7 +112,7 @@ void PlaceCurveView(const Input& input, Placement& placement)
     placement.bar = {0, client.height - compact, client.width, compact};
     placement.curveShown = true;
     const Rect curve = {0, 0, client.width, client.height - compact};
-    if (SplitCurve(curve, input.panel, placement))
+    if (SplitCurve(curve, input.panel, input.aroundChart, placement))
         return;
     // Below the least the rule is made for: the chart takes what is left.
     placement.curve = curve;
@@ -143,26 +143,30 @@ Placement Place(const Input& input)
             placement.factor = FitAlone(input);
     } else {
         // Up to 100 % a step is taken as chosen: the designed form scrolls in
-        // a window too small for it. Above, the largest step that fits is.
+        // a window too small for it. Above, the largest step that fits is;
+        // the curve gives way to it rather than limit it.
         const int least = std::min(input.zoom.percent, 100);
-        int step = withCurve ? LargestStep(input.zoom.percent, curveFits) : 0;
-        if (step < least)
-            step = LargestStep(input.zoom.percent, formFits);
-        if (step < least)
-            step = least;
+        const int step = std::max(LargestStep(input.zoom.percent, formFits), least);
         placement.factor = step / 100.0;
         placement.limited = step != input.zoom.percent;
     }
 
+    return PlaceAt(input, placement.factor, placement.limited);
+}
+
+Placement PlaceAt(const Input& input, double factor, bool limited)
+{
+    Placement placement;
+    placement.factor = factor;
+    placement.limited = limited;
     if (input.view == View::CurveLarge) {
         PlaceCurveView(input, placement);
         return placement;
     }
-    const double f = placement.factor;
-    const Size block = FormBlock(input, f);
-    placement.form = {0, 0, Scaled(input.form.width, f), Scaled(input.form.height, f)};
-    placement.bar = {0, placement.form.height, std::max(block.width, input.client.width), Scaled(input.bar, f)};
-    if (withCurve) {
+    const Size block = FormBlock(input, factor);
+    placement.form = {0, 0, Scaled(input.form.width, factor), Scaled(input.form.height, factor)};
+    placement.bar = {0, placement.form.height, std::max(block.width, input.client.width), Scaled(input.bar, factor)};
+    if (input.curveShown && input.view == View::TubeAndCurve) {
         placement.curveShown = Fits(block, input.client) && PlaceCurveBeside(input, block, placement);
         placement.curveNeedsRoom = !placement.curveShown;
     }

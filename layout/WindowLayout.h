@@ -41,7 +41,7 @@ struct PanelNeeds {
 };
 
 struct Input {
-    Size client;           // the window's client area
+    Size client;           // the room the window's client may take: on a screen, what it leaves
     Size form;             // the designed form at 100 %
     int bar = 0;           // the bar's height at 100 %; it grows with the zoom
     int barLeastWidth = 0; // at 100 %
@@ -50,6 +50,7 @@ struct Input {
     View view = View::TubeAndCurve;
     bool curveShown = false;
     PanelNeeds panel;
+    Size aroundChart; // what the curve's tool bar and margins take around its chart
 };
 
 enum class PanelFit {
@@ -75,6 +76,8 @@ struct Placement {
 };
 
 Placement Place(const Input& input);
+// The parts placed with the form at `factor`, a zoom already judged.
+Placement PlaceAt(const Input& input, double factor, bool limited = false);
 
 // The form and its bar at `factor`, as one block from the top-left corner.
 Size FormBlock(const Input& input, double factor);

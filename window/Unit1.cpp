@@ -2,7 +2,6 @@
 
 #include "FormLook.h"
 #include "RasterPresenter.h"
-#include "curve/CurveDockPlacement.h"
 #include "curve/CurveWindow.h"
 #include "gases/GasTable.h"
 #include "instruments/InstrumentBar.h"
@@ -21,7 +20,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -94,26 +92,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     compactStop_->setAccessibleName(ui_->Button4->accessibleName().isEmpty() ? ui_->Button4->text().remove(u'&')
                                                                              : ui_->Button4->accessibleName());
     curveWindow_ = new CurveWindow(experiment_->Curves());
-    curveDock_ = new QDockWidget(tr("Kennlinie"), this);
-    curveDock_->setObjectName(QStringLiteral("curveDock"));
-    curveDock_->setAccessibleName(tr("Kennlinie"));
-    curveDock_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    curveDock_->setWidget(curveWindow_);
-    // The window resized, and a floating curve moved off the tube, uncover it.
+    curveWindow_->setParent(client_);
+    curveWindow_->setObjectName(QStringLiteral("curve"));
+    curveWindow_->setAccessibleName(tr("Kennlinie"));
+    curveWindow_->hide();
+    // The window resized, and the curve shown or put away, uncover the tube.
     repaintRule_.Watch(*client_);
-    repaintRule_.Watch(*curveDock_);
     // The bar grows and shrinks with its rows (the profile shown or hidden),
     // and the form's area with it.
     repaintRule_.Watch(*instruments_);
     repaintRule_.Watch(*ui_->FormScroll);
-    addDockWidget(Qt::RightDockWidgetArea, curveDock_);
-    curveDock_->hide();
-    curvePlacement_ = std::make_unique<CurveDockPlacement>(
-        *this, *curveDock_, *ui_->Panel2,
-        [this] {
-            return zoom_->RoomBesideTheForm(screen()->availableGeometry().size(), CurveDockPlacement::FrameAllowance);
-        },
-        [this] { return ui_->Image1->geometry(); });
     // Restored placement; the outer frame then spans about 955 x 628.
     move(56, 190);
     ApplyFormFonts(*this, *ui_);
@@ -134,9 +122,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         before = control;
     }
     // Every font is set by now: recorded at 100 %, then shown at the remembered size.
-    zoom_ =
-        std::make_unique<WindowZoom>(*this, *client_, *ui_->FormScroll, *ui_->FormClient, *instruments_, *ui_->Panel2,
-                                     *zoomControl_, [this](QSize client) { return curvePlacement_->FitRooms(client); });
+    zoom_ = std::make_unique<WindowZoom>(*this, *client_, *ui_->FormScroll, *ui_->FormClient, *instruments_,
+                                         *ui_->Panel2, *zoomControl_);
     for (TImage* picture : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4})
         picture->Shown = [this](const QLabel& shown) { return zoom_->Shown(shown); };
     // Bound only now, so the designed slider positions raise no change event.
@@ -145,11 +132,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     zoom_->ApplyChosen();
 }
 
-// The curve's dock goes first: it shows the experiment's curves, which would
+// The curve goes first: it shows the experiment's curves, which would
 // otherwise go before the window's children.
 TForm1::~TForm1()
 {
-    delete curveDock_;
+    delete curveWindow_;
 }
 
 void TForm1::BindEvents()
@@ -179,10 +166,9 @@ void TForm1::BindEvents()
         curveWindow_->SetZoom(factor);
         ui_->PaintBox1->SetPicture(zoom_->Shown(*ui_->Image4));
         repaintRule_.NoteLayoutMove();
-        curvePlacement_->MakeRoomFor(zoom_->FormNeeds());
     });
     connect(curveWindow_, &CurveWindow::Cleared, this, [this] { experiment_->Meter().ClearPoints(); });
-    connect(curveWindow_, &CurveWindow::CloseAsked, curveDock_, &QDockWidget::close);
+    connect(curveWindow_, &CurveWindow::CloseAsked, this, &TForm1::PutCurveAway);
     // The slider keeps a voltage chosen on the curve within its range.
     connect(curveWindow_, &CurveWindow::VoltageChosen, this,
             [this](double volts) { ui_->ScrollBar1->setValue(static_cast<int>(std::lround(volts * 10))); });
@@ -500,8 +486,8 @@ bool TForm1::event(QEvent* event)
 void TForm1::FirstShow()
 {
     ui_->Edit2->setText(VoltageText(AcceleratingVoltage(), decimalSeparator_));
-    curvePlacement_->Place();
-    curvePlacement_->MakeRoomFor(zoom_->FormNeeds());
+    if (settings::CurveShown())
+        zoom_->ShowCurveBeside(curveWindow_);
     ShowView(viewChoice_->CurveLarge());
     FillTheScreenWhereUnmanaged(*this);
 }
@@ -513,26 +499,31 @@ void TForm1::ShowView(bool curveLarge)
     compactStart_->setVisible(curveLarge);
     compactStop_->setVisible(curveLarge);
     if (curveLarge) {
-        curveDock_->hide();
-        curveWindow_->setParent(client_);
         curveWindow_->show();
         zoom_->ShowCurveLarge(curveWindow_);
         return;
     }
     zoom_->ShowCurveLarge(nullptr);
-    curveDock_->setWidget(curveWindow_);
-    curvePlacement_->Show();
+    zoom_->ShowCurveBeside(settings::CurveShown() ? curveWindow_ : nullptr);
 }
 
-// Where no readable curve fits beside a legible form, the curve view shows it.
+// Where no readable curve fits beside the form at its zoom, the curve view shows it.
 void TForm1::ShowCurve()
 {
+    settings::SetCurveShown(true);
     if (viewChoice_->CurveLarge())
         return;
-    if (zoom_->CurveFindsRoom(size()))
-        curvePlacement_->Show();
-    else
+    zoom_->ShowCurveBeside(curveWindow_);
+    if (!zoom_->CurveFindsRoom())
         viewChoice_->Choose(true);
+}
+
+// Closed in the curve view, the curve gives the window back to the form.
+void TForm1::PutCurveAway()
+{
+    settings::SetCurveShown(false);
+    viewChoice_->Choose(false);
+    zoom_->ShowCurveBeside(nullptr);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -540,8 +531,6 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool CanClose = true;
     FormCloseQuery(CanClose);
     event->setAccepted(CanClose);
-    if (CanClose)
-        curvePlacement_->Remember();
 }
 
 QImage TForm1::TubePicture() const

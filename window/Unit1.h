@@ -17,11 +17,11 @@
 // curveButton, zoomControl, ...). All of them sit on FormClient, a fixed-size widget inside a frameless scroll area
 // that fills the central area, so that a window smaller than the layout
 // scrolls and a larger one shows the form colour around it. The meter stands
-// below the form; the curve is a dock beside or below it, or floating.
+// below the form; the curve beside or below them where the layout rule finds
+// it readable room, else in the curve view.
 // Zoomed, the form is laid out again at the new size and every font of the
 // window follows (WindowZoom); the raster stays 825 x 227 and is scaled only
-// where it is presented. The curve's dock is placed and remembered by
-// CurveDockPlacement, and whether a repaint ends a run is RepaintRule's say.
+// where it is presented. Whether a repaint ends a run is RepaintRule's say.
 
 #include "RepaintRule.h"
 #include "experiment/Experiment.h"
@@ -42,9 +42,7 @@ namespace Ui {
 class TForm1;
 }
 
-class CurveDockPlacement;
 class CurveWindow;
-class QDockWidget;
 class InstrumentBar;
 class RasterPresenter;
 class RetardingSlider;
@@ -113,6 +111,7 @@ private:
     void ShowView(bool curveLarge);
     // The curve asked for: beside the form where it is readable there, else large.
     void ShowCurve();
+    void PutCurveAway();
     // The raster's source and the voltage it runs at.
     QImage TubePicture() const;
     std::vector<uint32_t> TubePixels() const;
@@ -133,8 +132,6 @@ private:
     const UiLanguage language_ = SystemLanguage();
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
-    QDockWidget* curveDock_ = nullptr;
-    std::unique_ptr<CurveDockPlacement> curvePlacement_;
     std::unique_ptr<experiment::Experiment> experiment_;
     QImage rasterView_; // the experiment's raster, shared, not copied
     std::unique_ptr<RasterPresenter> presenter_;

@@ -17,7 +17,6 @@
 #include "measure/SimulatedMinima.h"
 
 #include <QDialogButtonBox>
-#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -118,13 +117,11 @@ int main(int argc, char* argv[])
                  auto& panel = *curve.findChild<QTreeWidget*>(QStringLiteral("spacing"));
                  for (int k = 0; k < panel.topLevelItemCount(); ++k)
                      panel.topLevelItem(k)->setExpanded(panel.topLevelItem(k)->text(0).startsWith("Messung"));
-                 // The curve on its own over the screen, wide enough for the
+                 // The curve on its own over the window, wide enough for the
                  // panel's columns and its plot of the spacings.
-                 auto& dock = *form.findChild<QDockWidget*>();
-                 dock.setFloating(true);
-                 dock.setGeometry(form.screen()->availableGeometry().adjusted(0, 30, 0, 0));
+                 QTest::keyClick(&form, Qt::Key_2, Qt::ControlModifier);
                  QTest::qWait(1000);
-                 dock.grab().save(QString::fromLocal8Bit(shot));
+                 curve.grab().save(QString::fromLocal8Bit(shot));
              }
              form.close();
          },

@@ -1,30 +1,34 @@
 // The main window at its first start on a screen of a classroom's size, and
-// at the start after: where there is room the curve is docked beside or
-// below the form and shown; where there is none it starts hidden and, shown,
-// floats. Either way it covers no part of the tube, and the next start puts
-// it back where it was; moving it about during a run does not end the run.
+// at the start after: where there is room the curve shows beside or below
+// the form from the first start, covering no part of it; where there is
+// none (1024 x 768) the curve asked for opens in "Kennlinie groß" with
+// Start, Stopp and the meter on screen and uncovered. Either way its chart
+// view is readable, the next start puts it back, and showing, moving and
+// putting it away during a run does not end the run.
 // With "fit", on a screen too small for the form, the form is fitted to the
 // window and shows whole, without scroll bars, at that start and the next.
-// With "zoom", on a classroom's screen with the curve docked beside the
-// form, the form zoomed to 125 % and 150 % shows the whole tube and the
-// retarding box, none of it under the curve and without scroll bars, and
-// Ctrl+0 gives back the layout and pixels of 100 %, also at the next start;
-// a click on the chart sets the accelerating voltage there, and the arrow
-// keys move it.
+// With "zoom", on a classroom's screen with the curve beside the form, the
+// form zoomed to 125 % and 150 % shows the whole tube and the retarding box,
+// none of it under the curve and without scroll bars, the curve giving way
+// where no readable room is left; Ctrl+0 gives back the layout and pixels of
+// 100 %, also at the next start; a click on the chart sets the accelerating
+// voltage there, and the arrow keys move it.
 // Run it through scripts/with-xvfb.sh with KOLVANE_SCREEN set to the
 // screen's size, or through scripts/with-weston.sh (1280 x 1024).
-//   layout_session right|bottom|floating|fit|zoom
+//   layout_session right|bottom|large|fit|zoom
 #include "FormControls.h"
 #include "FormProbe.h"
 #include "SessionChecks.h"
 #include "Unit1.h"
 #include "WindowApplication.h"
+#include "curve/CurveWindow.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
-#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -85,44 +89,70 @@ void ShowMaximized(TForm1& form)
     if (wayland)
         std::fprintf(stderr, "  window %dx%d; screen %dx%d\n", form.frameGeometry().width(),
                      form.frameGeometry().height(), available.width(), available.height());
-    Check(QTest::qWaitFor([&] { return painted.size == tube.size() && painted.since.elapsed() > 300; }, 5000),
-          "the tube is painted at its place, and its repaints end");
+    // In the curve view the tube is hidden and not painted.
+    const auto still = [&] {
+        return !tube.isVisible() || (painted.size == tube.size() && painted.since.elapsed() > 300);
+    };
+    Check(QTest::qWaitFor(still, 5000), "the tube is painted at its place, and its repaints end");
 }
 
-struct Placement {
-    bool shown;
-    bool floating;
-    Qt::DockWidgetArea area;
-};
+enum class Where { Hidden, Right, Below };
 
-Placement PlacementOf(TForm1& form, QDockWidget& dock)
+Where PlacementOf(TForm1& form, QWidget& curve)
 {
-    return {dock.isVisible(), dock.isFloating(), form.dockWidgetArea(&dock)};
+    if (!curve.isVisible())
+        return Where::Hidden;
+    return curve.x() >= FormControls(form).FormClient->width() ? Where::Right : Where::Below;
 }
 
-void CheckClearOfTheTube(TForm1& form, QDockWidget& dock)
+// The chart view is at least the readable 480 x 300, on screen.
+void CheckReadable(TForm1& form, QWidget& curve)
 {
-    const QRect tube = OnScreen(*FormControls(form).Image1);
-    const QRect curve = OnScreen(dock);
-    std::fprintf(stderr, "  tube %d,%d %dx%d; curve %d,%d %dx%d\n", tube.x(), tube.y(), tube.width(), tube.height(),
-                 curve.x(), curve.y(), curve.width(), curve.height());
-    Check(!curve.intersects(tube), "the curve covers no part of the tube");
-    Check(curve.width() >= 300 && curve.height() >= 200, "the curve has room to be read");
+    const auto& view = *curve.findChild<QChartView*>();
+    const QRect at = OnScreen(view);
+    std::fprintf(stderr, "  chart view %d,%d %dx%d\n", at.x(), at.y(), at.width(), at.height());
+    Check(view.isVisible() && view.width() >= 480 && view.height() >= 300, "the chart view is at least 480 x 300");
+    Check(form.screen()->geometry().contains(at), "and on screen");
+}
+
+void CheckClearOfTheForm(TForm1& form, QWidget& curve)
+{
+    const FormControls ui(form);
+    const QRect curveAt = OnScreen(curve);
+    for (const QWidget* part : {static_cast<const QWidget*>(ui.Image1), static_cast<const QWidget*>(ui.Button1),
+                                static_cast<const QWidget*>(ui.Button4), static_cast<const QWidget*>(ui.Button3),
+                                static_cast<const QWidget*>(ui.Button2)}) {
+        const QRect at = OnScreen(*part);
+        Check(!curveAt.intersects(at), (part->objectName() + " is not under the curve").toUtf8().constData());
+    }
+    const QRect meter = OnScreen(*form.findChild<QLabel*>(QStringLiteral("meter")));
+    Check(!curveAt.intersects(meter), "the meter is not under the curve");
+    CheckReadable(form, curve);
+}
+
+// The curve view: Start, Stopp and the meter on screen, uncovered by the curve.
+void CheckCurveLarge(TForm1& form, QWidget& curve)
+{
+    const QRect screen = form.screen()->geometry();
+    const QRect curveAt = OnScreen(curve);
+    for (const char* name : {"compactStart", "compactStop", "meter"}) {
+        const QWidget& part = *form.findChild<QWidget*>(QLatin1String(name));
+        const QRect at = OnScreen(part);
+        Check(part.isVisible() && screen.contains(at) && !curveAt.intersects(at),
+              (std::string(name) + " shows on screen, uncovered").c_str());
+    }
+    Check(!FormControls(form).Image1->isVisible(), "the apparatus picture is hidden");
+    CheckReadable(form, curve);
 }
 
 // Moves the curve about during a run, as a teacher might in front of the
-// class: docked curves are floated and docked back, floating ones hidden and
-// shown again. None of it may end the run; only Stopp does.
-void CheckARunOutlastsCurveMoves(TForm1& form, QDockWidget& dock)
+// class: put away, shown again, the window made smaller and back. None of it
+// may end the run; only Stopp does.
+void CheckARunOutlastsCurveMoves(TForm1& form, CurveWindow& curve)
 {
-    const bool floating = dock.isFloating();
-    std::vector<std::function<void()>> moves;
-    if (floating) {
-        moves = {[&] { dock.hide(); }, [&] { dock.show(); }, [&] { dock.move(dock.pos() + QPoint(0, 40)); }};
-    } else {
-        moves = {[&] { dock.setFloating(true); }, [&] { dock.setFloating(false); }, [&] { dock.hide(); },
-                 [&] { dock.show(); }};
-    }
+    const Where before = PlacementOf(form, curve);
+    const std::vector<std::function<void()>> moves = {[&] { emit curve.CloseAsked(); },
+                                                      [&] { FormProbe(form).ShowCurve(); }};
     size_t done = 0;
     bool stopped = false;
     int64_t framesAtLastMove = 0;
@@ -139,13 +169,13 @@ void CheckARunOutlastsCurveMoves(TForm1& form, QDockWidget& dock)
         QTest::mouseClick(FormControls(form).Button4, Qt::LeftButton);
     });
     step.start();
-    const int64_t before = FormProbe(form).FramesRun();
+    const int64_t framesBefore = FormProbe(form).FramesRun();
     QTest::mouseClick(FormControls(form).Button1, Qt::LeftButton); // returns when the run ends
     step.stop();
     Check(done == moves.size() && stopped, "moving the curve about during a run does not end it; Stopp does");
-    Check(FormProbe(form).FramesRun() > framesAtLastMove && framesAtLastMove > before,
+    Check(FormProbe(form).FramesRun() > framesAtLastMove && framesAtLastMove > framesBefore,
           "the run went on through the moves");
-    Check(dock.isVisible() && dock.isFloating() == floating, "the curve is back where it was");
+    Check(PlacementOf(form, curve) == before, "the curve is back where it was");
 }
 
 bool WholeFormInSight(TForm1& form)
@@ -185,7 +215,7 @@ void FitSession()
 // The whole apparatus picture (the tube) and the retarding box are on the
 // screen and in the form's view, none of them under the curve, and the form
 // needs no scroll bar.
-bool TubeInSight(TForm1& form, QDockWidget& dock, bool tell = false)
+bool TubeInSight(TForm1& form, QWidget& dock, bool tell = false)
 {
     const FormControls ui(form);
     const QRect screen = form.screen()->geometry();
@@ -210,19 +240,18 @@ void Zoom(TForm1& form, Qt::Key key)
     QTest::keyClick(&form, key, Qt::ControlModifier);
 }
 
-// The curve docked right at its first-start place, and the form's pixels there.
+// The curve right of the form at its first-start place, and the form's pixels there.
 struct AtHundred {
     QRect curve;
     QImage form;
 };
 
-bool BackAtHundred(TForm1& form, QDockWidget& dock, const AtHundred& at)
+bool BackAtHundred(TForm1& form, QWidget& dock, const AtHundred& at)
 {
-    return dock.isVisible() && !dock.isFloating() && form.dockWidgetArea(&dock) == Qt::RightDockWidgetArea &&
-           OnScreen(dock) == at.curve && WholeFormInSight(form);
+    return PlacementOf(form, dock) == Where::Right && OnScreen(dock) == at.curve && WholeFormInSight(form);
 }
 
-void CheckZoomSharesTheScreen(TForm1& form, QDockWidget& dock)
+void CheckZoomSharesTheScreen(TForm1& form, QWidget& dock)
 {
     for (const char* size : {"125 %", "150 %"}) {
         Zoom(form, Qt::Key_Plus);
@@ -230,13 +259,14 @@ void CheckZoomSharesTheScreen(TForm1& form, QDockWidget& dock)
         const QRect tube = OnScreen(*FormControls(form).Image1);
         const QRect curve = OnScreen(dock);
         std::fprintf(stderr, "  %s: tube %d,%d %dx%d; curve %s %d,%d %dx%d\n", size, tube.x(), tube.y(), tube.width(),
-                     tube.height(), dock.isFloating() ? "floating" : "docked", curve.x(), curve.y(), curve.width(),
+                     tube.height(), dock.isVisible() ? "shown" : "given way", curve.x(), curve.y(), curve.width(),
                      curve.height());
         Check(inSight, (std::string("at ") + size +
                         ", the whole tube and the retarding box show, clear of the curve, "
                         "without scroll bars")
                            .c_str());
-        Check(dock.isVisible(), "the curve still shows");
+        if (dock.isVisible())
+            CheckClearOfTheForm(form, dock);
     }
 }
 
@@ -250,7 +280,7 @@ QPoint ChartPointAt(QChartView& view, double volts)
     return view.mapFromScene(chart.mapToScene(QPointF(x, plot.center().y())));
 }
 
-void CheckTheChartSetsTheVoltage(TForm1& form, QDockWidget& dock)
+void CheckTheChartSetsTheVoltage(TForm1& form, QWidget& dock)
 {
     auto& view = *dock.findChild<QChartView*>();
     QScrollBar& slider = *FormControls(form).ScrollBar1;
@@ -273,9 +303,8 @@ void ZoomSession()
     {
         TForm1 form;
         ShowMaximized(form);
-        auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
-        Check(dock.isVisible() && form.dockWidgetArea(&dock) == Qt::RightDockWidgetArea,
-              "the curve starts docked right");
+        QWidget& dock = FormProbe(form).Curve();
+        Check(PlacementOf(form, dock) == Where::Right, "the curve starts right of the form");
         at = {OnScreen(dock), FormControls(form).FormClient->grab().toImage()};
         CheckZoomSharesTheScreen(form, dock);
         Zoom(form, Qt::Key_0);
@@ -290,7 +319,7 @@ void ZoomSession()
     }
     TForm1 form;
     ShowMaximized(form);
-    auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
+    QWidget& dock = FormProbe(form).Curve();
     Check(QTest::qWaitFor([&] { return TubeInSight(form, dock); }, 5000), "the next start, at 150 %, shows the tube");
     Zoom(form, Qt::Key_0);
     Check(QTest::qWaitFor([&] { return BackAtHundred(form, dock, at); }, 5000),
@@ -300,13 +329,13 @@ void ZoomSession()
     // Fitted, the form takes what the curve leaves at its readable least.
     form.findChild<QAction*>(QStringLiteral("zoomFit"))->trigger();
     const auto fitted = [&] {
-        return TubeInSight(form, dock) && !dock.isFloating() && dock.width() < at.curve.width() &&
+        return TubeInSight(form, dock) && dock.isVisible() && dock.width() < at.curve.width() &&
                FormControls(form).FormClient->width() > at.form.width();
     };
     Check(QTest::qWaitFor(fitted, 5000), "fitted, the form grows beside the curve, which yields width");
     std::fprintf(stderr, "  fitted: form %dx%d, curve %dx%d\n", FormControls(form).FormClient->width(),
                  FormControls(form).FormClient->height(), dock.width(), dock.height());
-    Check(dock.width() >= 560, "and keeps the curve readable");
+    CheckClearOfTheForm(form, dock);
 }
 
 } // namespace
@@ -315,7 +344,6 @@ int main(int argc, char* argv[])
 {
     WindowApplication app(argc, argv);
     const char* expected = argc > 1 ? argv[1] : "right";
-    const bool floats = std::strcmp(expected, "floating") == 0;
     if (std::strcmp(expected, "fit") == 0 || std::strcmp(expected, "zoom") == 0) {
         if (std::strcmp(expected, "fit") == 0)
             FitSession();
@@ -326,39 +354,35 @@ int main(int argc, char* argv[])
         return failures ? 1 : 0;
     }
 
-    Placement first{};
+    const Where where = std::strcmp(expected, "right") == 0    ? Where::Right
+                        : std::strcmp(expected, "bottom") == 0 ? Where::Below
+                                                               : Where::Hidden;
     {
         TForm1 form;
         ShowMaximized(form);
-        auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
-        if (floats) {
-            Check(!dock.isVisible(), "without room the curve starts hidden");
+        CurveWindow& curve = FormProbe(form).Curve();
+        Check(PlacementOf(form, curve) == where, (std::string("at the first start: ") + expected).c_str());
+        if (where == Where::Hidden) {
             FormProbe(form).ShowCurve();
-            Check(QTest::qWaitForWindowExposed(&dock), "the floating curve shows");
-            // The window manager places it once it is shown.
-            Check(
-                QTest::qWaitFor([&] { return !OnScreen(dock).intersects(OnScreen(*FormControls(form).Image1)); }, 5000),
-                "the floating curve is placed clear of the tube");
-            Check(dock.isVisible() && dock.isFloating(), "shown, it floats");
+            Check(QTest::qWaitFor([&] { return curve.isVisible(); }, 5000), "the curve asked for shows");
+            CheckCurveLarge(form, curve);
         } else {
-            const Qt::DockWidgetArea area =
-                std::strcmp(expected, "right") == 0 ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea;
-            Check(dock.isVisible() && !dock.isFloating(), "the curve is docked and shown from the first start");
-            Check(form.dockWidgetArea(&dock) == area, expected);
+            CheckClearOfTheForm(form, curve);
+            CheckARunOutlastsCurveMoves(form, curve);
         }
-        CheckClearOfTheTube(form, dock);
-        first = PlacementOf(form, dock);
-        CheckARunOutlastsCurveMoves(form, dock);
         form.close();
     }
     {
         TForm1 form;
         ShowMaximized(form);
-        auto& dock = *form.findChild<QDockWidget*>(QStringLiteral("curveDock"));
-        const Placement again = PlacementOf(form, dock);
-        Check(again.shown == first.shown && again.floating == first.floating && again.area == first.area,
-              "the next start puts the curve back where it was");
-        CheckClearOfTheTube(form, dock);
+        CurveWindow& curve = FormProbe(form).Curve();
+        if (where == Where::Hidden) {
+            Check(QTest::qWaitFor([&] { return curve.isVisible(); }, 5000), "the next start is in the curve view");
+            CheckCurveLarge(form, curve);
+        } else {
+            Check(PlacementOf(form, curve) == where, "the next start puts the curve back where it was");
+            CheckClearOfTheForm(form, curve);
+        }
     }
     if (failures == 0)
         std::printf("layout %s: all checks passed\n", expected);

@@ -116,8 +116,8 @@ TEST(WindowLayout, EveryClientZoomAndViewKeepsTheFormBarAndChartWhole)
 }
 
 // A step above 100 % that would not fit is not taken: the one in force is
-// the largest up to the chosen one that fits, with the curve where it is
-// shown and there is room for it, and the rule says it was cut.
+// the largest up to the chosen one that fits the form and its bar, whether
+// the curve is asked for or not, and the rule says it was cut.
 TEST(WindowLayout, AStepThatDoesNotFitGivesWayToTheLargestThatDoes)
 {
     for (const Size client : Clients())
@@ -130,20 +130,45 @@ TEST(WindowLayout, AStepThatDoesNotFitGivesWayToTheLargestThatDoes)
                 ASSERT_LE(inForce, chosen);
                 ASSERT_GE(inForce, std::min(chosen, 100));
                 ASSERT_EQ(p.limited, inForce != chosen);
+                ASSERT_EQ(inForce, Place(Designed(client, {false, chosen}, View::TubeAndCurve, false)).factor * 100)
+                    << "the curve limits the zoom";
                 // The next larger step up to the chosen one would have
-                // covered something or pushed the curve out.
+                // pushed the form or its bar out.
                 for (const int step : ZoomSteps) {
                     if (step <= inForce || step > chosen)
                         continue;
-                    const Placement larger = Place(Designed(client, {false, step}, View::TubeAndCurve, curve));
-                    ASSERT_NE(static_cast<int>(larger.factor * 100 + 0.5), step) << "step " << step << " fits";
-                }
-                if (p.curveNeedsRoom) {
-                    // Not even the least step taken leaves the curve room.
-                    const int least = std::min(chosen, 100);
-                    ASSERT_TRUE(Place(Designed(client, {false, least}, View::TubeAndCurve, true)).curveNeedsRoom);
+                    const Size larger = FormBlock(in, step / 100.0);
+                    ASSERT_TRUE(larger.width > client.width || larger.height > client.height) << "step " << step;
                 }
             }
+}
+
+struct GivingWay {
+    Size client;
+    int chosen;
+    int inForce;
+    bool curveShown; // beside or below the form, else sent to the curve view
+};
+
+// Where the zoomed form leaves no readable room beside or below it, the
+// curve leaves the tube view; the zoom is the one chosen all the same.
+TEST(WindowLayout, TheCurveGivesWayToTheZoom)
+{
+    const GivingWay cases[] = {
+        {{1280, 975}, 100, 100, true},  {{1280, 975}, 125, 125, false}, {{1280, 975}, 150, 125, false},
+        {{1920, 1050}, 125, 125, true}, {{1920, 1050}, 150, 150, true}, {{1600, 900}, 125, 125, false},
+        {{1024, 683}, 125, 100, false}, {{3840, 2075}, 200, 200, true}, {{3840, 2075}, 300, 300, true},
+    };
+    for (const GivingWay& c : cases) {
+        const Input in = Designed(c.client, {false, c.chosen}, View::TubeAndCurve, true);
+        const Placement p = Place(in);
+        SCOPED_TRACE(Case(in));
+        EXPECT_EQ(static_cast<int>(p.factor * 100 + 0.5), c.inForce);
+        EXPECT_EQ(p.limited, c.inForce != c.chosen);
+        EXPECT_EQ(p.curveShown, c.curveShown);
+        EXPECT_EQ(p.curveNeedsRoom, !c.curveShown);
+        EXPECT_TRUE(Keeps(in, p));
+    }
 }
 
 // Fitted, the form is as large as the room beside or above a readable

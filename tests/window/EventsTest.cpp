@@ -7,7 +7,6 @@
 #include "shared/VoltageText.h"
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QSlider>
@@ -103,22 +102,19 @@ TEST_F(WindowEvents, EveryStopEndsTheRunAfterOneMoreFrame)
     }
 }
 
-// Moving the curve about repaints the tube area too, but the run goes on,
+// Showing the curve, the window resized so that it moves below the form,
+// and the curve put away repaint the tube area too, but the run goes on,
 // its electrons shown again at once where the tube now is.
 TEST_F(WindowEvents, MovingTheCurveAboutDoesNotEndARun)
 {
     FormProbe probe(*form);
-    QDockWidget& curve = *form->findChild<QDockWidget*>(QStringLiteral("curveDock"));
     const struct {
         const char* name;
         std::function<void()> act;
     } moves[] = {
-        {"shown", [&] { probe.ShowCurve(); }},
-        {"docked below", [&] { form->addDockWidget(Qt::BottomDockWidgetArea, &curve); }},
-        {"resized", [&] { form->resizeDocks({&curve}, {150}, Qt::Vertical); }},
-        {"floated", [&] { curve.setFloating(true); }},
-        {"docked back", [&] { curve.setFloating(false); }},
-        {"hidden", [&] { curve.hide(); }},
+        {"shown", [&] { probe.ShowCurve(); }},           {"below the form", [&] { form->resize(1000, 1100); }},
+        {"beside it", [&] { form->resize(1600, 800); }}, {"put away", [&] { emit probe.Curve().CloseAsked(); }},
+        {"shown again", [&] { probe.ShowCurve(); }},
     };
     int64_t frame = 5;
     for (const auto& move : moves) {
@@ -261,7 +257,7 @@ TEST_F(WindowEvents, InformationPanelShowsItsTextAlone)
     EXPECT_TRUE(FormProbe(*form).Instruments().isVisible());
     EXPECT_TRUE(FormProbe(*form).Curve().isVisible()) << "the curve comes back as it was";
 
-    FormProbe(*form).Curve().hide();
+    emit FormProbe(*form).Curve().CloseAsked();
     Click(ui().Button3);
     Click(ui().Button5);
     EXPECT_FALSE(FormProbe(*form).Curve().isVisible()) << "a closed curve stays closed";

@@ -4,7 +4,6 @@
 #include "language/UiLanguage.h"
 
 #include <QDialogButtonBox>
-#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -41,7 +40,7 @@ namespace {
 struct Captions {
     QStringList buttons; // Button1, Button4, Button3, Button2, Button5
     QString speed;       // Label1
-    QString dock;
+    QString curve;
     QString meter;
     QString curveButton;
     QString fileMenu;
@@ -102,7 +101,7 @@ QImage Shown(const QLabel& picture)
 
 class WindowLanguage : public ShownForm {};
 
-TEST_F(WindowLanguage, CaptionsOfTheFormTheDockAndTheMeter)
+TEST_F(WindowLanguage, CaptionsOfTheFormTheCurveAndTheMeter)
 {
     const Captions& expected = Expected();
     QStringList buttons;
@@ -111,7 +110,7 @@ TEST_F(WindowLanguage, CaptionsOfTheFormTheDockAndTheMeter)
     EXPECT_EQ(buttons, expected.buttons);
     EXPECT_EQ(ui.Label1->text(), expected.speed);
     EXPECT_EQ(form.windowTitle(), "Kolvane Versuch") << "the program's name in every language";
-    EXPECT_EQ(form.findChild<QDockWidget*>("curveDock")->windowTitle(), expected.dock);
+    EXPECT_EQ(form.findChild<CurveWindow*>("curve")->accessibleName(), expected.curve);
     EXPECT_EQ(form.findChild<QLabel*>("meter")->accessibleName(), expected.meter);
     EXPECT_EQ(form.findChild<QPushButton*>("curveButton")->text(), expected.curveButton);
     EXPECT_EQ(ui.Edit2->text(), qEnvironmentVariable("EXPECTED_READOUT")) << "numbers follow the locale";

@@ -318,8 +318,9 @@ TEST_F(Zooming, TheChoiceIsRememberedByTheNextWindow)
 TEST_F(Zooming, ItsControlIsInSightNamedAndTellsItsKeys)
 {
     QToolButton& button = ZoomButton();
-    EXPECT_TRUE(button.isVisible()) << "while the curve is hidden too";
+    emit FormProbe(*form).Curve().CloseAsked();
     EXPECT_FALSE(FormProbe(*form).Curve().isVisible());
+    EXPECT_TRUE(button.isVisible()) << "while the curve is put away too";
     EXPECT_EQ(button.accessibleName(), "Vergrößerung");
     for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QKeySequence::ZoomOut),
                                      QKeySequence(Qt::CTRL | Qt::Key_0)}) {

@@ -9,7 +9,7 @@ namespace settings {
 namespace {
 
 const QString RetardingKey = QStringLiteral("tube/retardingTenths");
-const QString LayoutKey = QStringLiteral("window/layout");
+const QString CurveKey = QStringLiteral("window/curve");
 const QString ZoomKey = QStringLiteral("window/zoom");
 const QString ProfileKey = QStringLiteral("window/profile");
 const QString ViewKey = QStringLiteral("window/view");
@@ -96,14 +96,14 @@ void SetCurveViewChosen(bool curve)
     QSettings().setValue(ViewKey, curve ? CurveView : QStringLiteral("tube"));
 }
 
-QByteArray Layout()
+bool CurveShown()
 {
-    return QSettings().value(LayoutKey).toByteArray();
+    return QSettings().value(CurveKey, true).toBool();
 }
 
-void SetLayout(const QByteArray& state)
+void SetCurveShown(bool shown)
 {
-    QSettings().setValue(LayoutKey, state);
+    QSettings().setValue(CurveKey, shown);
 }
 
 QString Zoom()

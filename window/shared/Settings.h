@@ -33,10 +33,10 @@ void SetTube(const sim::TubeSettings& tube);
 bool ProfileShown();
 void SetProfileShown(bool shown);
 
-// The main window's docks, "window/layout", as saveState() wrote them; empty
-// when none was kept.
-QByteArray Layout();
-void SetLayout(const QByteArray& state);
+// Whether the curve is shown beside the form, "window/curve"; shown until
+// put away.
+bool CurveShown();
+void SetCurveShown(bool shown);
 
 // The view, "window/view": "curve" for the curve large, else the tube and
 // the curve.

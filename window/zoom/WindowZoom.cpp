@@ -7,8 +7,11 @@
 #include "layout/WindowLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QChartView>
 #include <QEvent>
+#include <QLayout>
 #include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -30,16 +33,15 @@ QRect ToQRect(const layout::Rect& r)
 } // namespace
 
 WindowZoom::WindowZoom(QWidget& window, QWidget& client, QAbstractScrollArea& formArea, QWidget& form, QWidget& bar,
-                       QWidget& panel, ZoomControl& control, FitRooms fitRooms)
-    : client_(client), formArea_(formArea), form_(form), bar_(bar), panel_(panel), control_(control),
-      fitRooms_(std::move(fitRooms)), formZoom_(std::make_unique<FormZoom>(form)),
-      fonts_(std::make_unique<ZoomedFonts>(window)), meterHeight_(bar.sizeHint().height())
+                       QWidget& panel, ZoomControl& control)
+    : window_(window), client_(client), formArea_(formArea), form_(form), bar_(bar), panel_(panel), control_(control),
+      formZoom_(std::make_unique<FormZoom>(form)), fonts_(std::make_unique<ZoomedFonts>(window))
 {
     FitFormToControls();
     client.installEventFilter(this);
     panel.installEventFilter(this);
     bar.installEventFilter(this);
-    connect(&control, &ZoomControl::ChoiceMade, this, &WindowZoom::ApplyChosen);
+    connect(&control, &ZoomControl::ChoiceMade, this, &WindowZoom::Choose);
 }
 
 WindowZoom::~WindowZoom() = default;
@@ -47,12 +49,6 @@ WindowZoom::~WindowZoom() = default;
 QPixmap WindowZoom::Shown(const QLabel& picture)
 {
     return formZoom_->Shown(picture);
-}
-
-QSize WindowZoom::RoomBesideTheForm(QSize screen, int frameAllowance) const
-{
-    const QSize form = formZoom_->DesignedSize();
-    return {screen.width() - form.width(), screen.height() - frameAllowance - form.height() - meterHeight_};
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
@@ -74,35 +70,34 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
     }
     // A row of the bar shown or hidden: the bar takes its new height.
     if (watched == &bar_ && event->type() == QEvent::LayoutRequest && bar_.isVisible()) {
-        FollowFit();
+        ApplyChosen();
         LayOut();
     }
     if (watched == &client_ && event->type() == QEvent::Resize) {
-        FollowFit();
+        ApplyChosen();
         LayOut();
     }
     return QObject::eventFilter(watched, event);
 }
 
+// A step is judged against the room the screen leaves the client, a fit
+// against the client itself; either follows the room as it changes, and a
+// step cut to what fits comes back where it grows again.
 void WindowZoom::ApplyChosen()
 {
     const ZoomControl::Choice chosen = control_.Chosen();
-    if (!chosen.fit) {
-        // A step that would push the form or its bar out of the window is
-        // not taken: the largest one up to it that fits is, and the button
-        // says so.
-        const layout::Placement placed = layout::Place(RuleInput(client_.size(), {false, chosen.percent}));
-        Apply(placed.factor, placed.limited);
-        return;
-    }
-    Apply(FitFactor(), false);
+    const QSize room = chosen.fit ? client_.size() : ScreenRoom();
+    const layout::Placement placed = layout::Place(RuleInput(room, {chosen.fit, chosen.percent}));
+    Apply(placed.factor, placed.limited);
 }
 
-// A form fitted to the window follows the room it has, and a step cut to
-// what fits comes back where the window grows again.
-void WindowZoom::FollowFit()
+// The user's choice: the window grows to show it, where it is not maximized.
+void WindowZoom::Choose()
 {
     ApplyChosen();
+    const ZoomControl::Choice chosen = control_.Chosen();
+    if (!chosen.fit)
+        GrowToShow(layout::Place(RuleInput(ScreenRoom(), {false, chosen.percent})));
 }
 
 void WindowZoom::ShowCurveLarge(QWidget* curve)
@@ -112,29 +107,46 @@ void WindowZoom::ShowCurveLarge(QWidget* curve)
     LayOut();
 }
 
-bool WindowZoom::CurveFindsRoom(QSize window) const
+void WindowZoom::ShowCurveBeside(QWidget* curve)
 {
-    layout::Input input = RuleInput(window, {true, 100});
+    if (curveBeside_ && curveBeside_ != curve)
+        curveBeside_->hide();
+    curveBeside_ = curve;
+    ApplyChosen();
+    LayOut();
+}
+
+bool WindowZoom::CurveFindsRoom() const
+{
+    layout::Input input = RuleInput(client_.size(), {false, 100});
     input.curveShown = true;
-    return !layout::Place(input).curveNeedsRoom;
+    return layout::PlaceAt(input, formZoom_->Factor()).curveShown;
 }
 
-QSize WindowZoom::FormNeeds() const
+// The screen's available area less the window's frame and what of the
+// window is not its client; the client's own size where the window fills
+// the screen or is on none.
+QSize WindowZoom::ScreenRoom() const
 {
-    const int bar = bar_.isVisibleTo(&client_) ? bar_.sizeHint().height() : 0;
-    return form_.size() + QSize(0, bar);
+    const QScreen* screen = window_.screen();
+    if (!screen || window_.isMaximized() || window_.isFullScreen())
+        return client_.size();
+    const QSize frame = window_.frameGeometry().size() - window_.size();
+    const QSize around = window_.size() - client_.size();
+    return (screen->availableGeometry().size() - frame - around).expandedTo(client_.size());
 }
 
-// In the first room where the form stays legible, else in the last.
-double WindowZoom::FitFactor() const
+void WindowZoom::GrowToShow(const layout::Placement& placed)
 {
-    double fits = layout::LeastLegible;
-    for (const QSize room : fitRooms_(client_.size())) {
-        fits = layout::Place(RuleInput(room, {true, 100})).factor;
-        if (fits >= layout::LeastLegible)
-            break;
-    }
-    return fits;
+    if (window_.isMaximized() || window_.isFullScreen())
+        return;
+    const QSize room = ScreenRoom();
+    QSize needed(placed.bar.Right(), placed.bar.Bottom());
+    if (placed.curveShown)
+        needed = room;
+    const QSize grown = client_.size().expandedTo(needed.boundedTo(room));
+    if (grown != client_.size())
+        window_.resize(window_.size() + grown - client_.size());
 }
 
 // The form and the bar as the rule takes them: at 100 %, the bar's height
@@ -147,6 +159,8 @@ layout::Input WindowZoom::RuleInput(QSize client, layout::Zoom zoom) const
     const bool bar = bar_.isVisibleTo(&client_);
     input.bar = bar ? static_cast<int>(std::ceil(bar_.sizeHint().height() / formZoom_->Factor())) : 0;
     input.zoom = zoom;
+    input.curveShown = curveBeside_ && !panel_.isVisibleTo(&form_);
+    input.aroundChart = Logical(aroundChart_);
     return input;
 }
 
@@ -174,6 +188,28 @@ double WindowZoom::PanelFitFactor() const
         return 1;
     return std::min(static_cast<double>(client_.width()) / designed.width(),
                     static_cast<double>(client_.height()) / designed.height());
+}
+
+// What the curve takes around its chart view, laid out at its size: the
+// rule keeps the chart view itself readable.
+void WindowZoom::MeasureAroundChart(QWidget& curve)
+{
+    if (curve.layout())
+        curve.layout()->activate();
+    const auto* chart = curve.findChild<QChartView*>();
+    if (!chart || chart->size().isEmpty())
+        return;
+    const QSize around = (curve.size() - chart->size()).expandedTo(QSize(0, 0));
+    if (around == aroundChart_)
+        return;
+    aroundChart_ = around;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ApplyChosen();
+            LayOut();
+        },
+        Qt::QueuedConnection);
 }
 
 QPoint WindowZoom::Scrolled() const
@@ -206,12 +242,23 @@ void WindowZoom::LayOut()
         input.compactBar = bar_.sizeHint().height();
         const layout::Placement placed = layout::Place(input);
         curve_->setGeometry(ToQRect(placed.curve));
+        MeasureAroundChart(*curve_);
         bar_.setGeometry(ToQRect(placed.bar));
         return;
     }
     const int bar = bar_.isVisibleTo(&client_) ? bar_.sizeHint().height() : 0;
-    const int width = client_.width();
-    const int height = client_.height();
+    int width = client_.width();
+    int height = client_.height();
+    if (curveBeside_) {
+        const layout::Placement placed = layout::PlaceAt(RuleInput(client_.size(), {false, 100}), formZoom_->Factor());
+        curveBeside_->setVisible(placed.curveShown);
+        if (placed.curveShown) {
+            curveBeside_->setGeometry(ToQRect(placed.curve));
+            MeasureAroundChart(*curveBeside_);
+            width = placed.curve.x > 0 ? placed.curve.x : width;
+            height = placed.curve.y > 0 ? placed.curve.y : height;
+        }
+    }
     formArea_.setGeometry(0, 0, width, height - bar);
     // Over the form colour below the form, where the window has room for it.
     bar_.setGeometry(0, std::min(form_.height(), height - bar), width, bar);

@@ -7,9 +7,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 class FormZoom;
 class QAbstractScrollArea;
@@ -21,42 +19,37 @@ class ZoomedFonts;
 // The window's client at the zoom the user chose: the designed form laid out
 // at the factor (FormZoom) with every font of the window (ZoomedFonts), the
 // meter's bar right below it, fitted to the window and following it where
-// "An Fenster anpassen" is chosen. While the information panel shows, the
+// "An Fenster anpassen" is chosen, and the curve beside or below them where
+// the layout rule finds it readable room. A zoom step is judged against the
+// screen: the window grows to show it, as far as the screen allows. While the information panel shows, the
 // bar steps aside and the form is no larger than fits the window, so that
 // "Zurück" stays in sight.
 class WindowZoom final : public QObject {
     Q_OBJECT
 
 public:
-    // The rooms a fitted form may lie in, best first, given the client's size
-    // (CurveDockPlacement::FitRooms): the form is fitted to the first in
-    // which it stays legible.
-    using FitRooms = std::function<std::vector<QSize>(QSize client)>;
-
-    // window: whose fonts follow, set by now. client: holds formArea (the
-    // scrolling area around the form) and the bar below it. panel: the
+    // window: whose fonts follow, set by now, and which grows to show a zoom
+    // chosen. client: holds formArea (the scrolling area around the form),
+    // the bar below it and the curve beside or below them. panel: the
     // information panel on the form.
     WindowZoom(QWidget& window, QWidget& client, QAbstractScrollArea& formArea, QWidget& form, QWidget& bar,
-               QWidget& panel, ZoomControl& control, FitRooms fitRooms);
+               QWidget& panel, ZoomControl& control);
     ~WindowZoom() override;
 
     // Applies the choice in force; again each time the user chooses.
     void ApplyChosen();
     // What a picture of the form shows at the zoom in force.
     QPixmap Shown(const QLabel& picture);
-    // The screen's width right of the form at 100 %, and its height below
-    // the form and the meter, where the window fills the screen: a zoomed
-    // form then takes the room it needs from the curve (CurveDockPlacement).
-    QSize RoomBesideTheForm(QSize screen, int frameAllowance) const;
-    // What the form and the meter below it take of the window at the zoom in force.
-    QSize FormNeeds() const;
     // The curve view: `curve` fills the client above the bar, the form hidden;
     // none gives the form back.
     void ShowCurveLarge(QWidget* curve);
     bool CurveShownLarge() const { return curve_ != nullptr; }
-    // Whether a window of `window`'s size leaves a readable curve room beside
-    // or below a legible form.
-    bool CurveFindsRoom(QSize window) const;
+    // The curve asked for beside or below the form, none where it is put
+    // away: it shows where the rule finds it readable room.
+    void ShowCurveBeside(QWidget* curve);
+    // Whether the curve finds readable room beside or below the form at the
+    // zoom in force.
+    bool CurveFindsRoom() const;
 
 signals:
     // The form and its fonts are at `factor` now.
@@ -66,26 +59,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FollowFit();
-    double FitFactor() const;
+    void Choose();
     layout::Input RuleInput(QSize client, layout::Zoom zoom) const;
+    QSize ScreenRoom() const;
+    void GrowToShow(const layout::Placement& placed);
     void Apply(double factor, bool limited);
     void FitFormToControls();
     void LayOut();
+    void MeasureAroundChart(QWidget& curve);
     double PanelFitFactor() const;
     QPoint Scrolled() const;
     void ScrollTo(QPoint scrolled);
 
+    QWidget& window_;
     QWidget& client_;
     QAbstractScrollArea& formArea_;
     QWidget& form_;
     QWidget& bar_;
     QWidget& panel_;
     ZoomControl& control_;
-    FitRooms fitRooms_;
     std::unique_ptr<FormZoom> formZoom_;
     std::unique_ptr<ZoomedFonts> fonts_;
-    int meterHeight_;          // the meter's bar at 100 %
-    QWidget* curve_ = nullptr; // in the curve view
+    QWidget* curve_ = nullptr;       // in the curve view
+    QWidget* curveBeside_ = nullptr; // asked for in the tube view
+    QSize aroundChart_;              // the curve's tool bar and margins
     QPoint scrolledBeforePanel_;
 };
