@@ -17,6 +17,8 @@ ctest --preset release
 # second and resident memory, and fails if the memory grew by 1 MiB or more.
 bench/soak.sh build/release/bench/bench_soak 60
 
+whole_curves='^measure\.RealisticSweep\.(EachGasShowsItsOwnSpacing|AHotterOvenGivesLessCurrent)$'
+
 # The first finding of a sanitizer ends the test that made it, with the
 # stack. The leaks suppressed are the system libraries' own, see lsan.supp.
 # Set for the build too: it runs the test programs to list their tests.
@@ -28,8 +30,11 @@ bench/soak.sh build/release/bench/bench_soak 60
   cmake --build --preset debug
   # The packaging tests are left out: they build and unpack a DEB with cpack
   # and check files and metadata, which tells nothing about memory, and they
-  # would package the slow sanitized binaries.
-  ctest --preset debug -E '^packaging\.'
+  # would package the slow sanitized binaries. So are the two whole-curve
+  # physics checks of every gas and oven (release and WebAssembly run them):
+  # the sweep's memory and threads are the other sweep tests' subject, and
+  # these two took a third of the sanitized suites on two cores.
+  ctest --preset debug -E "^packaging\\.|$whole_curves"
 )
 
 # The layers without Qt as WebAssembly, their tests under node; the preset
@@ -43,7 +48,7 @@ ctest --preset wasm
   export TSAN_OPTIONS="halt_on_error=1"
   cmake --preset tsan
   cmake --build --preset tsan
-  ctest --preset tsan
+  ctest --preset tsan -E "$whole_curves"
 )
 
 # A minute of fuzzing each outside input, seeded with the small files in
