@@ -38,6 +38,7 @@ struct PanelNeeds {
     int firstColumn = 0; // its width folded to the first column
     int height = 0;      // the table's least height with the order plot below it
     int orderPlot = 0;   // the order plot's height, at the panel's foot
+    bool operator==(const PanelNeeds&) const = default;
 };
 
 struct Input {

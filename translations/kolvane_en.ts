@@ -710,6 +710,10 @@
         <source>E_a = %1 eV, λ/L = %2</source>
         <translation>E_a = %1 eV, λ/L = %2</translation>
     </message>
+    <message>
+        <source>Anzahl: %1</source>
+        <translation>Count: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -77,13 +77,14 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(MakeMenus());
 
-    auto* body = new QHBoxLayout;
+    body_ = new QHBoxLayout;
     chart_ = new CurveChart(this);
-    body->addWidget(chart_, 1);
+    body_->addWidget(chart_, 1);
     spacing_ = new SpacingPanel(this);
     spacing_->setObjectName(QStringLiteral("spacing"));
-    body->addWidget(spacing_);
-    layout->addLayout(body, 1);
+    body_->addWidget(spacing_);
+    layout->addLayout(body_, 1);
+    connect(spacing_, &SpacingPanel::NeedsChanged, this, &CurveWindow::PanelNeedsChanged);
 
     const QString runs = tr("Einzelmessungen");
     runsCurve_ = chart_->AddCurve({runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
@@ -142,6 +143,29 @@ CurveWindow::~CurveWindow() = default;
 void CurveWindow::SetZoom(double factor)
 {
     chart_->SetZoom(factor);
+}
+
+layout::PanelNeeds CurveWindow::PanelNeeds() const
+{
+    return spacing_->Needs();
+}
+
+void CurveWindow::FitPanel(const layout::Placement& placed)
+{
+    const layout::PanelFit fit = placed.panelFit;
+    spacing_->setVisible(!placed.panel.Empty());
+    spacing_->Fold(fit == layout::PanelFit::FirstColumn);
+    if (fit == layout::PanelFit::Below) {
+        body_->setDirection(QBoxLayout::TopToBottom);
+        spacing_->setMinimumWidth(0);
+        spacing_->setMaximumWidth(QWIDGETSIZE_MAX);
+        spacing_->setFixedHeight(placed.panel.height);
+    } else {
+        body_->setDirection(QBoxLayout::LeftToRight);
+        spacing_->setMinimumHeight(0);
+        spacing_->setMaximumHeight(QWIDGETSIZE_MAX);
+        spacing_->setFixedWidth(placed.panel.width);
+    }
 }
 
 void CurveWindow::MakeActions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurveChart.h"
+#include "layout/WindowLayout.h"
 #include "measure/BesideMeasured.h"
 #include "measure/CurvePoint.h"
 #include "measure/CurveSet.h"
@@ -18,6 +19,7 @@
 
 class CurveImport;
 class QAction;
+class QBoxLayout;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -59,6 +61,11 @@ public:
     void SetPresentTube(const sim::TubeSettings& tube);
     // The plot and its texts at a zoom factor of the window.
     void SetZoom(double factor);
+    // What the ΔU panel needs at its fonts now, and where the layout rule
+    // puts it: beside the chart with all its columns or folded to the
+    // first, or below the chart.
+    layout::PanelNeeds PanelNeeds() const;
+    void FitPanel(const layout::Placement& placed);
 
     // "Kennlinie aufnehmen", over the given voltages; at the present
     // settings over the gas's range unless the plan names others.
@@ -96,6 +103,8 @@ signals:
     void CloseAsked();
     // The user chose an accelerating voltage on the plot.
     void VoltageChosen(double volts);
+    // What PanelNeeds() gives has changed.
+    void PanelNeedsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -160,6 +169,7 @@ private:
     measure::CurveSet& curves_;
     Actions actions_{};
     CurveChart* chart_;
+    QBoxLayout* body_;
     SpacingPanel* spacing_;
     QProgressBar* progress_;
     QPushButton* cancelButton_;

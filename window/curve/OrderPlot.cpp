@@ -16,15 +16,21 @@ double LineAt(const analysis::ExcitationFit& fit, double n)
 
 } // namespace
 
-OrderPlot::OrderPlot(std::vector<analysis::OrderSpacing> spacings, const analysis::ExcitationFit& fit, QColor colour,
-                     QWidget* parent)
-    : QWidget(parent), spacings_(std::move(spacings)), fit_(fit), colour_(colour)
+OrderPlot::OrderPlot(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(tr("Abstand nach Ordnung"));
+}
+
+void OrderPlot::Plot(std::vector<analysis::OrderSpacing> spacings, const analysis::ExcitationFit& fit, QColor colour)
+{
+    spacings_ = std::move(spacings);
+    fit_ = fit;
+    colour_ = colour;
     QStringList said;
     for (const analysis::OrderSpacing& spacing : spacings_)
         said << tr("Abstand %1: %2 V").arg(spacing.order).arg(QLocale().toString(spacing.volts, 'f', 2));
     setAccessibleDescription(said.join(QStringLiteral("; ")));
+    update();
 }
 
 QSize OrderPlot::sizeHint() const
@@ -35,6 +41,8 @@ QSize OrderPlot::sizeHint() const
 
 void OrderPlot::paintEvent(QPaintEvent*)
 {
+    if (spacings_.empty())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);

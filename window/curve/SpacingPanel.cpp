@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -41,13 +42,17 @@ QIcon Swatch(QRgb colour, int size)
     return QIcon(swatch);
 }
 
-enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn };
+enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn, Columns };
 constexpr int NameRole = Qt::UserRole;
+
+// The rows the panel keeps room for at least, its header aside.
+constexpr int LeastRows = 3;
 
 } // namespace
 
-SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
+SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new OrderPlot(this))
 {
+    plot_->hide();
     setAccessibleName(tr("Abstand der Abfälle"));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -59,41 +64,98 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent)
     headerItem()->setToolTip(ShareColumn, tr("Freie Weglänge durch Abstand von Kathode und Gitter"));
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // As wide as its columns: every row's numbers in sight.
-    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setMinimumWidth(220);
+    // The window gives it the width its columns need, or folds it.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     setFont(big);
-    // A click on a row opens its places, as its arrow does.
-    connect(this, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item) {
+    // A click on a row opens its places, as its arrow does, and plots its
+    // spacings at the foot.
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
+        if (!item->parent())
+            ShowPlot(indexOfTopLevelItem(item));
     });
-    // Its widest is a share of the window it stands in, which may resize.
-    if (parent)
-        parent->installEventFilter(this);
     placeholder_ = new QTreeWidgetItem(this, {tr("noch keine Kennlinie")});
     placeholder_->setFirstColumnSpanned(true);
     placeholder_->setToolTip(NameColumn, placeholder_->text(NameColumn));
 }
 
-// As wide as its columns, but never more than two fifths of the curve's
-// window: the plot keeps the most of it, and the widest rows scroll.
-QSize SpacingPanel::sizeHint() const
+layout::PanelNeeds SpacingPanel::Needs() const
 {
-    QSize hint = QTreeWidget::sizeHint();
-    if (parentWidget())
-        hint.setWidth(std::min(hint.width(), std::max(minimumWidth(), parentWidget()->width() * 2 / 5)));
-    return hint;
+    // Whole columns, the frame and a vertical scroll bar beside them.
+    const int around = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    const auto columnWidth = [this](int column) {
+        return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+    };
+    int columns = 0;
+    for (int column = 0; column < Columns; ++column)
+        columns += columnWidth(column);
+    layout::PanelNeeds needs;
+    needs.allColumns = columns + around;
+    needs.firstColumn = columnWidth(NameColumn) + around;
+    needs.orderPlot = plot_->isVisibleTo(this) ? plot_->sizeHint().height() : 0;
+    const int row = std::max(sizeHintForRow(0), fontMetrics().height());
+    needs.height = 2 * frameWidth() + header()->sizeHint().height() + LeastRows * row + needs.orderPlot;
+    return needs;
 }
 
-bool SpacingPanel::eventFilter(QObject* watched, QEvent* event)
+void SpacingPanel::Fold(bool firstColumnOnly)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        updateGeometry();
-    return QTreeWidget::eventFilter(watched, event);
+    for (const int column : {SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
+        setColumnHidden(column, firstColumnOnly);
+}
+
+void SpacingPanel::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    PlaceFootPlot();
+}
+
+void SpacingPanel::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        TellNeeds();
+}
+
+void SpacingPanel::TellNeeds()
+{
+    const layout::PanelNeeds needs = Needs();
+    if (needs == told_)
+        return;
+    told_ = needs;
+    emit NeedsChanged();
+}
+
+void SpacingPanel::ShowPlot(int entry)
+{
+    const auto shows = [this](int k) { return k >= 0 && k < static_cast<int>(plots_.size()) && plots_[k]; };
+    if (!shows(entry)) {
+        entry = -1;
+        for (int k = 0; k < static_cast<int>(plots_.size()); ++k) {
+            if (shows(k) && !topLevelItem(k)->isHidden())
+                entry = k;
+        }
+    }
+    plotted_ = entry;
+    if (entry >= 0) {
+        const Plotted& plotted = *plots_[entry];
+        plot_->Plot(plotted.spacings, plotted.fit, plotted.colour);
+    }
+    plot_->setVisible(entry >= 0);
+    PlaceFootPlot();
+    TellNeeds();
+}
+
+// Below the rows, as wide as they are, where no row scrolls under it.
+void SpacingPanel::PlaceFootPlot()
+{
+    const int high = plot_->isVisibleTo(this) ? std::min(plot_->sizeHint().height(), height() / 2) : 0;
+    setViewportMargins(0, 0, 0, high);
+    const QRect rows = viewport()->geometry();
+    plot_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), high);
 }
 
 int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
@@ -105,6 +167,7 @@ int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
         entry->setForeground(column, QColor(colour));
     entry->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
     entry->setHidden(true);
+    plots_.resize(topLevelItemCount());
     return topLevelItemCount() - 1;
 }
 
@@ -115,6 +178,7 @@ void SpacingPanel::SetName(int entry, const QString& curveName)
         return;
     item->setData(NameColumn, NameRole, curveName);
     item->setText(NameColumn, curveName);
+    TellNeeds();
 }
 
 void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
@@ -188,13 +252,6 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
         child->setFirstColumnSpanned(true);
         child->setForeground(NameColumn, shown->foreground(NameColumn));
     }
-    // The spacings against their order with the line, under the places.
-    if (row.fit && row.orderSpacings.size() >= 2) {
-        auto* child = new QTreeWidgetItem(shown);
-        child->setFirstColumnSpanned(true);
-        setItemWidget(child, NameColumn,
-                      new OrderPlot(row.orderSpacings, *row.fit, shown->foreground(NameColumn).color()));
-    }
     shown->setExpanded(expanded);
     QStringList lines{curveName};
     lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
@@ -202,16 +259,25 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
         lines << tr("E_a = %1 eV, \u03BB/L = %2").arg(row.energy, row.share);
     if (!row.gas.isEmpty())
         lines << row.gas;
+    if (!row.count.isEmpty())
+        lines << tr("Anzahl: %1").arg(row.count);
     lines << row.places;
     for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
         shown->setToolTip(column, lines.join(QLatin1Char('\n')));
     shown->setHidden(false);
+    // The spacings against their order with the line.
+    plots_[entry].reset();
+    if (row.fit && row.orderSpacings.size() >= 2)
+        plots_[entry] = Plotted{row.orderSpacings, *row.fit, shown->foreground(NameColumn).color()};
+    ShowPlot(plots_[entry] ? entry : plotted_);
     ShowPlaceholderUnlessAnEntryShows();
 }
 
 void SpacingPanel::Hide(int entry)
 {
     topLevelItem(entry)->setHidden(true);
+    plots_[entry].reset();
+    ShowPlot(plotted_);
     ShowPlaceholderUnlessAnEntryShows();
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "layout/WindowLayout.h"
 #include "measure/Falls.h"
 
 #include <QRgb>
@@ -14,15 +15,22 @@
 // and with its mark, so that the rows are the plot's legend too: the name,
 // the spacing ΔU of its falls or minima with its uncertainty, and how many
 // there are; each row opens to the voltage of each, which its tooltip also
-// lists. "noch keine Kennlinie" while no curve has points.
+// lists. "noch keine Kennlinie" while no curve has points. It never scrolls
+// sideways: the window gives it the room its columns need, or folds it to
+// the first column, each row's tooltip then saying the rest. The spacings
+// against their order stand at its foot, always in sight.
+class OrderPlot;
+
 class SpacingPanel final : public QTreeWidget {
     Q_OBJECT
 
 public:
     explicit SpacingPanel(QWidget* parent = nullptr);
 
-    // As wide as its columns, at most two fifths of the window it stands in.
-    QSize sizeHint() const override;
+    // The room its columns and the order plot take at its fonts now.
+    layout::PanelNeeds Needs() const;
+    // Only the first column shows, or all of them.
+    void Fold(bool firstColumnOnly);
 
     // One entry per curve, added once, in the order the curves are drawn.
     int AddEntry(const QString& curveName, QRgb colour);
@@ -45,8 +53,13 @@ public:
     // fewer than three falls.
     static QString SpacingText(const std::optional<analysis::Spacing>& spacing);
 
+signals:
+    // What Needs() gives has changed.
+    void NeedsChanged();
+
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // What a row shows: its spacing, how many places, each place's line, and
@@ -63,8 +76,24 @@ private:
         QString missing;
     };
 
+    // An entry's spacings against their order, where its minima give the line.
+    struct Plotted {
+        std::vector<analysis::OrderSpacing> spacings;
+        analysis::ExcitationFit fit;
+        QColor colour;
+    };
+
     void Show(int entry, const QString& curveName, const Row& row);
     void ShowPlaceholderUnlessAnEntryShows();
+    // The order plot of `entry`, else of the last shown entry that has one,
+    // else none; and the room at the foot for it.
+    void ShowPlot(int entry);
+    void PlaceFootPlot();
+    void TellNeeds();
 
     QTreeWidgetItem* placeholder_;
+    OrderPlot* plot_;
+    int plotted_ = -1;                          // the entry the plot shows
+    std::vector<std::optional<Plotted>> plots_; // one per entry
+    layout::PanelNeeds told_;
 };

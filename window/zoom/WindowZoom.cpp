@@ -4,6 +4,8 @@
 #include "ZoomControl.h"
 #include "ZoomSteps.h"
 #include "ZoomedFonts.h"
+#include "curve/CurveWindow.h"
+#include "curve/SpacingPanel.h"
 #include "layout/WindowLayout.h"
 
 #include <QAbstractScrollArea>
@@ -28,6 +30,13 @@ layout::Size Logical(QSize size)
 QRect ToQRect(const layout::Rect& r)
 {
     return {r.x, r.y, r.width, r.height};
+}
+
+// The ΔU panel goes where the rule put it, beside or below the chart.
+void FitPanel(QWidget& curve, const layout::Placement& placed)
+{
+    if (auto* window = qobject_cast<CurveWindow*>(&curve))
+        window->FitPanel(placed);
 }
 
 } // namespace
@@ -103,6 +112,7 @@ void WindowZoom::Choose()
 void WindowZoom::ShowCurveLarge(QWidget* curve)
 {
     curve_ = curve;
+    FollowPanelNeeds();
     formArea_.setVisible(!curve);
     LayOut();
 }
@@ -112,6 +122,7 @@ void WindowZoom::ShowCurveBeside(QWidget* curve)
     if (curveBeside_ && curveBeside_ != curve)
         curveBeside_->hide();
     curveBeside_ = curve;
+    FollowPanelNeeds();
     ApplyChosen();
     LayOut();
 }
@@ -134,6 +145,18 @@ QSize WindowZoom::ScreenRoom() const
     const QSize frame = window_.frameGeometry().size() - window_.size();
     const QSize around = window_.size() - client_.size();
     return (screen->availableGeometry().size() - frame - around).expandedTo(client_.size());
+}
+
+// The curve's panel gets new rows or fonts: it is placed anew.
+void WindowZoom::FollowPanelNeeds()
+{
+    disconnect(panelNeeds_);
+    auto* curve = qobject_cast<CurveWindow*>(curve_ ? curve_ : curveBeside_);
+    if (curve)
+        panelNeeds_ = connect(curve, &CurveWindow::PanelNeedsChanged, this, [this] {
+            ApplyChosen();
+            LayOut();
+        });
 }
 
 void WindowZoom::GrowToShow(const layout::Placement& placed)
@@ -161,6 +184,8 @@ layout::Input WindowZoom::RuleInput(QSize client, layout::Zoom zoom) const
     input.zoom = zoom;
     input.curveShown = curveBeside_ && !panel_.isVisibleTo(&form_);
     input.aroundChart = Logical(aroundChart_);
+    if (const auto* curve = qobject_cast<const CurveWindow*>(curve_ ? curve_ : curveBeside_))
+        input.panel = curve->PanelNeeds();
     return input;
 }
 
@@ -199,7 +224,11 @@ void WindowZoom::MeasureAroundChart(QWidget& curve)
     const auto* chart = curve.findChild<QChartView*>();
     if (!chart || chart->size().isEmpty())
         return;
-    const QSize around = (curve.size() - chart->size()).expandedTo(QSize(0, 0));
+    // The chart and the ΔU panel beside or below it are what the rule splits.
+    QRect body(chart->mapTo(&curve, QPoint()), chart->size());
+    if (const auto* panel = curve.findChild<SpacingPanel*>(); panel && panel->isVisibleTo(&curve))
+        body |= QRect(panel->mapTo(&curve, QPoint()), panel->size());
+    const QSize around = (curve.size() - body.size()).expandedTo(QSize(0, 0));
     if (around == aroundChart_)
         return;
     aroundChart_ = around;
@@ -242,6 +271,7 @@ void WindowZoom::LayOut()
         input.compactBar = bar_.sizeHint().height();
         const layout::Placement placed = layout::Place(input);
         curve_->setGeometry(ToQRect(placed.curve));
+        FitPanel(*curve_, placed);
         MeasureAroundChart(*curve_);
         bar_.setGeometry(ToQRect(placed.bar));
         return;
@@ -254,6 +284,7 @@ void WindowZoom::LayOut()
         curveBeside_->setVisible(placed.curveShown);
         if (placed.curveShown) {
             curveBeside_->setGeometry(ToQRect(placed.curve));
+            FitPanel(*curveBeside_, placed);
             MeasureAroundChart(*curveBeside_);
             width = placed.curve.x > 0 ? placed.curve.x : width;
             height = placed.curve.y > 0 ? placed.curve.y : height;

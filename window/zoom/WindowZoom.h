@@ -67,6 +67,7 @@ private:
     void FitFormToControls();
     void LayOut();
     void MeasureAroundChart(QWidget& curve);
+    void FollowPanelNeeds();
     double PanelFitFactor() const;
     QPoint Scrolled() const;
     void ScrollTo(QPoint scrolled);
@@ -84,4 +85,5 @@ private:
     QWidget* curveBeside_ = nullptr; // asked for in the tube view
     QSize aroundChart_;              // the curve's tool bar and margins
     QPoint scrolledBeforePanel_;
+    QMetaObject::Connection panelNeeds_;
 };
