@@ -195,8 +195,9 @@ TEST_F(Zooming, TheInformationPanelFitsAtEveryStepAndLeavesTheFormAsItWas)
             ASSERT_TRUE(ui().Panel2->isVisible());
             EXPECT_TRUE(inTheWindow(*ui().Panel2));
             EXPECT_TRUE(inTheWindow(*ui().Button5)) << "Zurück in sight";
-            if (step <= 100)
+            if (step <= 100) {
                 EXPECT_EQ(ui().Panel2->width(), std::lround(921 * step / 100.0)) << "at the zoom in force";
+            }
 
             if (escape)
                 QTest::keyClick(form.get(), Qt::Key_Escape);
