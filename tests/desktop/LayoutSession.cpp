@@ -305,6 +305,10 @@ void ZoomSession()
         ShowMaximized(form);
         QWidget& dock = FormProbe(form).Curve();
         Check(PlacementOf(form, dock) == Where::Right, "the curve starts right of the form");
+        // The first start fits the form beside the curve; the steps start from 100 %.
+        Zoom(form, Qt::Key_0);
+        Check(QTest::qWaitFor([&] { return FormControls(form).FormClient->size() == QSize(929, 537); }, 5000),
+              "Ctrl+0 gives the designed form");
         at = {OnScreen(dock), FormControls(form).FormClient->grab().toImage()};
         CheckZoomSharesTheScreen(form, dock);
         Zoom(form, Qt::Key_0);

@@ -25,12 +25,14 @@
 namespace {
 
 // A shown main window, active so that it hears its shortcuts, with no size
-// remembered from an earlier test; room for the form and its bar at 200 %.
+// remembered from an earlier test but 100 % chosen; room for the form and its
+// bar at 200 %.
 class Zooming : public RunningForm {
 public:
     void SetUp() override
     {
         QSettings().clear();
+        QSettings().setValue(QStringLiteral("window/zoom"), QStringLiteral("100"));
         RunningForm::SetUp();
         form->resize(2000, 1400);
         QApplication::setActiveWindow(form.get());
@@ -288,6 +290,101 @@ TEST_F(Zooming, FitShowsTheWholeFormWithoutScrollBars)
         const QSize room = ui().FormScroll->viewport()->size();
         const QSize used = ui().FormClient->size();
         EXPECT_GE(std::max(double(used.width()) / room.width(), double(used.height()) / room.height()), 0.98);
+    }
+}
+
+// Counts the times a widget is resized.
+class Resizes : public QObject {
+public:
+    explicit Resizes(QWidget& watched) { watched.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
+// With the curve beside the form, one zoom step, or the fit, comes to rest:
+// the form is laid out again a few times at most however long the events are
+// pumped, on the screens where what the curve's fonts take changes in steps
+// with the zoom.
+TEST_F(Zooming, OneZoomStepBesideTheCurveComesToRest)
+{
+    struct Row {
+        const char* name;
+        QSize window;
+        const char* action; // a step's or the fit's, or none for Ctrl+Plus
+    };
+    const Row rows[] = {
+        {"the fit at 1920 x 1061", {1920, 1061}, "zoomFit"},
+        {"Ctrl+Plus at 1920 x 1061", {1920, 1061}, nullptr},
+        {"the fit at 3840 x 2141", {3840, 2141}, "zoomFit"},
+    };
+    constexpr int Rounds = 100;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        FormProbe(*form).ShowCurve();
+        form->resize(row.window);
+        QCoreApplication::processEvents();
+        Resizes resizes(*ui().FormClient);
+        if (row.action)
+            Choose(row.action);
+        else
+            Press(Qt::Key_Plus);
+        for (int round = 0; round < Rounds; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_LE(resizes.count, 4) << "after " << Rounds << " rounds of events, at "
+                                    << ZoomButton().text().toStdString();
+    }
+}
+
+// A first start, with no zoom remembered, fits the form beside or above a
+// readable curve where that shows it larger than designed, and shows it as
+// designed otherwise; a zoom remembered is kept.
+TEST(FirstStart, FitsBesideTheCurveWhereThatIsLargerElseShowsTheDesign)
+{
+    struct Row {
+        const char* name;
+        QSize window;
+        const char* remembered; // none for fresh settings
+        bool fitted;
+    };
+    const Row rows[] = {
+        {"the window as first placed", {955, 628}, nullptr, false},
+        {"1024 x 768", {1024, 749}, nullptr, false},
+        {"1280 x 1024", {1280, 1005}, nullptr, false},
+        {"1280 x 800", {1280, 781}, nullptr, false},
+        {"1366 x 768", {1366, 749}, nullptr, false},
+        {"1920 x 1080", {1920, 1061}, nullptr, true},
+        {"3840 x 2160", {3840, 2141}, nullptr, true},
+        {"1920 x 1080, 100 % remembered", {1920, 1061}, "100", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QSettings().clear();
+        if (row.remembered)
+            QSettings().setValue(QStringLiteral("window/zoom"), QLatin1String(row.remembered));
+        TForm1 form;
+        form.resize(row.window);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        const FormControls ui(form);
+        const QString shown = form.findChild<QToolButton*>(QStringLiteral("zoomControl"))->text();
+        EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("zoomFit"))->isChecked(), row.fitted) << shown.toStdString();
+        if (row.fitted) {
+            EXPECT_TRUE(FormProbe(form).Curve().isVisible()) << "beside or above the curve";
+            EXPECT_GE(2 * ui.PaintBox1->width(), row.window.width()) << "the tube takes half the width";
+        } else {
+            EXPECT_EQ(shown, "100 %");
+            EXPECT_EQ(ui.FormClient->size(), QSize(929, 537)) << "as designed";
+        }
+        EXPECT_EQ(QSettings().value(QStringLiteral("window/zoom")).toString(), QLatin1String(row.remembered))
+            << "a first start's zoom is not remembered";
     }
 }
 

@@ -94,10 +94,25 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
 // step cut to what fits comes back where it grows again.
 void WindowZoom::ApplyChosen()
 {
-    const ZoomControl::Choice chosen = control_.Chosen();
+    const ZoomControl::Choice chosen = InForce();
     const QSize room = chosen.fit ? client_.size() : ScreenRoom();
     const layout::Placement placed = layout::Place(RuleInput(room, {chosen.fit, chosen.percent}));
     Apply(placed.factor, placed.limited);
+}
+
+// Until the user chooses, the form fitted beside or above a readable curve
+// where that shows it nearer the next step than the designed size, else as
+// designed: a large screen is used at the first start, and one that would
+// gain a few per cent only shows the designed pixels.
+ZoomControl::Choice WindowZoom::InForce()
+{
+    if (control_.Made())
+        return control_.Chosen();
+    constexpr double Larger = (100 + 125) / 200.0;
+    const layout::Placement fitted = layout::Place(RuleInput(client_.size(), {true, 100}));
+    const ZoomControl::Choice first = {fitted.curveShown && fitted.factor > Larger, 100};
+    control_.ShowFirstChoice(first);
+    return first;
 }
 
 // The user's choice: the window grows to show it, where it is not maximized.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZoomControl.h"
 #include "layout/WindowLayout.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@ class FormZoom;
 class QAbstractScrollArea;
 class QLabel;
 class QWidget;
-class ZoomControl;
 class ZoomedFonts;
 
 // The window's client at the zoom the user chose: the designed form laid out
@@ -60,6 +60,7 @@ protected:
 
 private:
     void Choose();
+    ZoomControl::Choice InForce();
     layout::Input RuleInput(QSize client, layout::Zoom zoom) const;
     QSize ScreenRoom() const;
     void GrowToShow(const layout::Placement& placed);

@@ -8,21 +8,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 const QString FitValue = QStringLiteral("fit");
 
-ZoomControl::Choice Remembered()
+std::optional<ZoomControl::Choice> Remembered()
 {
     const QString value = settings::Zoom();
     if (value == FitValue)
-        return {true, 100};
+        return ZoomControl::Choice{true, 100};
     bool number = false;
     const int percent = value.toInt(&number);
     if (number && std::find(zoom::Steps.begin(), zoom::Steps.end(), percent) != zoom::Steps.end())
-        return {false, percent};
-    return {};
+        return ZoomControl::Choice{false, percent};
+    return std::nullopt;
 }
 
 QString StepName(int percent)
@@ -32,8 +33,12 @@ QString StepName(int percent)
 
 } // namespace
 
-ZoomControl::ZoomControl(QWidget* parent) : QToolButton(parent), chosen_(Remembered())
+ZoomControl::ZoomControl(QWidget* parent) : QToolButton(parent)
 {
+    if (const std::optional<Choice> remembered = Remembered()) {
+        chosen_ = *remembered;
+        made_ = true;
+    }
     setObjectName(QStringLiteral("zoomControl"));
     setAccessibleName(tr("Vergrößerung"));
     // Out of the form's tab order like the rest of the bar; the keys reach it.
@@ -66,7 +71,7 @@ ZoomControl::ZoomControl(QWidget* parent) : QToolButton(parent), chosen_(Remembe
     setToolTip(tr("Vergrößerung: %1 größer, %2 kleiner, %3 Originalgröße")
                    .arg(keys(QKeySequence::ZoomIn), keys(QKeySequence::ZoomOut),
                         QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText)));
-    CheckChosen();
+    Check(chosen_);
     ShowFactor(chosen_.fit ? 1.0 : chosen_.percent / 100.0);
 }
 
@@ -93,14 +98,21 @@ void ZoomControl::ShowFactor(double factor, bool limited)
 void ZoomControl::Choose(Choice choice)
 {
     chosen_ = choice;
+    made_ = true;
     settings::SetZoom(choice.fit ? FitValue : QString::number(choice.percent));
-    CheckChosen();
+    Check(choice);
     emit ChoiceMade();
 }
 
-void ZoomControl::CheckChosen()
+void ZoomControl::ShowFirstChoice(Choice choice)
 {
-    const QString name = chosen_.fit ? QStringLiteral("zoomFit") : StepName(chosen_.percent);
+    if (!made_)
+        Check(choice);
+}
+
+void ZoomControl::Check(Choice choice)
+{
+    const QString name = choice.fit ? QStringLiteral("zoomFit") : StepName(choice.percent);
     if (auto* action = findChild<QAction*>(name))
         action->setChecked(true);
 }

@@ -24,6 +24,11 @@ public:
     explicit ZoomControl(QWidget* parent = nullptr);
 
     Choice Chosen() const { return chosen_; }
+    // Whether the user has chosen, now or at an earlier start.
+    bool Made() const { return made_; }
+    // Until the user chooses: the zoom a first start takes, checked in the
+    // menu and not remembered.
+    void ShowFirstChoice(Choice choice);
     // The factor in force, fitted or not: shown on the button, and where
     // larger and smaller step from. limited: the step chosen does not fit
     // the window, and this smaller one is in force.
@@ -36,8 +41,9 @@ signals:
 private:
     QAction* MakeAction(const QString& text, const char* name, const QKeySequence& shortcut, bool checkable);
     void Choose(Choice choice);
-    void CheckChosen();
+    void Check(Choice choice);
 
     Choice chosen_;
+    bool made_ = false;
     double factor_ = 1;
 };
