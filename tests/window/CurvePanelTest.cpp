@@ -23,6 +23,8 @@ public:
     void SetUp() override
     {
         QSettings().clear();
+        // The designed zoom, as a user chose it: the cases are sized for it.
+        QSettings().setValue(QStringLiteral("window/zoom"), QStringLiteral("100"));
         RunningForm::SetUp();
     }
 };
