@@ -291,11 +291,12 @@ int main(int argc, char* argv[])
     };
 
     const std::string first = moment("at the first start");
-    {
-        // How much of the screen the tube takes at the first start, as a figure.
+    if (available.width() >= 1920) {
+        // A large screen leaves no empty third: the tube takes half its width.
         const std::vector<QWidget*> tube = ShownNamed(Q("Röhre"));
         const int width = tube.empty() ? 0 : tube.front()->width();
-        std::fprintf(stderr, "  the tube is %d px wide of the screen's %d\n", width, available.width());
+        std::fprintf(stderr, "  the tube is %d px wide\n", width);
+        Say(2 * width >= available.width(), first + ": the tube takes at least half the screen's width");
     }
     CheckBothViews(form, watchdog, first);
 
