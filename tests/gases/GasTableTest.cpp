@@ -56,7 +56,7 @@ TEST(GasTable, RowsStandInTheEnumsOrderAndTheirNamesComeBack)
         EXPECT_EQ(static_cast<size_t>(row.gas), k);
         EXPECT_EQ(gases::GasNamed(row.name), row.gas);
         EXPECT_FALSE(row.name.empty());
-        EXPECT_TRUE(std::ranges::all_of(row.name, [](char c) { return c >= 'a' && c <= 'z'; }))
+        EXPECT_TRUE(std::all_of(row.name.begin(), row.name.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             << "a CSV field, a settings key and an argument as typed";
     }
 }
