@@ -597,6 +597,10 @@
         <source>%1 Zonen bei %2 cm</source>
         <translation>%1 zones at %2 cm</translation>
     </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
 </context>
 <context>
     <name>RetardingBox</name>

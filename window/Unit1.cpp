@@ -56,14 +56,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_->Add(retardingSlider_);
     tubeControls_ = new TubeControls(instruments_);
     instruments_->AddBelow(tubeControls_);
-    profileStrip_ = new ProfileStrip(experiment_->Profile(), *ui_->PaintBox1, instruments_);
-    instruments_->AddAbove(profileStrip_);
+    // On the apparatus picture right under the tube, before the zoom records the form's controls.
+    profileStrip_ = new ProfileStrip(experiment_->Profile(), ui_->Image1);
+    profileStrip_->setGeometry(ProfileStrip::DesignedUnder(ui_->PaintBox1->geometry()).translated(-ui_->Image1->pos()));
     profileStrip_->setVisible(settings::ProfileShown());
     auto* profileButton = new QPushButton(tr("Anregungs&profil"), instruments_);
     profileButton->setObjectName(QStringLiteral("profileButton"));
     profileButton->setAccessibleDescription(tr("Zeigt unter der Röhre, wo die Atome zuletzt angeregt wurden"));
     profileButton->setCheckable(true);
-    profileButton->setChecked(profileStrip_->isVisibleTo(instruments_));
+    profileButton->setChecked(profileStrip_->isVisibleTo(ui_->Image1));
     profileButton->setFocusPolicy(Qt::NoFocus);
     instruments_->AddBelow(profileButton);
     connect(profileButton, &QPushButton::toggled, this, [this](bool shown) {
@@ -98,8 +99,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     curveWindow_->hide();
     // The window resized, and the curve shown or put away, uncover the tube.
     repaintRule_.Watch(*client_);
-    // The bar grows and shrinks with its rows (the profile shown or hidden),
-    // and the form's area with it.
+    // The bar grows and shrinks with what it holds, and the form's area with it.
     repaintRule_.Watch(*instruments_);
     repaintRule_.Watch(*ui_->FormScroll);
     // Restored placement; the outer frame then spans about 955 x 628.

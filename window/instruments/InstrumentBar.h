@@ -7,7 +7,6 @@
 #include <optional>
 
 class QHBoxLayout;
-class QVBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -30,12 +29,9 @@ public:
     void Add(QWidget* control);
     // A control on the row below the meter's, from the left.
     void AddBelow(QWidget* control);
-    // A row of its own above the meter's, as wide as the bar.
-    void AddAbove(QWidget* row);
 
 private:
     QHBoxLayout* layout_;
-    QVBoxLayout* rows_;
     QHBoxLayout* below_;
     QLabel* meter_;
     QPushButton* curveButton_;
