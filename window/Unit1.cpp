@@ -13,6 +13,7 @@
 #include "tube/FlashPainter.h"
 #include "tube/TubeControls.h"
 #include "ui_Unit1.h"
+#include "view/CompactButton.h"
 #include "view/ViewChoice.h"
 #include "zoom/WindowZoom.h"
 #include "zoom/ZoomControl.h"
@@ -78,20 +79,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     viewChoice_ = new ViewChoice(instruments_);
     instruments_->Add(viewChoice_);
     addActions(viewChoice_->actions());
-    // The curve view keeps Start and Stopp on its bar, the form's own buttons clicked.
-    compactStart_ = new QPushButton(ui_->Button1->text(), instruments_);
-    compactStop_ = new QPushButton(ui_->Button4->text(), instruments_);
-    for (QPushButton* compact : {compactStart_, compactStop_}) {
-        compact->setFocusPolicy(Qt::NoFocus);
+    // The curve view keeps Start, Stopp and INFO on its bar, the form's own buttons clicked.
+    compactStart_ = new CompactButton(*ui_->Button1, instruments_);
+    compactStop_ = new CompactButton(*ui_->Button4, instruments_);
+    compactInfo_ = new CompactButton(*ui_->Button3, instruments_);
+    compactStart_->setObjectName(QStringLiteral("compactStart"));
+    compactStop_->setObjectName(QStringLiteral("compactStop"));
+    compactInfo_->setObjectName(QStringLiteral("compactInfo"));
+    for (QPushButton* compact : {compactStart_, compactStop_, compactInfo_}) {
         compact->hide();
         instruments_->Add(compact);
     }
-    compactStart_->setObjectName(QStringLiteral("compactStart"));
-    compactStart_->setAccessibleName(ui_->Button1->accessibleName().isEmpty() ? ui_->Button1->text().remove(u'&')
-                                                                              : ui_->Button1->accessibleName());
-    compactStop_->setObjectName(QStringLiteral("compactStop"));
-    compactStop_->setAccessibleName(ui_->Button4->accessibleName().isEmpty() ? ui_->Button4->text().remove(u'&')
-                                                                             : ui_->Button4->accessibleName());
     curveWindow_ = new CurveWindow(experiment_->Curves());
     curveWindow_->setParent(client_);
     curveWindow_->setObjectName(QStringLiteral("curve"));
@@ -160,8 +158,6 @@ void TForm1::BindEvents()
     connect(back, &QShortcut::activated, this, &TForm1::Button5Click);
     connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
     connect(viewChoice_, &ViewChoice::Chosen, this, &TForm1::ShowView);
-    connect(compactStart_, &QPushButton::clicked, ui_->Button1, &QPushButton::click);
-    connect(compactStop_, &QPushButton::clicked, ui_->Button4, &QPushButton::click);
     connect(zoom_.get(), &WindowZoom::Zoomed, this, [this](double factor) {
         curveWindow_->SetZoom(factor);
         ui_->PaintBox1->SetPicture(zoom_->Shown(*ui_->Image4));
@@ -364,6 +360,11 @@ void TForm1::Button4Click()
 
 void TForm1::Button3Click()
 {
+    // From the curve view the sheet shows on the form, and "Zurück" goes back.
+    if (zoom_->CurveShownLarge()) {
+        infoFromCurveView_ = true;
+        LayOutView(false);
+    }
     ShowInformationSheet(*ui_, language_, tube_.model);
     ui_->Panel2->show();
     experiment_->Stop();
@@ -384,6 +385,8 @@ void TForm1::Button5Click()
     // the curve coming back moves the layout.
     experiment_->Stop();
     ui_->Panel2->hide();
+    if (std::exchange(infoFromCurveView_, false))
+        LayOutView(true);
     if (hadFocus && focusWidget())
         focusWidget()->clearFocus();
 }
@@ -492,12 +495,22 @@ void TForm1::FirstShow()
     FillTheScreenWhereUnmanaged(*this);
 }
 
+// A view chosen while INFO shows closes it first.
 void TForm1::ShowView(bool curveLarge)
 {
-    if (curveLarge == (zoom_->CurveShownLarge()))
+    if (!ui_->Panel2->isHidden()) {
+        infoFromCurveView_ = false;
+        Button5Click();
+    }
+    LayOutView(curveLarge);
+}
+
+void TForm1::LayOutView(bool curveLarge)
+{
+    if (curveLarge == zoom_->CurveShownLarge())
         return;
-    compactStart_->setVisible(curveLarge);
-    compactStop_->setVisible(curveLarge);
+    for (QPushButton* compact : {compactStart_, compactStop_, compactInfo_})
+        compact->setVisible(curveLarge);
     if (curveLarge) {
         curveWindow_->show();
         zoom_->ShowCurveLarge(curveWindow_);
