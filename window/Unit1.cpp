@@ -79,7 +79,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     viewChoice_ = new ViewChoice(instruments_);
     instruments_->Add(viewChoice_);
     addActions(viewChoice_->actions());
-    // The curve view keeps Start, Stopp and INFO on its bar, the form's own buttons clicked.
+    // The curve view keeps Start, Stopp and INFO on its bar, the form's own buttons clicked; on
+    // the lower row, which leaves the meter its room on a small screen.
     compactStart_ = new CompactButton(*ui_->Button1, instruments_);
     compactStop_ = new CompactButton(*ui_->Button4, instruments_);
     compactInfo_ = new CompactButton(*ui_->Button3, instruments_);
@@ -88,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     compactInfo_->setObjectName(QStringLiteral("compactInfo"));
     for (QPushButton* compact : {compactStart_, compactStop_, compactInfo_}) {
         compact->hide();
-        instruments_->Add(compact);
+        instruments_->AddBelowRight(compact);
     }
     curveWindow_ = new CurveWindow(experiment_->Curves());
     curveWindow_->setParent(client_);

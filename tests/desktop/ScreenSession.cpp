@@ -128,6 +128,14 @@ void CheckShowsWhole(const Control& control, const std::string& where)
         if (!hides.empty())
             std::fprintf(stderr, "  %s: %s\n", control.name, hides.c_str());
         Say(hides.empty(), where + ": " + control.name + " on the screen and uncovered");
+        // A label squeezed by its neighbours cuts its text short.
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
+            const int needs = label->sizeHint().width();
+            if (label->width() < needs)
+                std::fprintf(stderr, "  %s: %d px wide for \"%s\", which needs %d\n", control.name, label->width(),
+                             qPrintable(label->text()), needs);
+            Say(label->width() >= needs, where + ": " + control.name + " shows its text whole");
+        }
     }
 }
 
@@ -309,6 +317,9 @@ int main(int argc, char* argv[])
         return named;
     };
 
+    // The meter holds the widest reading it gives, as after a long count of a small current.
+    FormProbe(form).Instruments().ShowCurrent(measure::Current{0.10, 0.04}, false);
+    Settle();
     const std::string first = moment("at the first start");
     if (available.width() >= 1920) {
         // A large screen leaves no empty third: the tube takes half its width.

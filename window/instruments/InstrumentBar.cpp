@@ -64,6 +64,12 @@ void InstrumentBar::AddBelow(QWidget* control)
     below_->insertWidget(below_->count() - 1, control);
 }
 
+void InstrumentBar::AddBelowRight(QWidget* control)
+{
+    control->setPalette(palette());
+    below_->addWidget(control);
+}
+
 void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)
 {
     QString text = QStringLiteral("\u2013");

@@ -27,8 +27,9 @@ public:
     QPushButton& CurveButton() { return *curveButton_; }
     // Another of the window's controls, placed left of the curve's button.
     void Add(QWidget* control);
-    // A control on the row below the meter's, from the left.
+    // A control on the row below the meter's, from the left, or at its right end.
     void AddBelow(QWidget* control);
+    void AddBelowRight(QWidget* control);
 
 private:
     QHBoxLayout* layout_;
