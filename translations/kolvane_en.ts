@@ -588,6 +588,10 @@
         <source>Anregungsprofil</source>
         <translation>Excitation profile</translation>
     </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
 </context>
 <context>
     <name>RetardingBox</name>
