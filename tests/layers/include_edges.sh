@@ -11,7 +11,7 @@ allowed='
 base:
 gases:
 sim: gases
-display: sim
+display: gases sim
 experiment: base sim display measure
 jpeg:
 labfile: base analysis
