@@ -23,8 +23,9 @@ sweep: base gases sim measure jobs
 layout:
 cli: base gases sim analysis labfile measure
 window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout
+web: base gases sim display analysis labfile measure experiment sweep
 '
-qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout'
+qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout web'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do
