@@ -32,7 +32,7 @@ describe('Experiment', () => {
     assert.equal(experiment.advance(1000), 0);
     // The first electrons reach the atoms after two seconds.
     let frames = 0;
-    for (let now = 1020; now <= 4000; now += 20) frames += experiment.advance(now);
+    for (let now = 1004; now <= 4000; now += 4) frames += experiment.advance(now);
     assert.equal(frames, 15000, '5,000 frames a second');
     assert.equal(experiment.advance(4000), 0, 'nothing more is due');
     const pixels = experiment.pixels(4000);
@@ -40,7 +40,10 @@ describe('Experiment', () => {
     assert.ok(count(pixels, [0, 0, 0]) > 100, 'electron marks, black on white');
     assert.ok(count(pixels, [0, 0, 255]) > 20, 'flashes, NOT-XOR blue on white');
     assert.ok(experiment.liveElectrons() > 0);
-    assert.equal(experiment.advance(60000), 250, 'a long pause owes no more than 250 frames');
+    // After a long pause a refresh runs what its share of time allows, and
+    // the rest is given up rather than owed.
+    assert.ok(experiment.advance(60000) > 0);
+    assert.equal(experiment.advance(60000), 0, 'nothing owed');
     experiment.stop();
     assert.equal(experiment.advance(70000), 0, 'stopped');
     experiment.delete();

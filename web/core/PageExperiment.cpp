@@ -3,6 +3,7 @@
 #include "sim/FrameClock.h"
 #include "sim/SimulationRun.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace web {
@@ -67,11 +68,16 @@ int64_t PageExperiment::Advance(double nowMs)
     if (!running_)
         return 0;
     const int64_t due = (Nanoseconds(nowMs) - startNs_) / sim::FrameClock::NominalPeriodNs;
-    if (due - framesDue_ > MostOwedFrames)
-        framesDue_ = due - MostOwedFrames;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(MostNsPerAdvance);
     int64_t run = 0;
-    for (; framesDue_ < due; ++framesDue_, ++run)
+    for (; framesDue_ < due; ++framesDue_, ++run) {
+        // The clock is read every few frames: a frame takes microseconds.
+        if (run % 8 == 0 && run > 0 && std::chrono::steady_clock::now() >= until) {
+            framesDue_ = due;
+            break;
+        }
         Frame();
+    }
     return run;
 }
 

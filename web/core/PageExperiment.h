@@ -15,9 +15,11 @@ namespace web {
 // the desktop's rate, the browser's drawing asks for the tube as RGBA.
 class PageExperiment {
 public:
-    // The most frames owed after the page was busy or hidden: beyond them
-    // the run goes on from now rather than racing to catch up.
-    static constexpr int64_t MostOwedFrames = 250;
+    // The most wall time one Advance takes, so that the page's refresh stays
+    // smooth and its input answered: frames still due then, after the page
+    // was busy or hidden or where the machine cannot keep the pace, are
+    // given up, as the desktop gives up a backlog.
+    static constexpr int64_t MostNsPerAdvance = 10'000'000;
 
     // tubeRgba: the tube picture as RGBA8, RasterWidth x RasterHeight; a
     // picture of another size leaves the tube white.
@@ -35,7 +37,8 @@ public:
     void Stop();
     bool Running() const { return running_; }
     void ClearTube() { experiment_.ClearTube(); }
-    // The frames due by `nowMs` at the desktop's rate, run now; how many.
+    // The frames due by `nowMs` at the desktop's rate, run now, within
+    // MostNsPerAdvance; how many.
     int64_t Advance(double nowMs);
     // One frame now, whatever the clock.
     void Frame();
@@ -45,6 +48,8 @@ public:
     std::optional<measure::Current> Reading() const { return experiment_.Reading(); }
     int64_t FramesRun() const { return experiment_.FramesRun(); }
     int64_t LiveElectrons() const;
+    // The experiment itself, for measuring programs that load it as a user's run would.
+    experiment::Experiment& Core() { return experiment_; }
 
 private:
     PageHost host_;
