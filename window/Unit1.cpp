@@ -299,8 +299,8 @@ void TForm1::DrawFlashes(QPainter& painter)
         return;
     display::GlowLayer& glow = experiment_->Glow();
     glow.AgeTo(NowNs());
-    PaintGlow(painter, glow, *gas);
-    PaintFlashes(painter, experiment_->Flashes().Shown(), *gas);
+    overlay_.Draw(glow, experiment_->Flashes().Shown(), gases::RowOf(*gas).glow);
+    PaintOverlay(painter, overlay_);
 }
 
 void TForm1::ShowZoneMarks()

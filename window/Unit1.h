@@ -24,6 +24,7 @@
 // where it is presented. Whether a repaint ends a run is RepaintRule's say.
 
 #include "RepaintRule.h"
+#include "display/TubeLayers.h"
 #include "experiment/Experiment.h"
 #include "language/UiLanguage.h"
 #include "sim/RunHost.h"
@@ -134,7 +135,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
     std::unique_ptr<experiment::Experiment> experiment_;
-    QImage rasterView_; // the experiment's raster, shared, not copied
+    QImage rasterView_;            // the experiment's raster, shared, not copied
+    display::TubeOverlay overlay_; // the glow and flashes over it
     std::unique_ptr<RasterPresenter> presenter_;
     QTimer frameTick_; // wakes a run that waits for its next frame
     InstrumentBar* instruments_ = nullptr;
