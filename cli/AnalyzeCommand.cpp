@@ -60,12 +60,7 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
         << analysis::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
 }
 
-// A value with the digits its uncertainty warrants, and its unit.
-std::string WithUncertainty(double value, double uncertainty, const char* unit)
-{
-    const measure::Rounded rounded = measure::RoundToUncertainty(value, uncertainty);
-    return rounded.value + unit + " \u00B1 " + rounded.uncertainty + unit;
-}
+using measure::WithUncertainty;
 
 // Why the excitation energy the minima give cannot hold.
 std::string NotPlausible(const analysis::Implausible& implausible)
@@ -77,7 +72,7 @@ std::string NotPlausible(const analysis::Implausible& implausible)
                std::to_string(implausible.lastOrder) + "; a curve shows its first minima first";
     case analysis::Doubt::NoGas: return "no gas has this spacing";
     case analysis::Doubt::OutOfReach:
-        return "E_a = " + WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, " eV") + " lies off " +
+        return "E_a = " + WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, "eV") + " lies off " +
                std::string(gases::NameOf(*implausible.gas)) + "'s levels (" + Shortest(implausible.lowestReach) +
                " to " + Shortest(implausible.highestReach) + " eV)";
     case analysis::Doubt::NegativePath:
@@ -92,7 +87,7 @@ void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<ga
 {
     for (const analysis::OrderSpacing& spacing : analysis::SpacingsByOrder(minima))
         err << "spacing " << spacing.order - 1 << "\u2013" << spacing.order << ": "
-            << WithUncertainty(spacing.volts, spacing.uncertainty, " V") << '\n';
+            << WithUncertainty(spacing.volts, spacing.uncertainty, "V") << '\n';
     const std::optional<analysis::ExcitationVerdict> verdict = analysis::JudgeExcitation(minima, gas);
     if (!verdict) {
         err << "E_a: fewer than three minima; the spacing by order needs two spacings\n";
@@ -103,7 +98,7 @@ void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<ga
         return;
     }
     const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
-    err << "E_a = " << WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, " eV") << '\n';
+    err << "E_a = " << WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, "eV") << '\n';
     err << "\u03BB/L = " << WithUncertainty(fit.pathShare, fit.pathShareUncertainty, "") << '\n';
 }
 
@@ -127,14 +122,14 @@ void WriteMinima(const labfile::SweepCurve& curve, double factor, std::ostream& 
 {
     const auto minima = analysis::FindMinima(curve.volts, curve.current);
     for (const analysis::Minimum& m : minima)
-        err << "minimum " << m.order << ": " << WithUncertainty(m.volts, m.uncertainty, " V") << '\n';
+        err << "minimum " << m.order << ": " << WithUncertainty(m.volts, m.uncertainty, "V") << '\n';
     const auto spacing = analysis::FitSpacing(minima);
     if (!spacing) {
         err << (minima.empty() ? "\u0394U: no minimum stands out of the noise in this sweep\n"
                                : "\u0394U: one minimum only; a spacing needs two\n");
         return;
     }
-    err << "\u0394U = " << WithUncertainty(spacing->volts, spacing->uncertainty, " V") << '\n';
+    err << "\u0394U = " << WithUncertainty(spacing->volts, spacing->uncertainty, "V") << '\n';
     WriteExcitation(minima, WriteGas(spacing->volts, factor, err), err);
 }
 
