@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>Minima als %1. bis %2. gezählt; eine Kennlinie zeigt zuerst ihre ersten</source>
+        <translation>minima counted as %1 to %2; a curve shows its first ones first</translation>
+    </message>
+    <message>
+        <source>kein Gas hat diesen Abstand</source>
+        <translation>no gas has this spacing</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 liegt abseits der Niveaus von %2 (%3 bis %4 eV)</source>
+        <translation>Eₐ = %1 lies off the levels of %2 (%3 to %4 eV)</translation>
+    </message>
+    <message>
+        <source>λ/L = %1 ist negativ: die Abstände werden mit der Ordnung kleiner</source>
+        <translation>λ/L = %1 is negative: the spacings shrink with their order</translation>
+    </message>
+    <message>
+        <source>nicht plausibel: %1</source>
+        <translation>not plausible: %1</translation>
+    </message>
+</context>
+<context>
     <name>CurveChart</name>
     <message>
         <source>Beschleunigungsspannung U in V</source>
@@ -465,6 +488,10 @@
         <source>Gas: zu wenige Minima für einen Abstand</source>
         <translation>Gas: too few minima for a spacing</translation>
     </message>
+    <message>
+        <source>Eₐ = %1, λ/L = %2</source>
+        <translation>Eₐ = %1, λ/L = %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorText</name>
@@ -571,12 +598,8 @@
         <translation>Spacing by order</translation>
     </message>
     <message>
-        <source>Abstand %1: %2 V</source>
-        <translation>Spacing %1: %2 V</translation>
-    </message>
-    <message>
-        <source>E_a = %1 eV</source>
-        <translation>E_a = %1 eV</translation>
+        <source>Abstand %1–%2: %3</source>
+        <translation>Spacing %1–%2: %3</translation>
     </message>
 </context>
 <context>
@@ -651,14 +674,6 @@
         <translation>ΔU: fewer than two minima</translation>
     </message>
     <message>
-        <source>%1. Minimum bei %2 V</source>
-        <translation>Minimum %1 at %2 V</translation>
-    </message>
-    <message>
-        <source>%1 V ± %2 V</source>
-        <translation>%1 V ± %2 V</translation>
-    </message>
-    <message>
         <source>Kurve</source>
         <translation>Curve</translation>
     </message>
@@ -695,24 +710,28 @@
         <translation>Free path over the distance of cathode and grid</translation>
     </message>
     <message>
-        <source>Abstand %1: %2 V</source>
-        <translation>Spacing %1: %2 V</translation>
-    </message>
-    <message>
-        <source>%1 ± %2</source>
-        <translation>%1 ± %2</translation>
-    </message>
-    <message>
-        <source>E_a/eV</source>
-        <translation>E_a/eV</translation>
-    </message>
-    <message>
-        <source>E_a = %1 eV, λ/L = %2</source>
-        <translation>E_a = %1 eV, λ/L = %2</translation>
-    </message>
-    <message>
         <source>Anzahl: %1</source>
         <translation>Count: %1</translation>
+    </message>
+    <message>
+        <source>Eₐ/eV</source>
+        <translation>Eₐ/eV</translation>
+    </message>
+    <message>
+        <source>%1. Minimum bei %2</source>
+        <translation>Minimum %1 at %2</translation>
+    </message>
+    <message>
+        <source>Abstand %1–%2: %3</source>
+        <translation>Spacing %1–%2: %3</translation>
+    </message>
+    <message>
+        <source>nicht plausibel</source>
+        <translation>not plausible</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 eV, λ/L = %2</source>
+        <translation>Eₐ = %1 eV, λ/L = %2</translation>
     </message>
 </context>
 <context>

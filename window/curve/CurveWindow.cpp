@@ -78,6 +78,9 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
     layout->setMenuBar(MakeMenus());
 
     body_ = new QHBoxLayout;
+    // The layout rule splits the body between the chart and the panel to
+    // the pixel: no gap between them that it would not know of.
+    body_->setSpacing(0);
     chart_ = new CurveChart(this);
     body_->addWidget(chart_, 1);
     spacing_ = new SpacingPanel(this);

@@ -67,11 +67,12 @@ private:
     struct Row {
         QString spacing;
         QString count;
-        QString energy; // E_a with its uncertainty, where the minima give it
+        QString energy; // E_a with its uncertainty, where it holds, or that it does not
         QString share;  // lambda / L likewise
+        QString doubt;  // why E_a and lambda / L do not hold
         QString gas;    // which gas a measured curve's spacing fits
         std::vector<analysis::OrderSpacing> orderSpacings;
-        std::optional<analysis::ExcitationFit> fit;
+        std::optional<analysis::ExcitationFit> fit; // where it holds
         QStringList places;
         QString missing;
     };

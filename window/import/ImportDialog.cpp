@@ -4,7 +4,9 @@
 #include "TableModel.h"
 #include "UnitSymbol.h"
 #include "analysis/GasMatch.h"
+#include "analysis/Plausibility.h"
 #include "labfile/MeasuredCurves.h"
+#include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
 #include <QCheckBox>
@@ -63,6 +65,7 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
           const std::optional<analysis::Spacing> spacing =
               minima.empty() ? std::nullopt : analysis::FitSpacing(minima.front());
           writtenSpacing_ = spacing ? std::optional(spacing->volts) : std::nullopt;
+          writtenMinima_ = minima.empty() ? std::vector<analysis::Minimum>() : minima.front();
           ShowGas();
       })
 {
@@ -176,7 +179,10 @@ QWidget* ImportDialog::MakeChoices()
         ShowGas();
     });
     connect(otherFactor_, &QDoubleSpinBox::valueChanged, this, &ImportDialog::ShowGas);
-    form->addRow(tr("Spannung &mal"), factorRow);
+    // A row of a layout gets no buddy of its own: the label is told its field.
+    auto* factorLabel = new QLabel(tr("Spannung &mal"), box);
+    factorLabel->setBuddy(factor_);
+    form->addRow(factorLabel, factorRow);
 
     unit_ = new QComboBox(box);
     unit_->setObjectName(QStringLiteral("currentUnit"));
@@ -330,6 +336,7 @@ void ImportDialog::ShowSweeps()
 void ImportDialog::LookForGas()
 {
     writtenSpacing_.reset();
+    writtenMinima_.clear();
     if (sweeps_.empty()) {
         gasSearch_.Cancel();
         gas_->clear();
@@ -353,7 +360,26 @@ void ImportDialog::ShowGas()
         return;
     }
     const double factor = Factor();
-    gas_->setText(GasReadingText(analysis::ReadGas(*writtenSpacing_ * factor, factor), factor));
+    const analysis::GasReading reading = analysis::ReadGas(*writtenSpacing_ * factor, factor);
+    QString text = GasReadingText(reading, factor);
+    // The excitation energy at this factor, or why it cannot hold.
+    std::vector<analysis::Minimum> minima = writtenMinima_;
+    for (analysis::Minimum& minimum : minima) {
+        minimum.volts *= factor;
+        minimum.uncertainty *= factor;
+    }
+    if (const auto verdict = analysis::JudgeExcitation(minima, reading.gas)) {
+        text += QLatin1Char('\n');
+        if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
+            text += NotPlausibleText(*implausible);
+        } else {
+            const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+            text += tr("E\u2090 = %1, \u03BB/L = %2")
+                        .arg(Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "eV"),
+                             Warranted(fit.pathShare, fit.pathShareUncertainty, ""));
+        }
+    }
+    gas_->setText(text);
 }
 
 double ImportDialog::Factor() const
