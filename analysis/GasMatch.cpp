@@ -7,8 +7,6 @@ namespace analysis {
 namespace {
 
 constexpr double Tolerance = 0.1;
-// The factors a voltage column is written with, the plain one first.
-constexpr double Factors[] = {1, 2, 0.5, 10, 0.1};
 
 } // namespace
 
@@ -28,7 +26,7 @@ GasReading ReadGas(double spacingVolts, double factorInForce)
     if (reading.gas || !(factorInForce > 0))
         return reading;
     const double written = spacingVolts / factorInForce;
-    for (const double factor : Factors) {
+    for (const double factor : VoltageFactors) {
         if (factor == factorInForce)
             continue;
         if (const auto gas = GasOfSpacing(written * factor)) {

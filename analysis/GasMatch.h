@@ -10,6 +10,11 @@ namespace analysis {
 // none where none does.
 std::optional<gases::Gas> GasOfSpacing(double volts);
 
+// The factors a voltage column is written with, the plain one first, then by
+// how often a column is written so: the factors ReadGas may name, and those
+// the import offers.
+inline constexpr double VoltageFactors[] = {1, 2, 0.5, 10, 0.1};
+
 // Which gas a measured curve's spacing fits at the factor in force on its
 // voltage column, and, where none does, the factor the column as written
 // would need instead (× 1, 2, ½, 10 or 0.1) and the gas it then fits: a

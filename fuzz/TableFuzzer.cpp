@@ -5,6 +5,7 @@
 // read again with a delimiter and decimal mark told, as the import dialog may.
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "analysis/Plausibility.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
@@ -51,7 +52,7 @@ void CheckTable(const labfile::Table& table)
         const labfile::SweepCurve curve = labfile::CurveOf(table, choice, sweep);
         const auto minima = analysis::FindMinima(curve.volts, curve.current);
         for (const analysis::Minimum& m : minima)
-            Check(std::isfinite(m.volts) && m.order >= 1);
+            Check(std::isfinite(m.volts) && m.order >= 1 && m.uncertainty >= 0);
         if (const auto spacing = analysis::FitSpacing(minima))
             measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
         for (const analysis::OrderSpacing& s : analysis::SpacingsByOrder(minima))
@@ -60,6 +61,8 @@ void CheckTable(const labfile::Table& table)
             Check(fit->electronVolts > 0 && std::isfinite(fit->pathShare));
             measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
             measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
+            for (const gases::GasRow& row : gases::Table)
+                Check(analysis::JudgeExcitation(minima, row.gas).has_value());
         }
     }
 }

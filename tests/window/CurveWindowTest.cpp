@@ -580,6 +580,22 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
         ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(told[0], QString::fromUtf8(row.said));
         EXPECT_TRUE(told[1].startsWith(QString::fromUtf8(row.energy))) << told[1].toStdString();
+        // The factor the gas line names is one to pick, and then fits; the
+        // factor's label leads to its box.
+        const QStringList named = told[0].split(QStringLiteral(" ergibt "));
+        if (named.size() == 2) {
+            const QString factor = named[0].section(QStringLiteral("; "), 1);
+            const auto* box = dialog->findChild<QComboBox*>("voltageFactor");
+            ASSERT_GE(box->findText(factor), 0) << factor.toStdString();
+            const auto labels = dialog->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return label->buddy() == box && label->text() == QStringLiteral("Spannung &mal");
+            }));
+            Pick(*dialog, "voltageFactor", factor);
+            EXPECT_EQ(dialog->findChild<QLabel*>("gas")->text().section(QLatin1Char('\n'), 0, 0),
+                      QStringLiteral("Gas: Neon"));
+            Pick(*dialog, "voltageFactor", QStringLiteral("\u00D7 2"));
+        }
         Load(*dialog);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
         const QStringList panel = SpacingRows(window);

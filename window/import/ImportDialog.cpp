@@ -28,8 +28,9 @@
 
 namespace {
 
-constexpr double Factors[] = {1, 2, 10}; // what an amplifier's voltage output divides by
-constexpr int OtherFactor = 3;           // the factor box's item "andere"
+// Every factor the gas line may name, then the box's item "andere".
+constexpr auto& Factors = analysis::VoltageFactors;
+constexpr int OtherFactor = static_cast<int>(std::size(Factors));
 
 using labfile::DecimalMark;
 using labfile::Delimiter;
