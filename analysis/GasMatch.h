@@ -19,11 +19,13 @@ inline constexpr double VoltageFactors[] = {1, 2, 0.5, 10, 0.1};
 // voltage column, and, where none does, the factor the column as written
 // would need instead (× 1, 2, ½, 10 or 0.1) and the gas it then fits: a
 // hand-typed "U/2" read as U × 2 whose numbers are in fact volts × ½.
+// A file that says its oven (`heated`) holds a vapour over an oven: only
+// such a gas is named for it.
 struct GasReading {
     std::optional<gases::Gas> gas; // at the factor in force
     std::optional<double> otherFactor;
     std::optional<gases::Gas> otherGas;
 };
-GasReading ReadGas(double spacingVolts, double factorInForce);
+GasReading ReadGas(double spacingVolts, double factorInForce, bool heated = false);
 
 } // namespace analysis

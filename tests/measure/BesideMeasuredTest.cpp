@@ -64,6 +64,27 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     EXPECT_EQ(mercury->retardingTenths, 20) << "the present retarding voltage where the file has none";
 }
 
+// The oven a file says goes before the present one; a spacing neon's would
+// be at another factor is no curve of a heated tube to go beside.
+TEST(BesideMeasured, TheOvenAFileSaysIsTheSimulationsOven)
+{
+    CurveSet set;
+    set.SetPresentTube({sim::Model::Realistic, gases::Gas::Mercury, 150, 20});
+    analysis::MeasuredCurve said = MeasuredTo(30);
+    said.ovenSaid = 185;
+    set.SetMeasured({said}, analysis::CurrentUnit::Nanoampere);
+    set.SetMinima({Spaced(7.1, 4.9, 4)});
+    const auto beside = BesideMeasuredOf(set, 20);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->tube.temperatureC, 185);
+
+    analysis::MeasuredCurve heatedNeon = MeasuredTo(80);
+    heatedNeon.ovenSaid = 185;
+    set.SetMeasured({heatedNeon}, analysis::CurrentUnit::Nanoampere);
+    set.SetMinima({Spaced(21.4, 18.6, 3)});
+    EXPECT_FALSE(BesideMeasuredOf(set, 20));
+}
+
 TEST(BesideMeasured, TheContactPotentialLaysTheModelsMinimumOfTheSameNumberOnTheMeasuredOne)
 {
     BesideMeasured beside;

@@ -594,7 +594,8 @@ void CurveWindow::ShowMinima()
             places.push_back(minimum.volts);
         chart_->SetFalls(measuredShown_[k].curve, places);
         spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
-                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor);
+                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor,
+                            (*curves_.Measured())[k].ovenSaid.has_value());
     }
     EnableBeside();
 }

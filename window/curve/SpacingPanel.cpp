@@ -185,7 +185,7 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
                              const std::optional<std::vector<analysis::Minimum>>& minima,
-                             std::optional<double> voltageFactor)
+                             std::optional<double> voltageFactor, bool heated)
 {
     Row row;
     if (!minima) {
@@ -197,7 +197,7 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
             row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
             gas = analysis::GasOfSpacing(spacing->volts);
             if (voltageFactor) {
-                const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor);
+                const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
                 row.gas = GasReadingText(reading, *voltageFactor);
                 gas = reading.gas;
             }

@@ -42,9 +42,9 @@ public:
     // are still looked for, says so.
     // A measured curve gives the factor its voltage column was read with:
     // the row then says which gas the spacing fits, or which factor would
-    // make it fit one.
+    // make it fit one; of a file that says its oven, only a heated gas.
     void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<analysis::Minimum>>& minima,
-                   std::optional<double> voltageFactor = std::nullopt);
+                   std::optional<double> voltageFactor = std::nullopt, bool heated = false);
     void Hide(int entry);
     // The entry's curve is named anew.
     void SetName(int entry, const QString& curveName);

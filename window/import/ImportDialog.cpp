@@ -6,6 +6,7 @@
 #include "analysis/GasMatch.h"
 #include "analysis/Plausibility.h"
 #include "labfile/MeasuredCurves.h"
+#include "labfile/OvenText.h"
 #include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
@@ -71,6 +72,7 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
       })
 {
     setWindowTitle(tr("Messkurve importieren: %1").arg(fileName));
+    ovenSaid_ = labfile::OvenSaid(loaded_.text->text, fileName.toStdString());
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLayoutChoices());
@@ -361,7 +363,7 @@ void ImportDialog::ShowGas()
         return;
     }
     const double factor = Factor();
-    const analysis::GasReading reading = analysis::ReadGas(*writtenSpacing_ * factor, factor);
+    const analysis::GasReading reading = analysis::ReadGas(*writtenSpacing_ * factor, factor, ovenSaid_.has_value());
     QString text = GasReadingText(reading, factor);
     // The excitation energy at this factor, or why it cannot hold.
     std::vector<analysis::Minimum> minima = writtenMinima_;
@@ -412,5 +414,8 @@ MeasuredImport ImportDialog::Chosen() const
     std::optional<size_t> sweep;
     if (sweep_->currentData().isValid())
         sweep = static_cast<size_t>(sweep_->currentData().toULongLong());
-    return {labfile::MeasuredCurves(*loaded_.table, columns, sweeps_, sweep), columns.currentUnit};
+    std::vector<analysis::MeasuredCurve> curves = labfile::MeasuredCurves(*loaded_.table, columns, sweeps_, sweep);
+    for (analysis::MeasuredCurve& curve : curves)
+        curve.ovenSaid = ovenSaid_;
+    return {std::move(curves), columns.currentUnit};
 }
