@@ -883,6 +883,14 @@
         <source>Zeile %1</source>
         <translation>Line %1</translation>
     </message>
+    <message>
+        <source>%1: Spannung</source>
+        <translation>%1: voltage</translation>
+    </message>
+    <message>
+        <source>%1: Strom</source>
+        <translation>%1: current</translation>
+    </message>
 </context>
 <context>
     <name>TubeControls</name>

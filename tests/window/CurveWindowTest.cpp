@@ -248,9 +248,21 @@ TEST_F(CurveWindowTest, TheImportDialogShowsTheGuessAndTakesTheUsersChoice)
     EXPECT_EQ(preview->rowCount(), 61);
     EXPECT_EQ(preview->index(2, 1).data().toString(), QLocale().toString(0.1, 'g', 12)) << "the table as read";
 
+    // The columns taken are marked in the table's heads, and follow the choice.
+    const auto head = [&](int column) {
+        return preview->headerData(column, Qt::Horizontal).toString().section(QLatin1Char('\n'), 0, 0);
+    };
+    EXPECT_EQ(head(1), "2: Spannung");
+    EXPECT_EQ(head(2), "3: Strom");
+    EXPECT_EQ(head(3), "4");
+    EXPECT_TRUE(preview->index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(preview->index(0, 3).data(Qt::BackgroundRole).isValid());
+
     // The other current column: its unit comes from its header.
     Pick(*dialog, "currentColumn", "Spalte 4: Ref/pA");
     EXPECT_EQ(Shown(*dialog, "currentUnit"), "pA");
+    EXPECT_EQ(head(2), "3");
+    EXPECT_EQ(head(3), "4: Strom");
     Pick(*dialog, "voltageFactor", "anderer Faktor");
     dialog->findChild<QDoubleSpinBox*>("otherFactor")->setValue(5);
     dialog->findChild<QCheckBox*>("flipSign")->setChecked(true);

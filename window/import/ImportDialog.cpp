@@ -230,6 +230,13 @@ void ImportDialog::FillColumns()
 void ImportDialog::ShowGuess(const labfile::ColumnChoice& guess)
 {
     columns_ = guess;
+    std::vector<int> voltages;
+    std::vector<int> currents;
+    for (const labfile::ColumnPair& pair : guess.pairs) {
+        voltages.push_back(pair.voltage);
+        currents.push_back(pair.current);
+    }
+    model_->MarkColumns(std::move(voltages), std::move(currents));
     if (!guess.pairs.empty()) {
         voltage_->setCurrentIndex(IndexOfData(*voltage_, guess.pairs.front().voltage));
         current_->setCurrentIndex(IndexOfData(*current_, guess.pairs.front().current));
