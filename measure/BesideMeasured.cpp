@@ -47,6 +47,8 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
         const double highest = std::clamp(*std::max_element(curve.volts.begin(), curve.volts.end()) * 10, 0.0, 1e6);
         const auto steps = static_cast<int32_t>(std::ceil(highest / step));
         beside.toPosition = std::clamp(steps * step, step, sim::HighestRealisticVoltagePosition);
+        beside.clipped = steps * step > sim::HighestRealisticVoltagePosition;
+        beside.highestVolts = highest / 10;
         beside.first = minima.front();
         return beside;
     }

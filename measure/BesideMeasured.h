@@ -22,6 +22,8 @@ struct BesideMeasured {
     sim::TubeSettings tube;
     int32_t retardingTenths = sim::StandardRetardingPosition;
     int32_t toPosition = 0;
+    bool clipped = false;    // the measured curve runs on past the model's range, where the simulation ends
+    double highestVolts = 0; // where the measured curve ends
     analysis::Minimum first; // the measured curve's first minimum found
 };
 

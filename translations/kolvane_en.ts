@@ -266,6 +266,18 @@
         <source>Simulation zur Messung: %1</source>
         <translation>Simulation beside the measurement: %1</translation>
     </message>
+    <message>
+        <source>Die Simulation endet bei %1 V, wo das Modell endet; die Messung reicht bis %2 V.</source>
+        <translation>The simulation ends at %1 V, where the model ends; the measurement runs to %2 V.</translation>
+    </message>
+    <message>
+        <source>Das Kontaktpotential steht an seiner Grenze von %1 V: die Minima des Modells liegen womöglich tiefer als die gemessenen.</source>
+        <translation>The contact potential stands at its limit of %1 V: the model's minima may lie lower than the measured ones.</translation>
+    </message>
+    <message>
+        <source>Simulation zur Messung</source>
+        <translation>Simulation beside the measurement</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>

@@ -46,6 +46,7 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     EXPECT_EQ(beside->tube.gas, gases::Gas::Neon);
     EXPECT_EQ(beside->retardingTenths, 9) << "the file's own retarding voltage";
     EXPECT_EQ(beside->toPosition, 450) << "over the measured voltages, to the next step";
+    EXPECT_FALSE(beside->clipped);
     EXPECT_DOUBLE_EQ(beside->first.volts, 21.4);
 
     const SweepPlan reference = ReferencePlan(*beside);
@@ -83,6 +84,20 @@ TEST(BesideMeasured, TheOvenAFileSaysIsTheSimulationsOven)
     set.SetMeasured({heatedNeon}, analysis::CurrentUnit::Nanoampere);
     set.SetMinima({Spaced(21.4, 18.6, 3)});
     EXPECT_FALSE(BesideMeasuredOf(set, 20));
+}
+
+// Data beyond the model's range: the simulation ends where the model does,
+// and says it was cut there.
+TEST(BesideMeasured, ASimulationCutAtTheModelsEndSaysSo)
+{
+    CurveSet set;
+    set.SetMeasured({MeasuredTo(89)}, analysis::CurrentUnit::Nanoampere);
+    set.SetMinima({Spaced(21.4, 18.6, 4)});
+    const auto beside = BesideMeasuredOf(set, 20);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->toPosition, sim::HighestRealisticVoltagePosition);
+    EXPECT_TRUE(beside->clipped);
+    EXPECT_DOUBLE_EQ(beside->highestVolts, 89);
 }
 
 TEST(BesideMeasured, TheContactPotentialLaysTheModelsMinimumOfTheSameNumberOnTheMeasuredOne)
