@@ -21,10 +21,11 @@ experiment: sim display measure
 jobs: base
 sweep: base gases sim measure jobs
 layout:
-cli: base gases sim analysis labfile measure
-window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout
+figure: base
+cli: base gases sim analysis labfile measure figure
+window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout figure
 '
-qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout'
+qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout figure'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do
