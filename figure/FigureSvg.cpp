@@ -133,15 +133,16 @@ private:
         const std::string axisStyle = "stroke=\"#000000\" stroke-width=\"" + Px(font_ / 12) + '"';
         const std::string gridStyle = "stroke=\"#dddddd\" stroke-width=\"" + Px(font_ / 16) + '"';
         const double tick = font_ * 0.4;
-        out_ << "<rect x=\"" << Px(frame_.left) << "\" y=\"" << Px(frame_.top) << "\" width=\""
-             << Px(frame_.right - frame_.left) << "\" height=\"" << Px(frame_.bottom - frame_.top)
-             << "\" fill=\"none\" " << axisStyle << "/>\n";
         for (const double v : voltsTicks_.values) {
             const double x = frame_.X(voltsTicks_, v);
             Line(x, frame_.top, x, frame_.bottom, gridStyle);
             Line(x, frame_.bottom, x, frame_.bottom + tick, axisStyle);
             Text(x, frame_.bottom + tick + font_, TickText(v, voltsTicks_.step, figure_.decimalMark), font_, "middle");
         }
+        // The frame over the grid.
+        out_ << "<rect x=\"" << Px(frame_.left) << "\" y=\"" << Px(frame_.top) << "\" width=\""
+             << Px(frame_.right - frame_.left) << "\" height=\"" << Px(frame_.bottom - frame_.top)
+             << "\" fill=\"none\" " << axisStyle << "/>\n";
         Text((frame_.left + frame_.right) / 2, frame_.bottom + tick + font_ * 2.5, figure_.voltageTitle, font_,
              "middle");
         if (simulated_.any)
@@ -168,9 +169,7 @@ private:
 
     void Curves()
     {
-        out_ << "<clipPath id=\"plot\"><rect x=\"" << Px(frame_.left) << "\" y=\"" << Px(frame_.top) << "\" width=\""
-             << Px(frame_.right - frame_.left) << "\" height=\"" << Px(frame_.bottom - frame_.top)
-             << "\"/></clipPath>\n<g clip-path=\"url(#plot)\">\n";
+        // Every point lies inside the axes' ranges, so nothing needs clipping.
         for (const Series* series : shown_) {
             const Ticks& current = series->axis == Axis::Simulated ? simulatedTicks_ : measuredTicks_;
             const std::string colour = Hex(series->colour);
@@ -195,7 +194,6 @@ private:
                 out_ << "</g>\n";
             }
         }
-        out_ << "</g>\n";
     }
 
     // The curves' names in a box at the plot's upper left, where the curves start low.
