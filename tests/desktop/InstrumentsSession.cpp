@@ -292,12 +292,12 @@ int main(int argc, char* argv[])
              QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          }},
         {"the measured curve shows with its minima",
-         [&] { return !Plotted(curve, QStringLiteral("Messung (Datei)")).empty() && !curve.FindingMinima(); },
+         [&] { return !Plotted(curve, QStringLiteral("measured.csv")).empty() && !curve.FindingMinima(); },
          [&] {
-             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the chosen run is drawn whole");
+             Check(Plotted(curve, QStringLiteral("measured.csv")).size() == 301, "the chosen run is drawn whole");
              Check(FallMarks(curve, qRgb(30, 140, 60)) >= 5, "its minima are marked on the chart");
              const QString panel = SpacingRows(curve).join(QLatin1Char('\n'));
-             Check(panel.contains(QStringLiteral("Messung (Datei)\n\u0394U = 4")) &&
+             Check(panel.contains(QStringLiteral("measured.csv\n\u0394U = 4")) &&
                        panel.contains(QStringLiteral("5. Minimum bei")),
                    "its minima and their spacing are listed beside the simulated one");
              Check(panel.contains(QStringLiteral("U_G = ")), "the simulated curve keeps its entry");
@@ -321,7 +321,7 @@ int main(int argc, char* argv[])
                  if (box->isVisible())
                      shown = box;
              Check(shown->text().contains(QStringLiteral("Zeile 3")), "the message names the line");
-             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the measured curve stays");
+             Check(Plotted(curve, QStringLiteral("measured.csv")).size() == 301, "the measured curve stays");
              Check(ShownImport(curve) == nullptr, "no import dialog for a bad file");
              Check(Chart(curve).Picture() == beforeBadImport, "the plot stays as it was");
              shown->accept();

@@ -56,9 +56,11 @@ measure::Curve PointsOf(const analysis::MeasuredCurve& curve)
     return points;
 }
 
-QString MeasuredAxisTitle(analysis::CurrentUnit unit)
+QString MeasuredAxisTitle(std::optional<analysis::CurrentUnit> unit)
 {
-    const QString symbol = UnitSymbol(unit);
+    if (!unit)
+        return CurveWindow::tr("Messung (Datei) I in den Einheiten der Dateien");
+    const QString symbol = UnitSymbol(*unit);
     if (symbol.isEmpty())
         return CurveWindow::tr("Messung (Datei) I in willkürlichen Einheiten");
     return CurveWindow::tr("Messung (Datei) I in %1").arg(symbol);
@@ -94,7 +96,7 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
                               -1});
     liveCurve_ = chart_->AddCurve(
         {tr("bei der eingestellten Spannung"), LiveColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeStar});
-    runsEntry_ = spacing_->AddEntry(runs, RunsColour);
+    runsEntry_ = spacing_->AddEntry(runs, RunsColour, false);
     measuredShown_.front().entry = spacing_->AddEntry(measured, MeasuredColours[0]);
 
     auto* controls = new QHBoxLayout;
@@ -123,8 +125,18 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
 
     connect(import_, &CurveImport::CurvesChosen, this, &CurveWindow::TakeMeasured);
     connect(import_, &CurveImport::MinimaFound, this, [this](MinimaSearch::Minima minima) {
-        curves_.SetMinima(std::move(minima));
+        if (searching_)
+            curves_.SetMinima(*searching_, std::move(minima));
+        searching_.reset();
         ShowMinima();
+        SearchNext();
+    });
+    connect(spacing_, &SpacingPanel::ShownToggled, this, &CurveWindow::ShowOrHide);
+    connect(spacing_, &SpacingPanel::RemoveAsked, this, &CurveWindow::Remove);
+    connect(spacing_, &SpacingPanel::Chosen, this, [this](int entry) {
+        curves_.Choose(CurveOf(entry));
+        ShowFalls();
+        EnableBeside();
     });
     connect(import_, &CurveImport::Failed, this, &CurveWindow::ShowError);
     connect(chart_, &CurveChart::VoltageChosen, this, &CurveWindow::VoltageChosen);
@@ -325,10 +337,10 @@ void CurveWindow::StartBesideMeasured()
         StartPlans({sweep::BesideSweep{*beside}});
 }
 
-void CurveWindow::ReferenceDone(const measure::BesideMeasured&, const std::optional<measure::SweepPlan>& next)
+void CurveWindow::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
     if (next)
-        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube));
+        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
     else
         ShowError(tr("Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt."));
 }
@@ -377,7 +389,8 @@ const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
 
 void CurveWindow::ShowSwept(size_t index)
 {
-    chart_->SetPoints(SweptShown(index).curve, curves_.SweptCurves()[index].points);
+    const measure::CurveSet::Swept& swept = curves_.SweptCurves()[index];
+    chart_->SetPoints(SweptShown(index).curve, swept.hidden ? measure::Curve{} : swept.points);
     NameCurves();
     ShowFalls();
 }
@@ -389,7 +402,7 @@ void CurveWindow::NameCurves()
         chart_->SetName(sweptShown_[k].curve, name);
         spacing_->SetName(sweptShown_[k].entry, name);
     }
-    for (size_t k = 0; k < curves_.Measured()->size() && k < measuredShown_.size(); ++k) {
+    for (size_t k = 0; k < curves_.MeasuredShown().size() && k < measuredShown_.size(); ++k) {
         const QString name = Name(curves_.MeasuredName(k));
         chart_->SetName(measuredShown_[k].curve, name);
         spacing_->SetName(measuredShown_[k].entry, name);
@@ -427,7 +440,9 @@ void CurveWindow::Clear()
     if (queue_.LookingBeside())
         queue_.Cancel();
     import_->CancelMinima();
+    searching_.reset();
     curves_.Clear();
+    spacing_->Select(-1);
     for (size_t k = 0; k < curves_.SweptCurves().size(); ++k)
         ShowSwept(k);
     ShowMeasured();
@@ -442,18 +457,24 @@ QString CurveWindow::Name(const measure::CurveName& name) const
     if (name.tube) {
         QStringList parts;
         if (name.kind != Kind::Retarding)
-            parts << tr("Messung");
+            parts << (name.file.empty() ? tr("Messung") : QString::fromStdString(name.file));
         parts << TubeName(*name.tube);
         if (name.retardingNamed)
             parts << tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
         const QString named = parts.join(QStringLiteral(", "));
-        return name.besideMeasured ? tr("Simulation zur Messung: %1").arg(named) : named;
+        if (!name.besideMeasured)
+            return named;
+        if (name.file.empty())
+            return tr("Simulation zur Messung: %1").arg(named);
+        return tr("Simulation zu %1: %2").arg(QString::fromStdString(name.file), named);
     }
+    // A measured curve by its file, or as "Messung" where it came without a name.
+    const QString file = name.file.empty() ? tr("Messung") : QString::fromStdString(name.file);
     switch (name.kind) {
     case Kind::Retarding: return tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
-    case Kind::MeasuredFile: return tr("Messung (Datei)");
-    case Kind::MeasuredRetarding: return tr("Messung, U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
-    case Kind::MeasuredSweep: return tr("Messung, Durchlauf %1").arg(name.sweep);
+    case Kind::MeasuredFile: return name.file.empty() ? tr("Messung (Datei)") : file;
+    case Kind::MeasuredRetarding: return tr("%1, U_G = %2 V").arg(file, QLocale().toString(name.retarding, 'f', 1));
+    case Kind::MeasuredSweep: return tr("%1, Durchlauf %2").arg(file).arg(name.sweep);
     }
     return {};
 }
@@ -464,7 +485,7 @@ void CurveWindow::ShowFalls()
 {
     for (size_t k = 0; k < sweptShown_.size(); ++k) {
         const std::vector<double> falls = curves_.SweptFalls(k);
-        chart_->SetFalls(sweptShown_[k].curve, falls);
+        chart_->SetFalls(sweptShown_[k].curve, curves_.SweptCurves()[k].hidden ? std::vector<double>{} : falls);
         if (curves_.SweptCurves()[k].points.empty())
             spacing_->Hide(sweptShown_[k].entry);
         else if (curves_.SweptByMinima(k))
@@ -504,10 +525,11 @@ bool CurveWindow::Save(const QString& path, const QByteArray& contents)
 bool CurveWindow::WriteCsv(const QString& path)
 {
     std::ostringstream csv;
-    if (curves_.Measured()->empty())
+    if (curves_.MeasuredShown().empty())
         measure::WriteCurveCsv(csv, curves_.Simulated());
     else
-        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), *curves_.Measured(), curves_.MeasuredUnit());
+        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), curves_.MeasuredCurvesShown(),
+                                           curves_.MeasuredUnit().value_or(analysis::CurrentUnit::Arbitrary));
     return Save(path, QByteArray::fromStdString(csv.str()));
 }
 
@@ -547,19 +569,89 @@ bool CurveWindow::FindingMinima() const
     return import_->FindingMinima();
 }
 
-void CurveWindow::TakeMeasured(MeasuredImport chosen)
+void CurveWindow::TakeMeasured(const QString& file, MeasuredImport chosen)
 {
-    if (queue_.LookingBeside())
-        queue_.Cancel();
-    curves_.SetMeasured(std::move(chosen.curves), chosen.unit);
+    curves_.AddMeasured(file.toStdString(), std::move(chosen.curves), chosen.unit);
     ShowMeasured();
     ShowMinima();
-    import_->FindMinima(curves_.Measured());
+    if (!searching_)
+        SearchNext();
+}
+
+void CurveWindow::SearchNext()
+{
+    if (const auto next = curves_.ImportToSearch()) {
+        searching_ = next->first;
+        import_->FindMinima(next->second);
+    }
+}
+
+std::optional<measure::CurveSet::CurveRef> CurveWindow::CurveOf(int entry) const
+{
+    using Ref = measure::CurveSet::CurveRef;
+    for (size_t k = 0; k < sweptShown_.size(); ++k) {
+        if (sweptShown_[k].entry == entry)
+            return Ref{Ref::Kind::Swept, k};
+    }
+    for (size_t k = 0; k < measuredShown_.size() && k < curves_.MeasuredShown().size(); ++k) {
+        if (measuredShown_[k].entry == entry)
+            return Ref{Ref::Kind::Measured, k};
+    }
+    return std::nullopt;
+}
+
+void CurveWindow::ShowOrHide(int entry, bool shown)
+{
+    const auto curve = CurveOf(entry);
+    if (!curve)
+        return;
+    if (curve->kind == measure::CurveSet::CurveRef::Kind::Swept) {
+        curves_.SetSweptHidden(curve->index, !shown);
+        ShowSwept(curve->index);
+    } else {
+        curves_.SetMeasuredHidden(curve->index, !shown);
+        ShowMeasured();
+        ShowMinima();
+    }
+    ShowFalls();
+    EnableBeside();
+}
+
+void CurveWindow::Remove(int entry)
+{
+    const auto curve = CurveOf(entry);
+    if (!curve)
+        return;
+    // The quick look at contact 0 goes beside a measured curve by its place.
+    if (queue_.LookingBeside())
+        queue_.Cancel();
+    if (curve->kind == measure::CurveSet::CurveRef::Kind::Swept) {
+        // A sweep going on would bring the curve back.
+        if (queue_.Running())
+            queue_.Cancel();
+        curves_.RemoveSwept(curve->index);
+    } else {
+        curves_.RemoveMeasured(curve->index);
+    }
+    for (size_t k = 0; k < sweptShown_.size(); ++k) {
+        spacing_->SetShown(sweptShown_[k].entry, !curves_.SweptCurves()[k].hidden);
+        ShowSwept(k);
+    }
+    ShowMeasured();
+    ShowMinima();
+    // The row that follows takes the place of the one removed.
+    const auto& chosen = curves_.Chosen();
+    spacing_->Select(chosen ? (chosen->kind == measure::CurveSet::CurveRef::Kind::Swept
+                                   ? sweptShown_[chosen->index].entry
+                                   : measuredShown_[chosen->index].entry)
+                            : -1);
+    ShowFalls();
+    EnableBeside();
 }
 
 void CurveWindow::ShowMeasured()
 {
-    const auto& measured = *curves_.Measured();
+    const auto& measured = curves_.MeasuredShown();
     if (!measured.empty())
         chart_->SetMeasuredTitle(MeasuredAxisTitle(curves_.MeasuredUnit()));
     while (measuredShown_.size() < measured.size()) {
@@ -576,7 +668,8 @@ void CurveWindow::ShowMeasured()
             spacing_->Hide(shown.entry);
             continue;
         }
-        chart_->SetPoints(shown.curve, PointsOf(measured[k]));
+        spacing_->SetShown(shown.entry, !measured[k].hidden);
+        chart_->SetPoints(shown.curve, measured[k].hidden ? measure::Curve{} : PointsOf(measured[k].curve));
     }
     NameCurves();
 }
@@ -584,14 +677,17 @@ void CurveWindow::ShowMeasured()
 // The minima as found, or that they are looked for.
 void CurveWindow::ShowMinima()
 {
-    const auto& found = curves_.MinimaFound();
-    for (size_t k = 0; k < curves_.Measured()->size(); ++k) {
+    const auto& measured = curves_.MeasuredShown();
+    for (size_t k = 0; k < measured.size(); ++k) {
+        const auto& found = measured[k].minima;
         std::vector<double> places;
-        for (const analysis::Minimum& minimum : found ? (*found)[k] : std::vector<analysis::Minimum>{})
-            places.push_back(minimum.volts);
+        if (found && !measured[k].hidden) {
+            for (const analysis::Minimum& minimum : *found)
+                places.push_back(minimum.volts);
+        }
         chart_->SetFalls(measuredShown_[k].curve, places);
-        spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
-                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor);
+        spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)), found,
+                            measured[k].curve.voltageFactor);
     }
     EnableBeside();
 }

@@ -134,9 +134,15 @@ private:
     void NameCurves();
     void ShowProgress();
     void Clear();
-    // The measured curves chosen in the import dialog, in place of those
-    // shown before; their minima follow once they are found.
-    void TakeMeasured(MeasuredImport chosen);
+    // The measured curves chosen in the import dialog of `file`, after those
+    // shown before; their minima follow once they are found, one import after another.
+    void TakeMeasured(const QString& file, MeasuredImport chosen);
+    void SearchNext();
+    // The set's curve of a panel entry; none for the runs'.
+    std::optional<measure::CurveSet::CurveRef> CurveOf(int entry) const;
+    // What the user asked of a curve in the panel.
+    void ShowOrHide(int entry, bool shown);
+    void Remove(int entry);
     // Each shows what the set holds now.
     void ShowRuns();
     void ShowLivePoint();
@@ -182,6 +188,7 @@ private:
     // One per measured curve shown at once, made as more are needed and kept for the next import.
     std::vector<Shown> measuredShown_;
     std::function<measure::Curve()> runPoints_;
+    std::optional<size_t> searching_; // the import whose minima are looked for
     sweep::ThreadExecutor executor_;
     sweep::SweepQueue queue_;
 };
