@@ -163,8 +163,10 @@ TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
         const char* what;
         Write write;
     };
-    const Row rows[] = {
-        {"CSV", &CurveWindow::WriteCsv}, {"PNG", &CurveWindow::WritePng}, {"SVG", &CurveWindow::WriteSvg}};
+    const Row rows[] = {{"CSV", &CurveWindow::WriteCsv},
+                        {"PNG", &CurveWindow::WritePng},
+                        {"SVG", &CurveWindow::WriteSvg},
+                        {"PDF", &CurveWindow::WritePdf}};
     const QString path = dir.filePath("kennlinie");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

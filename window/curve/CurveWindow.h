@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CurveChart.h"
+#include "figure/Figure.h"
 #include "layout/WindowLayout.h"
 #include "measure/BesideMeasured.h"
 #include "measure/CurvePoint.h"
 #include "measure/CurveSet.h"
 #include "measure/Sweep.h"
+#include "shared/FigureFile.h"
 #include "sweep/SweepListener.h"
 #include "sweep/SweepQueue.h"
 #include "sweep/ThreadExecutor.h"
@@ -87,8 +89,15 @@ public:
     // with its reason and changes nothing: neither an old file nor what the
     // plot shows.
     bool WriteCsv(const QString& path);
+    // The figure for a report, at the size chosen in the menu.
     bool WritePng(const QString& path);
     bool WriteSvg(const QString& path);
+    bool WritePdf(const QString& path);
+    figure::Size FigureSize() const;
+    void SetFigureSize(figure::Size size);
+    // The results of the measured curve chosen in the panel, else of the
+    // first with its minima found, as CSV in long form.
+    bool WriteResults(const QString& path);
     // Reads the file away from the window's thread with its progress shown,
     // then opens the import dialog on it; a file that cannot be read shows a
     // message with the reason and changes nothing.
@@ -152,6 +161,9 @@ private:
     void ShowFalls();
     const Shown& SweptShown(size_t index);
     QString Name(const measure::CurveName& name) const;
+    QByteArray FigureSvg() const;
+    bool WriteRendered(const QString& path, FigureKind kind);
+    std::optional<size_t> ResultsCurve() const;
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
     bool Save(const QString& path, const QByteArray& contents);
@@ -160,8 +172,12 @@ private:
     // One each for the menu item and the button that stand for it.
     struct Actions {
         QAction* exportCsv;
+        QAction* exportResults;
         QAction* exportPng;
         QAction* exportSvg;
+        QAction* exportPdf;
+        QAction* landscape;
+        QAction* a5;
         QAction* import;
         QAction* close;
         QAction* sweep;
