@@ -5,6 +5,7 @@
 // program's reader of results; the figure exported as a PNG of 1600 × 1000
 // under a name that ended in ".tsv", beside the data file of that name,
 // which stays as it was. Run it through scripts/with-xvfb.sh.
+// KOLVANE_REPORT_FIGURE names a file for a copy of the figure.
 #include "FormProbe.h"
 #include "SessionChecks.h"
 #include "SessionScript.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <variant>
 
@@ -187,6 +189,8 @@ int main(int argc, char* argv[])
              QFile tsv(data);
              tsv.open(QIODevice::ReadOnly);
              Check(tsv.readAll() == dataText, "the data file of the name typed stays as it was");
+             if (const char* copy = std::getenv("KOLVANE_REPORT_FIGURE"))
+                 QFile::copy(data + QStringLiteral(".png"), QString::fromLocal8Bit(copy));
              form.close();
          }},
     });
