@@ -1,5 +1,6 @@
 #include "AnalyzeCommand.h"
 
+#include "AnalyzeReport.h"
 #include "analysis/GasMatch.h"
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
@@ -118,9 +119,8 @@ std::optional<gases::Gas> WriteGas(double spacingVolts, double factor, std::ostr
     return std::nullopt;
 }
 
-void WriteMinima(const labfile::SweepCurve& curve, double factor, std::ostream& err)
+void WriteMinima(std::span<const analysis::Minimum> minima, double factor, std::ostream& err)
 {
-    const auto minima = analysis::FindMinima(curve.volts, curve.current);
     for (const analysis::Minimum& m : minima)
         err << "minimum " << m.order << ": " << WithUncertainty(m.volts, m.uncertainty, "V") << '\n';
     const auto spacing = analysis::FitSpacing(minima);
@@ -133,9 +133,36 @@ void WriteMinima(const labfile::SweepCurve& curve, double factor, std::ostream& 
     WriteExcitation(minima, WriteGas(spacing->volts, factor, err), err);
 }
 
+// The file and how it was read, the minima and the gas, for the report.
+measure::Results ResultsOf(const AnalyzeOptions& options, const labfile::Table& table,
+                           const labfile::ColumnChoice& choice, const labfile::TableSweep& sweep,
+                           std::vector<analysis::Minimum> minima, int index)
+{
+    measure::Results results;
+    results.file = options.file;
+    const labfile::ColumnPair& pair = choice.pairs.front();
+    results.settings = {
+        {"voltage_column", Describe(table, pair.voltage), ""},
+        {"voltage_factor", Shortest(choice.voltageFactor), ""},
+        {"current_column", Describe(table, sweep.columns.current), ""},
+        {"current_unit", analysis::CurrentUnitName(choice.currentUnit), ""},
+        {"sign_turned", choice.flipSign ? "yes" : "no", ""},
+        {"sweep", std::to_string(index), ""},
+    };
+    if (choice.parameter >= 0)
+        results.settings.push_back({"retarding_voltage", Shortest(sweep.parameter), "V"});
+    if (const auto spacing = analysis::FitSpacing(minima)) {
+        if (const auto gas = analysis::ReadGas(spacing->volts, choice.voltageFactor).gas)
+            results.gas = std::string(gases::NameOf(*gas));
+    }
+    results.minima = std::move(minima);
+    return results;
+}
+
 } // namespace
 
-int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::ostream& out, std::ostream& err)
+int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::ostream& out, std::ostream& err,
+                      const FigureRenderer& render)
 {
     const std::string name = "kolvane: " + options.file + ": ";
     auto read = labfile::ReadTable(file);
@@ -190,8 +217,13 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         err << "kolvane: the curve could not be written to standard output\n";
         return BadFile;
     }
-    WriteMinima(curve, choice.voltageFactor, err);
-    return 0;
+    const std::vector<analysis::Minimum> minima = analysis::FindMinima(curve.volts, curve.current);
+    WriteMinima(minima, choice.voltageFactor, err);
+    if (options.results.empty() && options.plot.empty())
+        return 0;
+    Analyzed analyzed{curve, ResultsOf(options, table, choice, sweep, minima, index),
+                      analysis::CurrentUnitName(choice.currentUnit)};
+    return WriteReport(options, analyzed, err, render) ? 0 : BadFile;
 }
 
 } // namespace cli

@@ -23,13 +23,16 @@ int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& p
 
 std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t presentRetardingTenths)
 {
-    const auto& found = set.MinimaFound();
-    if (!found)
-        return std::nullopt;
-    const auto& measured = *set.Measured();
-    for (size_t k = 0; k < measured.size() && k < found->size(); ++k) {
-        const std::vector<analysis::Minimum>& minima = (*found)[k];
-        const analysis::MeasuredCurve& curve = measured[k];
+    const auto& measured = set.MeasuredShown();
+    const auto& chosen = set.Chosen();
+    for (size_t k = 0; k < measured.size(); ++k) {
+        // The curve chosen in the panel, where one is.
+        if (chosen && chosen->kind == CurveSet::CurveRef::Kind::Measured && chosen->index != k)
+            continue;
+        if (!measured[k].minima || measured[k].hidden)
+            continue;
+        const std::vector<analysis::Minimum>& minima = *measured[k].minima;
+        const analysis::MeasuredCurve& curve = measured[k].curve;
         const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
         const std::optional<gases::Gas> gas =
             spacing ? analysis::ReadGas(spacing->volts, curve.voltageFactor, curve.ovenSaid.has_value()).gas

@@ -219,18 +219,6 @@
         <translation>The file “%1” could not be saved: %2.</translation>
     </message>
     <message>
-        <source>Das Bild der Kennlinie ließ sich nicht erzeugen.</source>
-        <translation>The picture of the curve could not be made.</translation>
-    </message>
-    <message>
-        <source>Messung, U_G = %1 V</source>
-        <translation>Measurement, U_G = %1 V</translation>
-    </message>
-    <message>
-        <source>Messung, Durchlauf %1</source>
-        <translation>Measurement, sweep %1</translation>
-    </message>
-    <message>
         <source>Messung (Datei) I in %1</source>
         <translation>Measurement (file) I in %1</translation>
     </message>
@@ -277,6 +265,83 @@
     <message>
         <source>Simulation zur Messung</source>
         <translation>Simulation beside the measurement</translation>
+        <source>Messung (Datei) I in den Einheiten der Dateien</source>
+        <translation>Measurement (file) I in the files' units</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse als CSV exportieren …</source>
+        <translation>Export &amp;results as CSV …</translation>
+    </message>
+    <message>
+        <source>Speichert Minima, Abstände, ΔU, E_a und λ/L der gewählten oder ersten Messkurve mit Datei und Einstellungen als CSV-Datei</source>
+        <translation>Saves the minima, spacings, ΔU, E_a and λ/L of the chosen or first measured curve with its file and settings as a CSV file</translation>
+    </message>
+    <message>
+        <source>Ergebnisse als CSV exportieren</source>
+        <translation>Export results as CSV</translation>
+    </message>
+    <message>
+        <source>Bild als P&amp;DF exportieren …</source>
+        <translation>Export picture as P&amp;DF …</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild der Kennlinie als PDF</source>
+        <translation>Saves the picture of the curve as PDF</translation>
+    </message>
+    <message>
+        <source>Bild als PDF exportieren</source>
+        <translation>Export picture as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bildgröße &amp;quer, %1 × %2 Pixel</source>
+        <translation>Picture size &amp;landscape, %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Bildgröße &amp;A5 bei 300 dpi, %1 × %2 Pixel</source>
+        <translation>Picture size &amp;A5 at 300 dpi, %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Simulation zu %1: %2</source>
+        <translation>Simulation beside %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, U_G = %2 V</source>
+        <translation>%1, U_G = %2 V</translation>
+    </message>
+    <message>
+        <source>%1, Durchlauf %2</source>
+        <translation>%1, sweep %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Ersetzen?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Das Bild der Kennlinie ließ sich nicht erzeugen: %1.</source>
+        <translation>The picture of the curve could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keine Messkurve mit gefundenen Minima.</source>
+        <translation>There is no measured curve with its minima found yet.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>das Bild ließ sich nicht zeichnen</source>
+        <translation>the picture could not be drawn</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht erzeugen</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>der Name endet nicht auf .png oder .pdf</source>
+        <translation>the name does not end in .png or .pdf</translation>
     </message>
 </context>
 <context>
@@ -739,6 +804,16 @@
     <message>
         <source>Eₐ = %1 eV, λ/L = %2</source>
         <translation>Eₐ = %1 eV, λ/L = %2</translation>
+        <source>Aus&amp;blenden</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>Ein&amp;blenden</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
     </message>
 </context>
 <context>

@@ -32,13 +32,14 @@ std::vector<analysis::Minimum> Spaced(double first, double spacing, int count, i
 
 } // namespace
 
-TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
+TEST(BesideMeasured, GoesBesideTheChosenOrFirstShownCurveWhoseSpacingFitsAGas)
 {
     CurveSet set;
-    set.SetMeasured({MeasuredTo(30), MeasuredTo(44.6, 0.9)}, analysis::CurrentUnit::Nanoampere);
+    const size_t import =
+        set.AddMeasured("zwei.csv", {MeasuredTo(30), MeasuredTo(44.6, 0.9)}, analysis::CurrentUnit::Nanoampere);
     EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "no minima found yet";
     // The first curve's 8 V fit no gas; the second's 18.6 V fit neon.
-    set.SetMinima({Spaced(5, 8, 3), Spaced(21.4, 18.6, 2)});
+    set.SetMinima(import, {Spaced(5, 8, 3), Spaced(21.4, 18.6, 2)});
     const auto beside = BesideMeasuredOf(set, 15);
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->measured, 1u);
@@ -54,9 +55,17 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     EXPECT_EQ(reference.toPosition, 450);
     EXPECT_EQ(PlanBeside(*beside, 17).tube.contactTenths, 17);
 
+    // The curve chosen in the panel, where one is; hidden, none.
+    set.Choose(CurveSet::CurveRef{CurveSet::CurveRef::Kind::Measured, 0});
+    EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "the chosen curve fits no gas";
+    set.Choose(std::nullopt);
+    set.SetMeasuredHidden(1, true);
+    EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "the neon curve is hidden";
+
     // Mercury at the present oven where the realistic mercury tube is in force.
-    set.SetMeasured({MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere);
-    set.SetMinima({Spaced(7.1, 4.9, 4)});
+    set.Clear();
+    set.SetMinima(set.AddMeasured("hg.csv", {MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere),
+                  {Spaced(7.1, 4.9, 4)});
     set.SetPresentTube({sim::Model::Realistic, gases::Gas::Mercury, 150, 20});
     const auto mercury = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(mercury);

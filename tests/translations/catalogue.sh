@@ -37,6 +37,7 @@ INFO
 Information
 U_G = %1 V
 , U_G = %1 V
+%1, U_G = %2 V
 × %1
 %1 %
 %1 pA ± %2 pA

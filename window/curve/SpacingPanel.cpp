@@ -7,12 +7,16 @@
 #include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -33,6 +37,15 @@ QIcon Swatch(QRgb colour, int size)
 
 enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn, Columns };
 constexpr int NameRole = Qt::UserRole;
+constexpr int RemovableRole = Qt::UserRole + 1;
+constexpr int ShownRole = Qt::UserRole + 2;
+
+void SetColourOf(QTreeWidgetItem& entry, QRgb colour, int swatchSize)
+{
+    entry.setIcon(NameColumn, Swatch(colour, swatchSize));
+    for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
+        entry.setForeground(column, QColor(colour));
+}
 
 // The rows the panel keeps room for at least, its header aside.
 constexpr int LeastRows = 3;
@@ -43,8 +56,9 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
 {
     plot_->hide();
     setAccessibleName(tr("Abstand der Abfälle"));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A row chosen gives the title its spacing; Delete removes its curve.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
     setColumnCount(5);
     setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E\u2090/eV"), tr("\u03BB/L")});
     headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
@@ -66,7 +80,25 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
         if (!item->parent())
             ShowPlot(indexOfTopLevelItem(item));
     });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != NameColumn || item->parent() || !(item->flags() & Qt::ItemIsUserCheckable))
+            return;
+        // Any change of the row comes here; only a new tick is told.
+        const bool shown = item->checkState(NameColumn) == Qt::Checked;
+        if (item->data(NameColumn, ShownRole).toBool() == shown)
+            return;
+        item->setData(NameColumn, ShownRole, shown);
+        if (telling_)
+            emit ShownToggled(indexOfTopLevelItem(item), shown);
+    });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!telling_)
+            return;
+        const QList<QTreeWidgetItem*> chosen = selectedItems();
+        emit Chosen(chosen.isEmpty() ? -1 : EntryOf(chosen.front()));
+    });
     placeholder_ = new QTreeWidgetItem(this, {tr("noch keine Kennlinie")});
+    placeholder_->setFlags(Qt::ItemIsEnabled);
     placeholder_->setFirstColumnSpanned(true);
     placeholder_->setToolTip(NameColumn, placeholder_->text(NameColumn));
 }
@@ -147,17 +179,86 @@ void SpacingPanel::PlaceFootPlot()
     plot_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), high);
 }
 
-int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
+int SpacingPanel::AddEntry(const QString& curveName, QRgb colour, bool removable)
 {
+    const QSignalBlocker quiet(this);
     auto* entry = new QTreeWidgetItem(this, {curveName});
     entry->setData(NameColumn, NameRole, curveName);
-    entry->setIcon(NameColumn, Swatch(colour, fontMetrics().height()));
-    for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
-        entry->setForeground(column, QColor(colour));
+    if (removable) {
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(NameColumn, Qt::Checked);
+        entry->setData(NameColumn, ShownRole, true);
+        entry->setData(NameColumn, RemovableRole, true);
+    }
+    SetColourOf(*entry, colour, fontMetrics().height());
     entry->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
     entry->setHidden(true);
     plots_.resize(topLevelItemCount());
     return topLevelItemCount() - 1;
+}
+
+void SpacingPanel::SetColour(int entry, QRgb colour)
+{
+    QTreeWidgetItem* item = topLevelItem(entry);
+    if (item->foreground(NameColumn).color() == QColor(colour))
+        return;
+    const QSignalBlocker quiet(this);
+    SetColourOf(*item, colour, fontMetrics().height());
+    for (int k = 0; k < item->childCount(); ++k)
+        item->child(k)->setForeground(NameColumn, QColor(colour));
+    if (plots_[entry])
+        plots_[entry]->colour = QColor(colour);
+}
+
+void SpacingPanel::SetShown(int entry, bool shown)
+{
+    const QSignalBlocker quiet(this);
+    topLevelItem(entry)->setCheckState(NameColumn, shown ? Qt::Checked : Qt::Unchecked);
+    topLevelItem(entry)->setData(NameColumn, ShownRole, shown);
+}
+
+void SpacingPanel::Select(int entry)
+{
+    telling_ = false;
+    clearSelection();
+    if (entry >= 0)
+        topLevelItem(entry)->setSelected(true);
+    telling_ = true;
+}
+
+int SpacingPanel::EntryOf(QTreeWidgetItem* item) const
+{
+    if (!item)
+        return -1;
+    while (item->parent())
+        item = item->parent();
+    return item == placeholder_ ? -1 : indexOfTopLevelItem(item);
+}
+
+void SpacingPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int entry = EntryOf(itemAt(viewport()->mapFromGlobal(event->globalPos())));
+    if (entry < 0 || !topLevelItem(entry)->data(NameColumn, RemovableRole).toBool())
+        return;
+    QTreeWidgetItem* item = topLevelItem(entry);
+    QMenu menu(this);
+    const bool shown = item->checkState(NameColumn) == Qt::Checked;
+    menu.addAction(shown ? tr("Aus&blenden") : tr("Ein&blenden"), this,
+                   [item, shown] { item->setCheckState(NameColumn, shown ? Qt::Unchecked : Qt::Checked); });
+    QAction* remove = menu.addAction(tr("&Entfernen"), this, [this, entry] { emit RemoveAsked(entry); });
+    remove->setShortcut(QKeySequence::Delete);
+    menu.exec(event->globalPos());
+}
+
+void SpacingPanel::keyPressEvent(QKeyEvent* event)
+{
+    const int entry = EntryOf(currentItem());
+    if ((event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace) && entry >= 0 &&
+        topLevelItem(entry)->data(NameColumn, RemovableRole).toBool()) {
+        emit RemoveAsked(entry);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void SpacingPanel::SetName(int entry, const QString& curveName)
@@ -278,6 +379,8 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
 
 void SpacingPanel::Hide(int entry)
 {
+    if (topLevelItem(entry)->isSelected())
+        Select(-1);
     topLevelItem(entry)->setHidden(true);
     plots_[entry].reset();
     ShowPlot(plotted_);

@@ -32,8 +32,15 @@ public:
     // Only the first column shows, or all of them.
     void Fold(bool firstColumnOnly);
 
-    // One entry per curve, added once, in the order the curves are drawn.
-    int AddEntry(const QString& curveName, QRgb colour);
+    // One entry per curve, added once, in the order the curves are drawn. A
+    // curve that can be hidden and removed has a box to tick for shown.
+    int AddEntry(const QString& curveName, QRgb colour, bool removable = true);
+    // Whether the entry's box is ticked, without telling.
+    void SetShown(int entry, bool shown);
+    // The entry chosen, or none (-1), without telling.
+    void Select(int entry);
+    // The entry's mark and colour.
+    void SetColour(int entry, QRgb colour);
     // Shows an entry with the falls of its curve (perhaps none yet), or
     // hides it while the curve has no points.
     void SetFalls(int entry, const std::vector<double>& falls);
@@ -56,8 +63,16 @@ public:
 signals:
     // What Needs() gives has changed.
     void NeedsChanged();
+    // The user ticked an entry's box, or took the tick away.
+    void ShownToggled(int entry, bool shown);
+    // The user asked to remove an entry's curve: its context menu, the Delete key.
+    void RemoveAsked(int entry);
+    // The user chose an entry, or none (-1).
+    void Chosen(int entry);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -92,7 +107,11 @@ private:
     void PlaceFootPlot();
     void TellNeeds();
 
+    // The entry of an item or of the row it opens to; -1 for none.
+    int EntryOf(QTreeWidgetItem* item) const;
+
     QTreeWidgetItem* placeholder_;
+    bool telling_ = true; // whether a change of ticks and choice is the user's
     OrderPlot* plot_;
     int plotted_ = -1;                          // the entry the plot shows
     std::vector<std::optional<Plotted>> plots_; // one per entry
