@@ -57,7 +57,7 @@ Curve Swept(gases::Gas gas, int32_t celsius, int32_t retardingTenths, uint64_t s
 }
 
 // A curve's peaks and valleys by order: the peak of order n is the highest
-// point above the minimum of order n - 1 and up to that of order n, the
+// point above the minimum before it and up to that of order n, the
 // valley the lowest point within a quarter of the spacing of the minimum.
 struct Shape {
     Curve curve;
@@ -68,17 +68,27 @@ struct Shape {
     std::map<int, double> valley;
 };
 
+// The minima numbered by the excitations they stand for: the voltage above
+// the contact potential over the main level's energy, so that a minimum the
+// finder missed leaves its order out.
 Shape ShapeOf(Curve curve)
 {
     Shape shape;
     shape.curve = std::move(curve);
     shape.minima = SimulatedMinima(shape.curve);
+    if (!shape.curve.empty()) {
+        const sim::TubeSettings& tube = shape.curve.front().tube;
+        const double contact = static_cast<double>(sim::VoltsOfPosition(tube.contactTenths));
+        for (analysis::Minimum& minimum : shape.minima)
+            minimum.order = static_cast<int>(
+                std::lround((minimum.volts - contact) / gases::RowOf(tube.gas).MainLevel().electronVolts));
+    }
     if (const auto spacing = analysis::FitSpacing(shape.minima))
         shape.spacing = spacing->volts;
     const double quarter = std::isnan(shape.spacing) ? 1 : shape.spacing / 4;
     for (size_t m = 0; m < shape.minima.size(); ++m) {
         const analysis::Minimum& minimum = shape.minima[m];
-        const bool below = m == 0 || shape.minima[m - 1].order == minimum.order - 1;
+        const bool below = m == 0 ? minimum.order == 1 : shape.minima[m - 1].order == minimum.order - 1;
         const double from = m == 0 ? -1 : shape.minima[m - 1].volts;
         double peak = -1;
         double peakVolts = NaN;
