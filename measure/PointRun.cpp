@@ -25,6 +25,7 @@ PointRun::PointRun(int32_t position, int32_t retardingPosition, const sim::TubeS
     frame_ = {position_, retardingPosition_, 0, 0, tube_};
     if (sim::RealisticRun* realistic = sim::RealisticRunOf(*model_)) {
         realistic->SetEmission(sim::EmissionMode::Steady);
+        realistic->DrawMarks(false);
         frame_.timeStep = realistic_->MeasuringTimeStep();
         realisticFrames_ = {RealisticFrames(RealisticLeastWarmUpSeconds), RealisticFrames(RealisticMostWarmUpSeconds),
                             RealisticFrames(RealisticCoarseSeconds), RealisticFrames(RealisticRefinedSeconds)};

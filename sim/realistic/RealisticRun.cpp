@@ -56,7 +56,7 @@ void RealisticRun::Frame(int32_t voltagePosition, int32_t retardingPosition, dou
 {
     const double contact = static_cast<double>(VoltsOfPosition(tube_.contactTenths));
     const RealisticFields fields{static_cast<double>(VoltsOfPosition(voltagePosition)) - contact,
-                                 static_cast<double>(VoltsOfPosition(retardingPosition)), timeStep, now_};
+                                 static_cast<double>(VoltsOfPosition(retardingPosition)), timeStep, now_, drawn_};
     StepRealisticFrame(table_, fields, collisions_, gas_, departures_, collected_, marks, random_);
     now_ += timeStep;
     if (emission_ == EmissionMode::Steady) {

@@ -40,6 +40,8 @@ public:
     // the cap): how measuring programs hold a run at a count.
     void EmitUpTo(size_t live);
     void SetEmission(EmissionMode mode) { emission_ = mode; }
+    // A measuring run draws no marks and reports no excitations.
+    void DrawMarks(bool drawn) { drawn_ = drawn; }
     // Electrons emitted since the start, the 50 of the start among them.
     int64_t Emitted() const { return emitted_; }
     // No electron left in flight; the clock and the counts go on.
@@ -66,6 +68,7 @@ private:
     CollectedStats collected_;
     double now_ = 0;
     EmissionMode emission_ = EmissionMode::SpaceCharge;
+    bool drawn_ = true;
     double nextEmission_;    // the steady emission's next electron, s
     double emissionDue_ = 0; // the space charge's electrons due and not yet emitted
     int64_t emitted_ = 0;

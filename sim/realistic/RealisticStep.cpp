@@ -115,6 +115,8 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
     const double charge = ElectronCharge / ElectronMassKg * dt;
     const double acceleratingDv = fields.acceleratingVolts / AcceleratingLength * charge;
     const double retardingDv = -fields.retardingVolts / RetardingLength * charge;
+    const double mostPerSecond = collisions.MostPerSecond();
+    const double trialsPerStep = mostPerSecond * dt;
     for (size_t i = 0; i < table.electrons.size();) {
         RealElectron& e = table.electrons[i];
         const double x0 = e.x;
@@ -122,17 +124,22 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
             e.vx += acceleratingDv;
         else if (x0 >= RetardingStart)
             e.vx += retardingDv;
-        const double electronVolts = VoltsPerSpeedSquared * (e.vx * e.vx + e.vy * e.vy);
-        const CollisionTable::Bin& bin = collisions.At(electronVolts);
-        e.pathLeft -= bin.perSecond * dt;
+        e.pathLeft -= trialsPerStep;
         if (e.pathLeft <= 0) {
-            const int level = CollideRealElectron(e, electronVolts, bin, random.Uniform(), gas, random);
-            e.pathLeft = FreePath(random);
-            if (level < 0) {
-                ++e.elastic;
-            } else {
-                ++e.excitations;
-                marks.Excitation(Column(e.x), Row(e.y), level);
+            // What the step ran past its trial counts towards the next.
+            e.pathLeft += FreePath(random);
+            const double electronVolts = VoltsPerSpeedSquared * (e.vx * e.vx + e.vy * e.vy);
+            const CollisionTable::Bin& bin = collisions.At(electronVolts);
+            const double trial = random.Uniform() * mostPerSecond;
+            if (trial < bin.perSecond) {
+                const int level = CollideRealElectron(e, electronVolts, bin, trial / bin.perSecond, gas, random);
+                if (level < 0) {
+                    ++e.elastic;
+                } else {
+                    ++e.excitations;
+                    if (fields.drawn)
+                        marks.Excitation(Column(e.x), Row(e.y), level);
+                }
             }
         }
         e.x += e.vx * dt;
@@ -144,13 +151,15 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
             e.y = 2 * BottomWall - e.y;
             e.vy = -e.vy;
         }
-        const int32_t col = Column(e.x);
-        const int32_t row = Row(e.y);
-        if (col != e.drawnX || row != e.drawnY) {
-            marks.ToggleMark(e.drawnX, e.drawnY);
-            marks.ToggleMark(col, row);
-            e.drawnX = col;
-            e.drawnY = row;
+        if (fields.drawn) {
+            const int32_t col = Column(e.x);
+            const int32_t row = Row(e.y);
+            if (col != e.drawnX || row != e.drawnY) {
+                marks.ToggleMark(e.drawnX, e.drawnY);
+                marks.ToggleMark(col, row);
+                e.drawnX = col;
+                e.drawnY = row;
+            }
         }
         if (e.x > Collector) {
             if (x0 == TakenOut) {
@@ -162,13 +171,15 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
                 stats.excitations += e.excitations;
                 stats.transit += fields.now + dt - e.emittedAt;
             }
-            marks.ToggleMark(e.drawnX, e.drawnY);
+            if (fields.drawn)
+                marks.ToggleMark(e.drawnX, e.drawnY);
             Remove(table, i);
             continue;
         }
         if (e.x <= CathodeSide) {
             ++departures.cathode;
-            marks.ToggleMark(e.drawnX, e.drawnY);
+            if (fields.drawn)
+                marks.ToggleMark(e.drawnX, e.drawnY);
             Remove(table, i);
             continue;
         }
