@@ -98,9 +98,8 @@ const InfoText& GermanRealisticInfoText()
                            u"maß|stabs|ge|treu, da|mit die Elek|tro|nen in den 5 cm der Si|mu|la|tion nicht nur "
                            u"dif|fun|die|ren;"),
             QStringLiteral(u"die ge|naue Form der Wir|kungs|quer|schnit|te, die nur auf etwa einen Fak|tor zwei "
-                           u"stimmt;"),
-            QStringLiteral(u"dass die Ab|stän|de der Mi|ni|ma von Ord|nung zu Ord|nung wach|sen: Die Ener|gie, die "
-                           u"ein Elek|tron über der Schwel|le noch ge|winnt, be|hält es nach je|der An|re|gung. So "
+                           u"stimmt, und dass die Ab|stän|de der Mi|ni|ma mit der Ord|nung wach|sen: Die Ener|gie, die "
+                           u"ein Elek|tron über der Schwel|le noch ge|winnt, be|hält es nach je|der An|re|gung, so "
                            u"lie|gen alle Ab|stän|de bei etwa 5,0 V (λ/L ≈ 0, E_a ≈ 4,9 eV)."),
         },
     };
@@ -135,10 +134,9 @@ const InfoText& EnglishRealisticInfoText()
             QStringLiteral(u"the true sizes: the free paths are tuned, not to scale, so that the elec|trons do "
                            u"not mere|ly dif|fuse in the sim|u|la|tion's 5 cm;"),
             QStringLiteral(u"the ex|act shape of the cross-sec|tions, which is right only to about a fac|tor of "
-                           u"two;"),
-            QStringLiteral(u"that the spac|ing of the min|i|ma grows from or|der to or|der: the en|er|gy an "
-                           u"elec|tron still gains past the thresh|old stays with it af|ter ev|ery ex|ci|ta|tion. "
-                           u"So ev|ery spac|ing is about 5.0 V (λ/L ≈ 0, E_a ≈ 4.9 eV)."),
+                           u"two, and that the spac|ing of the min|i|ma grows with the or|der: the en|er|gy an "
+                           u"elec|tron still gains past the thresh|old stays with it af|ter ev|ery ex|ci|ta|tion, "
+                           u"so ev|ery spac|ing is about 5.0 V (λ/L ≈ 0, E_a ≈ 4.9 eV)."),
         },
     };
     return text;
