@@ -68,20 +68,22 @@ struct Shape {
     std::map<int, double> valley;
 };
 
-// The minima numbered by the excitations they stand for: the voltage above
-// the contact potential over the main level's energy, so that a minimum the
-// finder missed leaves its order out.
+// The minima numbered by the excitations they stand for, so that a minimum
+// the finder missed leaves its order out: the first found by its voltage
+// above the contact potential in spacings, the others by their spacings
+// from it.
 Shape ShapeOf(Curve curve)
 {
     Shape shape;
     shape.curve = std::move(curve);
     shape.minima = SimulatedMinima(shape.curve);
-    if (!shape.curve.empty()) {
+    if (const auto spacing = analysis::FitSpacing(shape.minima)) {
         const sim::TubeSettings& tube = shape.curve.front().tube;
         const double contact = static_cast<double>(sim::VoltsOfPosition(tube.contactTenths));
+        const double first = shape.minima.front().volts;
+        const auto firstOrder = std::lround((first - contact) / spacing->volts);
         for (analysis::Minimum& minimum : shape.minima)
-            minimum.order = static_cast<int>(
-                std::lround((minimum.volts - contact) / gases::RowOf(tube.gas).MainLevel().electronVolts));
+            minimum.order = static_cast<int>(firstOrder + std::lround((minimum.volts - first) / spacing->volts));
     }
     if (const auto spacing = analysis::FitSpacing(shape.minima))
         shape.spacing = spacing->volts;

@@ -21,6 +21,7 @@ struct RealElectron {
     double y = 0;
     double vx = 0;
     double vy = 0;
+    double vz = 0; // across the strip: the wide tube leaves it free, so it carries energy and no place
     double pathLeft = 0;
     double emittedAt = 0;
     int32_t drawnX = 1;
@@ -48,8 +49,8 @@ struct RealisticTable {
 struct RealisticFields {
     double acceleratingVolts;
     double retardingVolts;
-    double timeStep; // s
-    double now;      // the time at the frame's start, s
+    double timeStep;   // s
+    double now;        // the time at the frame's start, s
     bool drawn = true; // whether the marks and excitations are reported; a measuring run draws none
 };
 
@@ -69,9 +70,9 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
 void EmitRealElectron(RealisticTable& table, double now, Xoshiro& random);
 
 // How an electron of energy `electronVolts` leaves a collision drawn by
-// `share` (0 .. 1) at that energy: elastically at an angle drawn uniformly,
-// or exciting a level. Its velocity is changed in place; returns the level
-// excited, or -1 for an elastic collision. Exposed for the tests.
+// `share` (0 .. 1) at that energy: elastically in a direction drawn
+// uniformly over the sphere, or exciting a level, again in any direction. Its velocity is changed in place; returns the
+// level excited, or -1 for an elastic collision. Exposed for the tests.
 int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
                         const gases::GasRow& gas, Xoshiro& random);
 
