@@ -34,8 +34,8 @@ inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 // noise by several standard deviations.
 inline constexpr double RealisticLeastWarmUpSeconds = 1e-7;
 inline constexpr double RealisticMostWarmUpSeconds = 2e-6;
-inline constexpr double RealisticCoarseSeconds = 1.5e-7;
-inline constexpr double RealisticRefinedSeconds = 6e-7;
+inline constexpr double RealisticCoarseSeconds = 3e-7;
+inline constexpr double RealisticRefinedSeconds = 1.2e-6;
 
 // The coarse pass gives a whole rough curve early; the refined pass carries
 // the same simulations on to their longer counted time.

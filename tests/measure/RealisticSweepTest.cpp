@@ -94,6 +94,21 @@ TEST(RealisticSweep, ThePeaksClimbWithTheCathodesEmission)
     EXPECT_GE(fifth, 2.5 * second);
 }
 
+// Neon's first dip lies where the cathode's emission is still low: a coarse
+// curve at contact 0, as "Simulation dazu" first sweeps it, shows it among
+// the noise of the much higher currents above it.
+TEST(RealisticSweep, ACoarseCurveShowsTheDipsAtLowCurrent)
+{
+    SweepPlan plan = RealisticPlan(gases::Gas::Neon, 5);
+    plan.tube.contactTenths = 0;
+    plan.toPosition = 750;
+    plan.seed = 0;
+    Sweep sweep(plan);
+    const std::vector<analysis::Minimum> minima = SimulatedMinima(sweep.Run(Pass::Coarse, WorkersPerMachine()).points);
+    ASSERT_EQ(minima.size(), 3u);
+    EXPECT_NEAR(minima[0].volts, 19.5, 1);
+}
+
 // The oven acts through the density alone: a hotter one scatters more
 // electrons back, and fewer reach the collector.
 TEST(RealisticSweep, AHotterOvenGivesLessCurrent)
