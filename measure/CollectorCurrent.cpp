@@ -18,4 +18,12 @@ Current CollectorCurrent(int64_t electrons, double seconds)
     return {perElectron * n, perElectron * std::sqrt(std::max(n, 1.0))};
 }
 
+Current CollectorCurrentOfShare(int64_t collected, int64_t emitted, double perSecond)
+{
+    const double perElectron = static_cast<double>(sim::ElementaryCharge) * PicoamperesPerAmpere * perSecond /
+                               static_cast<double>(std::max<int64_t>(emitted, 1));
+    const double n = static_cast<double>(collected);
+    return {perElectron * n, perElectron * std::sqrt(std::max(n, 1.0))};
+}
+
 } // namespace measure

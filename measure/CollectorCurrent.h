@@ -15,4 +15,10 @@ struct Current {
 // arrival still leaves the uncertainty of one electron. T must be positive.
 Current CollectorCurrent(int64_t electrons, double seconds);
 
+// The collector current of a cathode emitting `perSecond` electrons, where a
+// run saw `collected` of `emitted` of them reach the collector: e perSecond
+// N / M, with the counting uncertainty e perSecond sqrt(N) / M (no arrival
+// still leaves that of one electron). None emitted counts as one.
+Current CollectorCurrentOfShare(int64_t collected, int64_t emitted, double perSecond);
+
 } // namespace measure

@@ -23,7 +23,9 @@ PointRun::PointRun(int32_t position, int32_t retardingPosition, const sim::TubeS
       model_(sim::StartModel(tube_, random_, seed)), realistic_(sim::RealisticRunOf(*model_))
 {
     frame_ = {position_, retardingPosition_, 0, 0, tube_};
-    if (realistic_) {
+    if (sim::RealisticRun* realistic = sim::RealisticRunOf(*model_)) {
+        realistic->SetEmission(sim::EmissionMode::Steady);
+        realistic->DrawMarks(false);
         frame_.timeStep = realistic_->MeasuringTimeStep();
         realisticFrames_ = {RealisticFrames(RealisticLeastWarmUpSeconds), RealisticFrames(RealisticMostWarmUpSeconds),
                             RealisticFrames(RealisticCoarseSeconds), RealisticFrames(RealisticRefinedSeconds)};
@@ -78,6 +80,7 @@ bool PointRun::CountUntil(Pass pass, const base::StopToken& stop, std::atomic<in
         } else if (++warmUpFrames_; Warm()) {
             warm_ = true;
             collectorAtStart_ = CollectorNow();
+            emittedAtStart_ = realistic_ ? realistic_->Emitted() : 0;
         }
     }
     return true;
@@ -99,6 +102,11 @@ int64_t PointRun::RealisticFrames(double seconds) const
 int64_t PointRun::CollectorElectrons() const
 {
     return warm_ ? CollectorNow() - collectorAtStart_ : 0;
+}
+
+int64_t PointRun::EmittedElectrons() const
+{
+    return warm_ && realistic_ ? realistic_->Emitted() - emittedAtStart_ : 0;
 }
 
 double PointRun::CountedSeconds() const

@@ -24,15 +24,18 @@ inline constexpr int64_t CoarseFrames = 3'000;   // 3e-8 s
 inline constexpr int64_t RefinedFrames = 30'000; // 3e-7 s
 
 // The realistic model steps a measuring point with a longer time step than
-// the window's (RealisticRun::MeasuringTimeStep). It warms up until the
+// the window's (RealisticRun::MeasuringTimeStep), and emits steadily: the
+// point's current is the share of the emitted electrons that reach the
+// collector times the emission its space charge allows, so that the cap on
+// live electrons does not bound the current. It warms up until the
 // collector's rate is steady, three mean transit times of the electrons
 // collected so far (at least 1e-7 s, at most 2e-6 s), and then counts long
 // enough that a valley at a third of its peak stands out of the counting
 // noise by several standard deviations.
 inline constexpr double RealisticLeastWarmUpSeconds = 1e-7;
 inline constexpr double RealisticMostWarmUpSeconds = 2e-6;
-inline constexpr double RealisticCoarseSeconds = 1.5e-7;
-inline constexpr double RealisticRefinedSeconds = 6e-7;
+inline constexpr double RealisticCoarseSeconds = 3e-7;
+inline constexpr double RealisticRefinedSeconds = 1.2e-6;
 
 // The coarse pass gives a whole rough curve early; the refined pass carries
 // the same simulations on to their longer counted time.
@@ -59,6 +62,8 @@ public:
     int32_t RetardingPosition() const { return retardingPosition_; }
     const sim::TubeSettings& Tube() const { return tube_; }
     int64_t CollectorElectrons() const;
+    // The realistic model's electrons emitted while counting; 0 in the simplified model.
+    int64_t EmittedElectrons() const;
     double CountedSeconds() const;
     // The realistic run, for what its collected electrons went through; none in the simplified model.
     const sim::RealisticRun* Realistic() const { return realistic_; }
@@ -90,6 +95,7 @@ private:
     bool warm_ = false;
     int64_t counted_ = 0;
     int64_t collectorAtStart_ = 0;
+    int64_t emittedAtStart_ = 0;
 };
 
 } // namespace measure

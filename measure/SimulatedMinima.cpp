@@ -36,11 +36,17 @@ double Rise(std::span<const CurvePoint> curve, size_t at, size_t from, size_t to
 
 std::vector<analysis::Minimum> SimulatedMinima(std::span<const CurvePoint> curve)
 {
+    // A realistic point's current is its counted share times the cathode's
+    // emission, which grows steeply with the voltage: its dips are looked for
+    // in the electrons counted per second, whose noise is even along the
+    // curve, so that the low dips do not drown in the noise of the high
+    // currents.
     std::vector<double> volts;
     std::vector<double> current;
     for (const CurvePoint& point : curve) {
         volts.push_back(point.voltage);
-        current.push_back(point.current);
+        const bool counted = point.tube.model == sim::Model::Realistic && point.collector >= 0 && point.seconds > 0;
+        current.push_back(counted ? static_cast<double>(point.collector) / point.seconds : point.current);
     }
     std::vector<analysis::Minimum> minima = analysis::FindMinima(volts, current);
     constexpr double Significant = 3;

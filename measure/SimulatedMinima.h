@@ -8,7 +8,8 @@
 
 namespace measure {
 
-// The minima of a simulated curve: those the measured curves' finder places, less
+// The minima of a simulated curve: those the measured curves' finder places
+// (in a realistic curve, on its electrons counted per second), less
 // the dips that do not stand out of the counting noise the points carry (a
 // rise of three standard deviations on both sides, to the highest point
 // before the neighbouring minimum), numbered anew from 1.

@@ -1,6 +1,7 @@
 #include "Sweep.h"
 
 #include "CollectorCurrent.h"
+#include "sim/realistic/Emission.h"
 
 #include <algorithm>
 #include <thread>
@@ -11,8 +12,13 @@ CurvePoint PointOf(const PointRun& run)
 {
     const int64_t n = run.CollectorElectrons();
     const double seconds = run.CountedSeconds();
-    const Current current = CollectorCurrent(n, seconds);
-    return CurvePoint{.voltage = static_cast<double>(sim::VoltsOfPosition(run.Position())),
+    const auto volts = static_cast<double>(sim::VoltsOfPosition(run.Position()));
+    const double contact = static_cast<double>(sim::VoltsOfPosition(run.Tube().contactTenths));
+    const Current current =
+        run.Realistic()
+            ? CollectorCurrentOfShare(n, run.EmittedElectrons(), sim::SpaceChargeEmissionPerSecond(volts - contact))
+            : CollectorCurrent(n, seconds);
+    return CurvePoint{.voltage = volts,
                       .current = current.picoamperes,
                       .uncertainty = current.uncertainty,
                       .collector = n,

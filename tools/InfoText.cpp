@@ -91,14 +91,16 @@ const InfoText& GermanRealisticInfoText()
         QStringLiteral(u"So fal|len die Mi|ni|ma der Kenn|li|nie nicht mehr bis auf null. Auch die|ses Mo|dell "
                        u"lässt aber ei|ni|ges weg:"),
         {
-            QStringLiteral(u"die Raum|la|dung der Elek|tro|nen|wol|ke, die das Feld vor der Ka|tho|de "
-                           u"ab|schirmt;"),
+            QStringLiteral(u"dass die Raum|la|dung der Elek|tro|nen|wol|ke das Feld ab|schirmt; von ihr bleibt "
+                           u"nur, dass die Ka|tho|de bei klei|ner Span|nung we|ni|ger Elek|tro|nen ab|gibt;"),
             QStringLiteral(u"die Io|ni|sa|tion der Atome bei hö|he|ren Span|nun|gen;"),
             QStringLiteral(u"die wah|ren Grö|ßen: Die frei|en Weg|län|gen sind ab|ge|stimmt, nicht "
                            u"maß|stabs|ge|treu, da|mit die Elek|tro|nen in den 5 cm der Si|mu|la|tion nicht nur "
                            u"dif|fun|die|ren;"),
             QStringLiteral(u"die ge|naue Form der Wir|kungs|quer|schnit|te, die nur auf etwa einen Fak|tor zwei "
-                           u"stimmt."),
+                           u"stimmt, und dass die Ab|stän|de der Mi|ni|ma mit der Ord|nung wach|sen: Die Ener|gie, die "
+                           u"ein Elek|tron über der Schwel|le noch ge|winnt, be|hält es nach je|der An|re|gung, so "
+                           u"lie|gen alle Ab|stän|de bei etwa 5,0 V (λ/L ≈ 0, E_a ≈ 4,9 eV)."),
         },
     };
     return text;
@@ -126,13 +128,15 @@ const InfoText& EnglishRealisticInfoText()
         QStringLiteral(u"So the min|i|ma of the curve no long|er fall to ze|ro. This mod|el too leaves out a few "
                        u"things:"),
         {
-            QStringLiteral(u"the space charge of the elec|tron cloud, which screens the field in front of the "
-                           u"cath|ode;"),
+            QStringLiteral(u"the screen|ing of the field by the space charge of the elec|tron cloud; of it "
+                           u"there re|mains on|ly that the cath|ode gives few|er elec|trons at a low volt|age;"),
             QStringLiteral(u"the ion|i|sa|tion of the atoms at high|er volt|ages;"),
             QStringLiteral(u"the true sizes: the free paths are tuned, not to scale, so that the elec|trons do "
                            u"not mere|ly dif|fuse in the sim|u|la|tion's 5 cm;"),
             QStringLiteral(u"the ex|act shape of the cross-sec|tions, which is right only to about a fac|tor of "
-                           u"two."),
+                           u"two, and that the spac|ing of the min|i|ma grows with the or|der: the en|er|gy an "
+                           u"elec|tron still gains past the thresh|old stays with it af|ter ev|ery ex|ci|ta|tion, "
+                           u"so ev|ery spac|ing is about 5.0 V (λ/L ≈ 0, E_a ≈ 4.9 eV)."),
         },
     };
     return text;

@@ -78,6 +78,7 @@ CollisionTable::CollisionTable(gases::Gas gas, const TubeSettings& settings)
         bin.upTo[gases::MaxLevels] = 1;
         bin.perSecond = total * SpeedOf(electronVolts);
     }
+    mostPerSecond_ = MostPerSecond(MostElectronVolts);
 }
 
 double CollisionTable::MostPerSecond(double electronVolts) const

@@ -33,8 +33,9 @@ public:
         const int bin = static_cast<int>(electronVolts * (1 / StepElectronVolts));
         return bins_[bin < Bins ? bin : Bins - 1];
     }
-    // The most collisions per second at any energy up to `electronVolts`.
+    // The most collisions per second at any energy up to `electronVolts`, and at any energy of the table.
     double MostPerSecond(double electronVolts) const;
+    double MostPerSecond() const { return mostPerSecond_; }
     // Elastic collisions and excitations per metre of path at an energy, as tuned.
     double ElasticPerMetre(double electronVolts) const;
     double ExcitationPerMetre(int level, double electronVolts) const;
@@ -43,6 +44,7 @@ private:
     const gases::GasRow* gas_;
     double densityShare_; // the density against the tuned one
     std::vector<Bin> bins_;
+    double mostPerSecond_;
 };
 
 } // namespace sim

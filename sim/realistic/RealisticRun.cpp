@@ -1,5 +1,6 @@
 #include "RealisticRun.h"
 
+#include "Emission.h"
 #include "sim/Apparatus.h"
 
 #include <algorithm>
@@ -8,8 +9,7 @@ namespace sim {
 
 namespace {
 
-// As the simplified model emits: every 0.6 of 4e-10 s.
-constexpr double EmissionInterval = 2.4e-10;
+constexpr double EmissionInterval = 1 / SteadyEmissionPerSecond;
 constexpr int SeedCount = 50;
 
 } // namespace
@@ -20,7 +20,13 @@ RealisticRun::RealisticRun(const TubeSettings& tube, uint64_t seed)
 {
     table_.electrons.reserve(EmissionCap + SeedCount);
     for (int n = 0; n < SeedCount; ++n)
-        EmitRealElectron(table_, 0, random_);
+        Emit();
+}
+
+void RealisticRun::Emit()
+{
+    EmitRealElectron(table_, now_, random_);
+    ++emitted_;
 }
 
 double RealisticRun::MostStepFor() const
@@ -43,20 +49,28 @@ void RealisticRun::SetTube(const TubeSettings& tube)
 void RealisticRun::EmitUpTo(size_t live)
 {
     while (table_.electrons.size() < std::min<size_t>(live, EmissionCap))
-        EmitRealElectron(table_, now_, random_);
+        Emit();
 }
 
 void RealisticRun::Frame(int32_t voltagePosition, int32_t retardingPosition, double timeStep, TubeMarks& marks)
 {
     const double contact = static_cast<double>(VoltsOfPosition(tube_.contactTenths));
     const RealisticFields fields{static_cast<double>(VoltsOfPosition(voltagePosition)) - contact,
-                                 static_cast<double>(VoltsOfPosition(retardingPosition)), timeStep, now_};
+                                 static_cast<double>(VoltsOfPosition(retardingPosition)), timeStep, now_, drawn_};
     StepRealisticFrame(table_, fields, collisions_, gas_, departures_, collected_, marks, random_);
     now_ += timeStep;
-    while (now_ >= nextEmission_) {
+    if (emission_ == EmissionMode::Steady) {
+        while (now_ >= nextEmission_) {
+            if (table_.electrons.size() < EmissionCap)
+                Emit();
+            nextEmission_ += EmissionInterval;
+        }
+        return;
+    }
+    emissionDue_ += SpaceChargeEmissionPerSecond(fields.acceleratingVolts) * timeStep;
+    for (; emissionDue_ >= 1; emissionDue_ -= 1) {
         if (table_.electrons.size() < EmissionCap)
-            EmitRealElectron(table_, now_, random_);
-        nextEmission_ += EmissionInterval;
+            Emit();
     }
 }
 

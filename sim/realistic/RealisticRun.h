@@ -12,9 +12,14 @@
 
 namespace sim {
 
+// How a run's cathode emits, never more than 800 live (50 at the start):
+// limited by its space charge, as the window shows it, or steadily
+// whatever the voltage, as a measuring run counts the share of its emitted
+// electrons that reach the collector.
+enum class EmissionMode { SpaceCharge, Steady };
+
 // A run of the realistic model: its electrons, its gas at its density, its
-// clock and its emission, which is the simplified model's (an electron every
-// 2.4e-10 s while fewer than 800 live; 50 at the start).
+// clock and its emission.
 class RealisticRun {
 public:
     RealisticRun(const TubeSettings& tube, uint64_t seed);
@@ -34,6 +39,11 @@ public:
     // New electrons in the start state until `live` are in flight (at most
     // the cap): how measuring programs hold a run at a count.
     void EmitUpTo(size_t live);
+    void SetEmission(EmissionMode mode) { emission_ = mode; }
+    // A measuring run draws no marks and reports no excitations.
+    void DrawMarks(bool drawn) { drawn_ = drawn; }
+    // Electrons emitted since the start, the 50 of the start among them.
+    int64_t Emitted() const { return emitted_; }
     // No electron left in flight; the clock and the counts go on.
     void Clear() { table_.electrons.clear(); }
 
@@ -47,6 +57,7 @@ public:
 
 private:
     double MostStepFor() const;
+    void Emit();
 
     TubeSettings tube_;
     const gases::GasRow& gas_;
@@ -56,7 +67,11 @@ private:
     Departures departures_;
     CollectedStats collected_;
     double now_ = 0;
-    double nextEmission_;
+    EmissionMode emission_ = EmissionMode::SpaceCharge;
+    bool drawn_ = true;
+    double nextEmission_;    // the steady emission's next electron, s
+    double emissionDue_ = 0; // the space charge's electrons due and not yet emitted
+    int64_t emitted_ = 0;
     double measuringTimeStep_;
 };
 

@@ -4,6 +4,7 @@
 #include "sim/Electron.h"
 #include "sim/ElectronTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,10 +44,27 @@ double FreePath(Xoshiro& random)
     return -std::log(random.Uniform());
 }
 
-void Turn(RealElectron& e, double speed, double angle)
+// A direction uniform over the sphere: its cosine along the tube uniform in
+// -1 .. 1, its azimuth uniform.
+struct Direction {
+    double x;
+    double y;
+    double z;
+};
+
+Direction AnyDirection(Xoshiro& random)
 {
-    e.vx = speed * std::cos(angle);
-    e.vy = speed * std::sin(angle);
+    const double along = 2 * random.Uniform() - 1;
+    const double across = std::sqrt(std::max(0.0, 1 - along * along));
+    const double azimuth = 2 * std::numbers::pi * random.Uniform();
+    return {along, across * std::cos(azimuth), across * std::sin(azimuth)};
+}
+
+void Turn(RealElectron& e, double speed, const Direction& d)
+{
+    e.vx = speed * d.x;
+    e.vy = speed * d.y;
+    e.vz = speed * d.z;
 }
 
 void ApplyGridRule(RealElectron& e, Xoshiro& random)
@@ -72,8 +90,7 @@ void Remove(RealisticTable& table, size_t i)
 int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTable::Bin& bin, double share,
                         const gases::GasRow& gas, Xoshiro& random)
 {
-    const double heading = std::atan2(e.vy, e.vx);
-    const double speed = std::sqrt(e.vx * e.vx + e.vy * e.vy);
+    const double speed = std::sqrt(e.vx * e.vx + e.vy * e.vy + e.vz * e.vz);
     for (int k = 0; k < gas.levelCount; ++k) {
         if (share <= bin.upTo[0] || share > bin.upTo[k + 1])
             continue;
@@ -82,14 +99,15 @@ int CollideRealElectron(RealElectron& e, double electronVolts, const CollisionTa
         const double left = electronVolts - gas.levels[k].electronVolts;
         if (left < 0)
             break;
-        Turn(e, std::sqrt(left / VoltsPerSpeedSquared), 2 * std::numbers::pi * random.Uniform());
+        Turn(e, std::sqrt(left / VoltsPerSpeedSquared), AnyDirection(random));
         return k;
     }
-    // Isotropic in the plane: the angle between the old and the new heading
-    // is uniform, and the atom takes E (2m/M)(1 - cos theta) of the energy.
-    const double theta = 2 * std::numbers::pi * random.Uniform();
-    const double loss = 2 * ElectronMassKg / (gas.massU * AtomicMassKg) * (1 - std::cos(theta));
-    Turn(e, speed * std::sqrt(1 - loss), heading + theta);
+    // Isotropic: the atom takes E (2m/M)(1 - cos theta) of the energy, theta
+    // the angle between the old and the new direction.
+    const Direction d = AnyDirection(random);
+    const double cosTheta = speed > 0 ? (e.vx * d.x + e.vy * d.y + e.vz * d.z) / speed : 0;
+    const double loss = 2 * ElectronMassKg / (gas.massU * AtomicMassKg) * (1 - cosTheta);
+    Turn(e, speed * std::sqrt(1 - loss), d);
     return -1;
 }
 
@@ -115,6 +133,8 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
     const double charge = ElectronCharge / ElectronMassKg * dt;
     const double acceleratingDv = fields.acceleratingVolts / AcceleratingLength * charge;
     const double retardingDv = -fields.retardingVolts / RetardingLength * charge;
+    const double mostPerSecond = collisions.MostPerSecond();
+    const double trialsPerStep = mostPerSecond * dt;
     for (size_t i = 0; i < table.electrons.size();) {
         RealElectron& e = table.electrons[i];
         const double x0 = e.x;
@@ -122,17 +142,22 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
             e.vx += acceleratingDv;
         else if (x0 >= RetardingStart)
             e.vx += retardingDv;
-        const double electronVolts = VoltsPerSpeedSquared * (e.vx * e.vx + e.vy * e.vy);
-        const CollisionTable::Bin& bin = collisions.At(electronVolts);
-        e.pathLeft -= bin.perSecond * dt;
+        e.pathLeft -= trialsPerStep;
         if (e.pathLeft <= 0) {
-            const int level = CollideRealElectron(e, electronVolts, bin, random.Uniform(), gas, random);
-            e.pathLeft = FreePath(random);
-            if (level < 0) {
-                ++e.elastic;
-            } else {
-                ++e.excitations;
-                marks.Excitation(Column(e.x), Row(e.y), level);
+            // What the step ran past its trial counts towards the next.
+            e.pathLeft += FreePath(random);
+            const double electronVolts = VoltsPerSpeedSquared * (e.vx * e.vx + e.vy * e.vy + e.vz * e.vz);
+            const CollisionTable::Bin& bin = collisions.At(electronVolts);
+            const double trial = random.Uniform() * mostPerSecond;
+            if (trial < bin.perSecond) {
+                const int level = CollideRealElectron(e, electronVolts, bin, trial / bin.perSecond, gas, random);
+                if (level < 0) {
+                    ++e.elastic;
+                } else {
+                    ++e.excitations;
+                    if (fields.drawn)
+                        marks.Excitation(Column(e.x), Row(e.y), level);
+                }
             }
         }
         e.x += e.vx * dt;
@@ -144,13 +169,15 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
             e.y = 2 * BottomWall - e.y;
             e.vy = -e.vy;
         }
-        const int32_t col = Column(e.x);
-        const int32_t row = Row(e.y);
-        if (col != e.drawnX || row != e.drawnY) {
-            marks.ToggleMark(e.drawnX, e.drawnY);
-            marks.ToggleMark(col, row);
-            e.drawnX = col;
-            e.drawnY = row;
+        if (fields.drawn) {
+            const int32_t col = Column(e.x);
+            const int32_t row = Row(e.y);
+            if (col != e.drawnX || row != e.drawnY) {
+                marks.ToggleMark(e.drawnX, e.drawnY);
+                marks.ToggleMark(col, row);
+                e.drawnX = col;
+                e.drawnY = row;
+            }
         }
         if (e.x > Collector) {
             if (x0 == TakenOut) {
@@ -162,13 +189,15 @@ void StepRealisticFrame(RealisticTable& table, const RealisticFields& fields, co
                 stats.excitations += e.excitations;
                 stats.transit += fields.now + dt - e.emittedAt;
             }
-            marks.ToggleMark(e.drawnX, e.drawnY);
+            if (fields.drawn)
+                marks.ToggleMark(e.drawnX, e.drawnY);
             Remove(table, i);
             continue;
         }
         if (e.x <= CathodeSide) {
             ++departures.cathode;
-            marks.ToggleMark(e.drawnX, e.drawnY);
+            if (fields.drawn)
+                marks.ToggleMark(e.drawnX, e.drawnY);
             Remove(table, i);
             continue;
         }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace measure;
 
 namespace {
@@ -25,6 +27,16 @@ Curve Refined(const SweepPlan& plan, int32_t threads = WorkersPerMachine())
     Sweep sweep(plan);
     sweep.Run(Pass::Coarse, threads);
     return sweep.Run(Pass::Refined, threads).points;
+}
+
+double MostCurrent(const Curve& curve, double from, double to)
+{
+    double most = 0;
+    for (const CurvePoint& point : curve) {
+        if (point.voltage >= from && point.voltage <= to)
+            most = std::max(most, point.current);
+    }
+    return most;
 }
 
 double MeanCurrent(const Curve& curve, double from, double to)
@@ -53,7 +65,7 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
     } rows[] = {
         {"mercury", gases::Gas::Mercury, 5, 4.7, 5.1},
         {"neon", gases::Gas::Neon, 5, 18, 20},
-        {"argon", gases::Gas::Argon, 10, 11, 12.5},
+        {"argon", gases::Gas::Argon, 5, 11, 12.5},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -67,6 +79,34 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
         for (const CurvePoint& point : curve)
             EXPECT_EQ(point.tube, RealisticPlan(row.gas, row.step).tube) << "every point carries the tube's settings";
     }
+}
+
+// The cathode's emission grows with the voltage as its space charge allows,
+// and the cap on live electrons does not flatten it: the peaks climb from
+// order to order, the first a fraction of the second.
+TEST(RealisticSweep, ThePeaksClimbWithTheCathodesEmission)
+{
+    const Curve curve = Refined(RealisticPlan(gases::Gas::Mercury, 5));
+    const double first = MostCurrent(curve, 5, 7.5);
+    const double second = MostCurrent(curve, 10, 12.5);
+    const double fifth = MostCurrent(curve, 24, 27);
+    EXPECT_LE(first, 0.5 * second);
+    EXPECT_GE(fifth, 2.5 * second);
+}
+
+// Neon's first dip lies where the cathode's emission is still low: a coarse
+// curve at contact 0, as "Simulation dazu" first sweeps it, shows it among
+// the noise of the much higher currents above it.
+TEST(RealisticSweep, ACoarseCurveShowsTheDipsAtLowCurrent)
+{
+    SweepPlan plan = RealisticPlan(gases::Gas::Neon, 5);
+    plan.tube.contactTenths = 0;
+    plan.toPosition = 750;
+    plan.seed = 0;
+    Sweep sweep(plan);
+    const std::vector<analysis::Minimum> minima = SimulatedMinima(sweep.Run(Pass::Coarse, WorkersPerMachine()).points);
+    ASSERT_EQ(minima.size(), 3u);
+    EXPECT_NEAR(minima[0].volts, 19.5, 1);
 }
 
 // The oven acts through the density alone: a hotter one scatters more

@@ -23,7 +23,7 @@ double SpeedOf(double electronVolts)
 
 double ElectronVoltsOf(const RealElectron& e)
 {
-    return 0.5 * ElectronMassKg * (e.vx * e.vx + e.vy * e.vy) / ElectronCharge;
+    return 0.5 * ElectronMassKg * (e.vx * e.vx + e.vy * e.vy + e.vz * e.vz) / ElectronCharge;
 }
 
 class NoMarks final : public TubeMarks {
@@ -74,8 +74,8 @@ TEST(RealisticCollision, TheFreePathBudgetCollidesAtTheTablesRate)
     EXPECT_EQ(marks.excitations, 0) << "no excitation below the lowest level";
 }
 
-// An elastic collision turns the electron by an angle drawn uniformly from
-// the whole circle and takes E (2m/M)(1 - cos theta) of its energy.
+// An elastic collision turns the electron into a direction drawn uniformly
+// over the sphere and takes E (2m/M)(1 - cos theta) of its energy.
 TEST(RealisticCollision, ElasticCollisionsFollowTheirLaws)
 {
     const gases::GasRow& mercury = gases::RowOf(Gas::Mercury);
@@ -88,15 +88,16 @@ TEST(RealisticCollision, ElasticCollisionsFollowTheirLaws)
         RealElectron e;
         e.vx = SpeedOf(10);
         ASSERT_EQ(CollideRealElectron(e, 10, collisions.At(10), 0, mercury, random), -1);
-        const double cosTheta = e.vx / std::hypot(e.vx, e.vy);
+        const double cosTheta = e.vx / std::sqrt(e.vx * e.vx + e.vy * e.vy + e.vz * e.vz);
         sumCos += cosTheta;
         sumCosSquared += cosTheta * cosTheta;
         const double loss = 2 * ElectronMassKg / (mercury.massU * AtomicMassKg) * (1 - cosTheta);
         ASSERT_NEAR(ElectronVoltsOf(e), 10 * (1 - loss), 1e-9);
     }
-    // Uniform on the circle: mean cos 0 and mean cos^2 1/2, each within 4 standard errors.
-    EXPECT_NEAR(sumCos / Draws, 0, 4 * std::sqrt(0.5 / Draws));
-    EXPECT_NEAR(sumCosSquared / Draws, 0.5, 4 * std::sqrt(0.125 / Draws));
+    // Uniform on the sphere: cos theta uniform in -1 .. 1, so mean cos 0 and
+    // mean cos^2 1/3, each within 4 standard errors.
+    EXPECT_NEAR(sumCos / Draws, 0, 4 * std::sqrt(1.0 / 3 / Draws));
+    EXPECT_NEAR(sumCosSquared / Draws, 1.0 / 3, 4 * std::sqrt(4.0 / 45 / Draws));
 }
 
 // A draw that falls on a level's share excites it only with the level's

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sim {
+
+// The steady emission of the cathode where nothing limits it: an electron
+// every 2.4e-10 s, as the simplified model emits (0.6 of its 4e-10 s).
+inline constexpr double SteadyEmissionPerSecond = 1 / 2.4e-10;
+
+// The cathode's emission limited by its space charge: electrons per second
+// growing as the voltage before it to the power 3/2 (Child 1911, Langmuir
+// 1913), none at or below the contact potential. It gives the steady
+// emission at 28 V above the contact potential, the top of mercury's sweep.
+double SpaceChargeEmissionPerSecond(double voltsAboveContact);
+
+} // namespace sim
