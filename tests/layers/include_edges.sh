@@ -24,7 +24,7 @@ layout:
 words: base display analysis labfile measure
 cli: base gases sim analysis labfile measure
 window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout words
-web: base gases sim display analysis labfile measure experiment sweep
+web: base gases sim display analysis labfile measure experiment sweep layout words
 '
 qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout words web'
 

@@ -1,0 +1,341 @@
+import { animate } from './animation';
+import type { Catalogue } from './catalogue';
+import type { Experiment, KolvaneCore, TubeSettings, Words } from './core';
+import { connectTubePage, tubeChanged, voltageChanged, type CurveRoom } from './pageApi';
+import { layOut } from './pageLayout';
+import { recall, remember, type Remembered } from './remembered';
+import { altShortcuts, caption } from './shortcut';
+import { steppedValue, type SliderSteps } from './sliderKeys';
+import { TubeControls } from './tubeControls';
+
+// The desktop's first settings: 0.0 V, the speed slider at 160, the
+// simplified model.
+const StartSpeedPosition = 160;
+const DefaultTube: TubeSettings = { model: 'simplified', gas: 'mercury', ovenC: 180, contactTenths: 0 };
+// How often the meter and the profile's words are read out, as on the desktop.
+const InstrumentMs = 250;
+
+function element<T extends HTMLElement>(id: string): T {
+  const found = document.getElementById(id);
+  if (!found) throw new Error(`the page has no #${id}`);
+  return found as T;
+}
+
+export interface PagePictures {
+  [name: string]: string;
+}
+
+// The tube page: the form with the apparatus, the tube and its controls, the
+// bar with the meter, the retarding knob, the tube's settings and the
+// profile, and the information sheets. The core computes and words every
+// number; the page shows what it says.
+export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue: Catalogue, words: Words, pictures: PagePictures): void {
+  const tr = (context: string, source: string) => catalogue.tr(context, source);
+  const apparatus = core.apparatus();
+  const picture = (name: string) => pictures[`${catalogue.language}/${name}`] ?? pictures[name];
+  const storage = (() => {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;
+    }
+  })();
+
+  const form = element<HTMLDivElement>('form');
+  const bar = element<HTMLDivElement>('bar');
+  const curveArea = element<HTMLElement>('curve-area');
+  const info = element<HTMLDivElement>('info');
+  const tube = element<HTMLCanvasElement>('PaintBox1');
+  const voltage = element<HTMLInputElement>('ScrollBar1');
+  const readout = element<HTMLInputElement>('Edit2');
+  const retardingBox = element<HTMLDivElement>('retardingBox');
+  const start = element<HTMLButtonElement>('Button1');
+  const stop = element<HTMLButtonElement>('Button4');
+  const infoButton = element<HTMLButtonElement>('Button3');
+  const end = element<HTMLButtonElement>('Button2');
+  const speed = element<HTMLInputElement>('ScrollBar2');
+  const back = element<HTMLButtonElement>('Button5');
+  const meter = element<HTMLOutputElement>('meter');
+  const retarding = element<HTMLInputElement>('retardingSlider');
+  const profileButton = element<HTMLButtonElement>('profileButton');
+  const fullScreen = element<HTMLButtonElement>('fullScreen');
+  const profileRow = element<HTMLDivElement>('profileRow');
+  const profile = element<HTMLCanvasElement>('excitationProfile');
+
+  // The words, from the catalogue in the page's language.
+  element<HTMLImageElement>('Image1').src = picture('apparatus.bmp');
+  element<HTMLImageElement>('Image1').alt = tr('TForm1', 'Versuchsaufbau');
+  element<HTMLImageElement>('Image2').src = picture('credit.bmp');
+  element<HTMLImageElement>('Image2').alt = tr('TForm1', 'Urheber');
+  tube.setAttribute('aria-label', tr('TForm1', 'Röhre'));
+  tube.setAttribute('aria-description', tr('TForm1', 'Zeigt die Bewegung der Elektronen und die Anregungsblitze im Inneren der Röhre'));
+  const named = (control: HTMLElement, context: string, name: string, description?: string) => {
+    control.setAttribute('aria-label', tr(context, name));
+    if (description) control.setAttribute('aria-description', tr(context, description));
+  };
+  for (const [button, text, description] of [
+    [start, 'Start', 'Startet die Simulation neu mit 50 Elektronen'],
+    [stop, 'Stopp', 'Hält die laufende Simulation an'],
+    [infoButton, 'INFO', 'Zeigt Erläuterungen zur Simulation'],
+    [end, 'Ende', 'Beendet das Programm'],
+    [back, 'Zurück', 'Schließt die Erläuterungen und kehrt zum Versuch zurück'],
+  ] as const) {
+    button.textContent = tr('TForm1', text);
+    button.setAttribute('aria-description', tr('TForm1', description));
+  }
+  named(voltage, 'TForm1', 'Beschleunigungsspannung');
+  named(readout, 'TForm1', 'Anzeige der Beschleunigungsspannung', 'Zeigt die eingestellte Beschleunigungsspannung in Volt');
+  named(speed, 'TForm1', 'Simulationsgeschwindigkeit', 'Stellt die Geschwindigkeit der Simulation von 1 bis 400 ein');
+  element('Label1').textContent = tr('TForm1', 'Simulationsgeschwindigkeit');
+  named(retarding, 'RetardingSlider', 'Bremsspannung', 'Bremsspannung, 0 bis 3 V');
+  element('retardingCaption').textContent = tr('RetardingSlider', 'Bremsspannung');
+  element('meterCaption').textContent = tr('InstrumentBar', 'Kollektorstrom:');
+  meter.setAttribute('aria-label', tr('InstrumentBar', 'Kollektorstrom'));
+  profile.setAttribute('aria-label', tr('ProfileStrip', 'Anregungsprofil'));
+  const texts = words.pageTexts();
+  fullScreen.textContent = texts.fullScreen;
+  fullScreen.setAttribute('aria-description', texts.fullScreenDescription);
+  info.setAttribute('aria-label', tr('TForm1', 'Erläuterungen zur Simulation'));
+
+  const shortcuts = new Map<string, () => void>();
+  const captioned = (label: HTMLElement, marked: string, act: () => void) => {
+    const { text, key } = caption(marked);
+    label.textContent = text;
+    if (!key) return;
+    shortcuts.set(key, act);
+    label.title = `Alt+${key.toUpperCase()}`;
+  };
+  const tubeElements = {
+    model: element<HTMLSelectElement>('tubeModel'),
+    gas: element<HTMLSelectElement>('tubeGas'),
+    oven: element<HTMLSelectElement>('tubeOven'),
+    contact: element<HTMLSelectElement>('tubeContact'),
+  };
+  named(tubeElements.model, 'TubeControls', 'Modell');
+  named(tubeElements.gas, 'TubeControls', 'Gas', 'Füllung der Röhre im realistischen Modell');
+  named(tubeElements.oven, 'TubeControls', 'Ofentemperatur');
+  named(tubeElements.contact, 'TubeControls', 'Kontaktspannung', 'Kontaktspannung zwischen Kathode und Anode, 0,0 bis 5,0 V');
+  for (const label of document.querySelectorAll<HTMLLabelElement>('#tubeControls label')) {
+    const control = document.getElementById(label.htmlFor);
+    captioned(label, tr('TubeControls', label.dataset.caption ?? ''), () => control?.focus());
+  }
+  const { text: profileText, key: profileKey } = caption(tr('TForm1', 'Anregungs&profil'));
+  profileButton.textContent = profileText;
+  profileButton.setAttribute('aria-description', tr('TForm1', 'Zeigt unter der Röhre, wo die Atome zuletzt angeregt wurden'));
+
+  // The pictures at their own resolution, shown scaled without smoothing.
+  tube.width = core.rasterWidth;
+  tube.height = core.rasterHeight;
+  profile.width = core.rasterWidth;
+  profile.height = core.profileRows;
+  const tubeContext = tube.getContext('2d');
+  const profileContext = profile.getContext('2d');
+  if (!tubeContext || !profileContext) return;
+  const tubeImage = tubeContext.createImageData(core.rasterWidth, core.rasterHeight);
+  const profileImage = profileContext.createImageData(core.rasterWidth, core.profileRows);
+
+  // The remembered settings, each one the core refuses at its default.
+  const kept = recall(storage);
+  let curveShown = false;
+  let curveRoom: CurveRoom = {};
+  const relayout = () => {
+    layOut(core, { form, bar, curve: curveArea, info }, curveShown, curveRoom);
+    profile.style.width = `${tube.getBoundingClientRect().width}px`;
+    profile.style.marginLeft = `${tube.getBoundingClientRect().left - bar.getBoundingClientRect().left - bar.clientLeft - parseFloat(getComputedStyle(bar).paddingLeft)}px`;
+  };
+  const keep = () => {
+    const values: Remembered = {
+      voltage: Number(voltage.value),
+      speed: Number(speed.value),
+      retarding: Number(retarding.value),
+      tube: controls.tube(),
+      contacts: controls.contactsByGas(),
+      profile: !profileRow.hidden,
+    };
+    remember(storage, values);
+  };
+
+  const showVoltage = () => {
+    const text = words.voltage(core.voltsOfPosition(Number(voltage.value)));
+    readout.value = text;
+    voltage.setAttribute('aria-valuetext', text);
+  };
+  const showRetarding = () => {
+    const text = words.voltage(core.voltsOfPosition(Number(retarding.value)));
+    retardingBox.textContent = text;
+    retarding.setAttribute('aria-valuetext', text);
+  };
+  const setVoltagePosition = (position: number) => {
+    if (!experiment.setVoltage(position)) return;
+    voltage.value = String(position);
+    showVoltage();
+    keep();
+    voltageChanged(core.voltsOfPosition(position));
+  };
+  const applyVoltageRange = (model: TubeSettings['model']) => {
+    const highest = apparatus.highestVoltage[model];
+    voltage.max = String(highest);
+    if (Number(voltage.value) > highest) voltage.value = String(highest);
+    voltage.setAttribute(
+      'aria-description',
+      tr('TForm1', 'Stellt die Beschleunigungsspannung von 0,0 V bis %1 in Schritten von 0,1 V ein').replace(
+        '%1',
+        words.voltage(core.voltsOfPosition(highest)),
+      ),
+    );
+  };
+
+  const controls = new TubeControls(apparatus, tubeElements, catalogue, words, (settings, newTube) => {
+    experiment.setTube(settings);
+    applyVoltageRange(settings.model);
+    setVoltagePosition(Math.min(Number(voltage.value), apparatus.highestVoltage[settings.model]));
+    if (newTube) showInstruments();
+    keep();
+    tubeChanged(settings);
+  });
+  if (!kept.tube || !experiment.setTube(kept.tube)) experiment.setTube(DefaultTube);
+  controls.show(experiment.tube(), kept.contacts);
+  applyVoltageRange(experiment.tube().model);
+  speed.max = String(apparatus.highestSpeed);
+  retarding.max = String(apparatus.highestRetarding);
+  const voltagePosition = kept.voltage !== undefined && experiment.setVoltage(kept.voltage) ? kept.voltage : 0;
+  experiment.setVoltage(voltagePosition);
+  voltage.value = String(voltagePosition);
+  const speedPosition = kept.speed !== undefined && experiment.setSpeed(kept.speed) ? kept.speed : StartSpeedPosition;
+  experiment.setSpeed(speedPosition);
+  speed.value = String(speedPosition);
+  const retardingPosition =
+    kept.retarding !== undefined && experiment.setRetarding(kept.retarding) ? kept.retarding : apparatus.standardRetarding;
+  experiment.setRetarding(retardingPosition);
+  retarding.value = String(retardingPosition);
+  profileRow.hidden = kept.profile !== true;
+  profileButton.setAttribute('aria-pressed', String(!profileRow.hidden));
+  showVoltage();
+  showRetarding();
+
+  // The sliders: a drag, a tap, or the desktop's keys.
+  const sliderKeys = (slider: HTMLInputElement, page: number) => {
+    slider.addEventListener('keydown', (event) => {
+      const steps: SliderSteps = { min: Number(slider.min), max: Number(slider.max), single: 1, page };
+      const next = steppedValue(event.key, Number(slider.value), steps);
+      if (next === null) return;
+      event.preventDefault();
+      slider.value = String(next);
+      slider.dispatchEvent(new Event('input'));
+    });
+  };
+  sliderKeys(voltage, 10);
+  sliderKeys(speed, 1);
+  sliderKeys(retarding, 5);
+  voltage.addEventListener('input', () => setVoltagePosition(Number(voltage.value)));
+  speed.addEventListener('input', () => {
+    experiment.setSpeed(Number(speed.value));
+    keep();
+  });
+  retarding.addEventListener('input', () => {
+    experiment.setRetarding(Number(retarding.value));
+    showRetarding();
+    keep();
+  });
+
+  // The instruments, read out as on the desktop.
+  const showInstruments = () => {
+    const text = words.meter(experiment);
+    if (meter.textContent !== text) meter.textContent = text;
+    if (!profileRow.hidden) {
+      const zones = words.zones(experiment);
+      if (profile.getAttribute('aria-description') !== zones) profile.setAttribute('aria-description', zones);
+    }
+  };
+  showInstruments();
+  window.setInterval(showInstruments, InstrumentMs);
+
+  start.addEventListener('click', () => {
+    experiment.start(performance.now());
+    showInstruments();
+  });
+  stop.addEventListener('click', () => {
+    experiment.stop();
+    showInstruments();
+  });
+  // A page cannot close its tab: "Ende" ends the run and empties the tube.
+  end.addEventListener('click', () => {
+    experiment.stop();
+    experiment.clearTube();
+    showInstruments();
+  });
+  const showInfo = () => {
+    experiment.stop();
+    const sheet = experiment.tube().model === 'realistic' ? 'info-realistic.jpg' : 'info.jpg';
+    const image = element<HTMLImageElement>('Image3');
+    image.src = picture(sheet);
+    image.alt = tr('TForm1', 'Text über die Bewegung der Elektronen in der Röhre und die Vereinfachungen der Simulation');
+    info.hidden = false;
+    form.inert = true;
+    bar.inert = true;
+    back.focus();
+  };
+  const hideInfo = () => {
+    if (info.hidden) return;
+    experiment.stop();
+    info.hidden = true;
+    form.inert = false;
+    bar.inert = false;
+    infoButton.focus();
+  };
+  infoButton.addEventListener('click', showInfo);
+  back.addEventListener('click', hideInfo);
+  info.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') hideInfo();
+  });
+
+  const toggleProfile = () => {
+    profileRow.hidden = !profileRow.hidden;
+    profileButton.setAttribute('aria-pressed', String(!profileRow.hidden));
+    keep();
+    relayout();
+    showInstruments();
+  };
+  profileButton.addEventListener('click', toggleProfile);
+  if (profileKey) shortcuts.set(profileKey, toggleProfile);
+  altShortcuts(document, shortcuts);
+
+  fullScreen.addEventListener('click', () => {
+    if (document.fullscreenElement) void document.exitFullscreen();
+    else void document.documentElement.requestFullscreen?.();
+  });
+
+  // The tube drawn at the display's refresh, the frames run in between.
+  let first = true;
+  animate(
+    experiment,
+    (rgba) => {
+      tubeImage.data.set(rgba);
+      tubeContext.putImageData(tubeImage, 0, 0);
+      if (!profileRow.hidden) {
+        profileImage.data.set(core.profilePixels(experiment));
+        profileContext.putImageData(profileImage, 0, 0);
+      }
+      if (first) performance.mark('kolvane-first-frame');
+      first = false;
+    },
+    (tick) => requestAnimationFrame(tick),
+  );
+
+  relayout();
+  window.addEventListener('resize', relayout);
+  start.focus();
+
+  connectTubePage({
+    experiment,
+    setVoltage: (volts) => {
+      const position = Math.round(volts * 10);
+      setVoltagePosition(Math.min(Number(voltage.max), Math.max(0, position)));
+    },
+    showCurve: (shown, room) => {
+      curveShown = shown;
+      curveRoom = room ?? {};
+      relayout();
+    },
+  });
+}
