@@ -155,15 +155,23 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
     remember(storage, values);
   };
 
+  // A slider's value for screen readers in its own steps (tenths of a volt,
+  // the speed's positions), and in words.
+  const showSlider = (slider: HTMLInputElement, text?: string) => {
+    slider.setAttribute('aria-valuemin', slider.min);
+    slider.setAttribute('aria-valuemax', slider.max);
+    slider.setAttribute('aria-valuenow', slider.value);
+    if (text !== undefined) slider.setAttribute('aria-valuetext', text);
+  };
   const showVoltage = () => {
     const text = words.voltage(core.voltsOfPosition(Number(voltage.value)));
     readout.value = text;
-    voltage.setAttribute('aria-valuetext', text);
+    showSlider(voltage, text);
   };
   const showRetarding = () => {
     const text = words.voltage(core.voltsOfPosition(Number(retarding.value)));
     retardingBox.textContent = text;
-    retarding.setAttribute('aria-valuetext', text);
+    showSlider(retarding, text);
   };
   const setVoltagePosition = (position: number) => {
     if (!experiment.setVoltage(position)) return;
@@ -212,6 +220,11 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
   profileButton.setAttribute('aria-pressed', String(!profileRow.hidden));
   showVoltage();
   showRetarding();
+  showSlider(speed);
+
+  // The desktop's Tab order first, then what only the page has.
+  const chain = [voltage, readout, retarding, start, stop, infoButton, end, speed, ...Object.values(tubeElements)];
+  chain.forEach((control, k) => (control.tabIndex = k + 1));
 
   // The sliders: a drag, a tap, or the desktop's keys.
   const sliderKeys = (slider: HTMLInputElement, page: number) => {
@@ -230,6 +243,7 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
   voltage.addEventListener('input', () => setVoltagePosition(Number(voltage.value)));
   speed.addEventListener('input', () => {
     experiment.setSpeed(Number(speed.value));
+    showSlider(speed);
     keep();
   });
   retarding.addEventListener('input', () => {
@@ -271,6 +285,7 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
     image.src = picture(sheet);
     image.alt = tr('TForm1', 'Text über die Bewegung der Elektronen in der Röhre und die Vereinfachungen der Simulation');
     info.hidden = false;
+    showInstruments();
     form.inert = true;
     bar.inert = true;
     back.focus();
