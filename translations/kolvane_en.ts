@@ -585,6 +585,10 @@
 <context>
     <name>PageTexts</name>
     <message>
+        <source>Beendet den Versuch und leert die Röhre</source>
+        <translation>Ends the run and empties the tube</translation>
+    </message>
+    <message>
         <source>Vollbild</source>
         <translation>Full screen</translation>
     </message>

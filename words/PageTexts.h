@@ -10,6 +10,7 @@ namespace words {
 struct PageTexts {
     std::string fullScreen;            // the button that fills the screen
     std::string fullScreenDescription; // what it does, for screen readers
+    std::string endDescription;        // "Ende", which cannot close the browser's tab
 };
 
 PageTexts PageTextsIn(const Words& words);

@@ -14,13 +14,13 @@ before(async () => {
 const english = {
   MeterText: { '%1 pA ± %2 pA': '%1 pA ± %2 pA', 'misst …': 'measuring …' },
   ZonesText: { 'keine Anregungen': 'no excitations' },
-  PageTexts: { Vollbild: 'Full screen' },
+  PageTexts: { Vollbild: 'Full screen', 'Beendet den Versuch und leert die Röhre': 'Ends the run and empties the tube' },
 };
 
 describe('Words', () => {
   const cases = [
-    ['German, no table', {}, ',', '.', { meter: 'misst …', zones: 'keine Anregungen', volts: '12,3 V', count: '65.536', full: 'Vollbild' }],
-    ['English', english, '.', ',', { meter: 'measuring …', zones: 'no excitations', volts: '12.3 V', count: '65,536', full: 'Full screen' }],
+    ['German, no table', {}, ',', '.', { meter: 'misst …', zones: 'keine Anregungen', volts: '12,3 V', count: '65.536', full: 'Vollbild', end: 'Beendet den Versuch und leert die Röhre' }],
+    ['English', english, '.', ',', { meter: 'measuring …', zones: 'no excitations', volts: '12.3 V', count: '65,536', full: 'Full screen', end: 'Ends the run and empties the tube' }],
   ];
   for (const [name, table, decimal, group, expected] of cases) {
     test(`${name}: the catalogue's words with the language's marks`, () => {
@@ -34,6 +34,7 @@ describe('Words', () => {
       assert.equal(words.voltage(12.25), expected.volts);
       assert.equal(words.count(65536), expected.count);
       assert.equal(words.pageTexts().fullScreen, expected.full);
+      assert.equal(words.pageTexts().endDescription, expected.end);
       experiment.delete();
       words.delete();
     });

@@ -70,6 +70,7 @@ val Texts(const words::CatalogueWords& words)
     val value = val::object();
     value.set("fullScreen", texts.fullScreen);
     value.set("fullScreenDescription", texts.fullScreenDescription);
+    value.set("endDescription", texts.endDescription);
     return value;
 }
 

@@ -39,7 +39,7 @@ export interface Words {
   zones(experiment: Experiment): string;
   voltage(volts: number): string;
   count(value: number): string;
-  pageTexts(): { fullScreen: string; fullScreenDescription: string };
+  pageTexts(): { fullScreen: string; fullScreenDescription: string; endDescription: string };
   delete(): void;
 }
 

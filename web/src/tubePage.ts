@@ -77,7 +77,6 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
     [start, 'Start', 'Startet die Simulation neu mit 50 Elektronen'],
     [stop, 'Stopp', 'Hält die laufende Simulation an'],
     [infoButton, 'INFO', 'Zeigt Erläuterungen zur Simulation'],
-    [end, 'Ende', 'Beendet das Programm'],
     [back, 'Zurück', 'Schließt die Erläuterungen und kehrt zum Versuch zurück'],
   ] as const) {
     button.textContent = tr('TForm1', text);
@@ -95,6 +94,8 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
   const texts = words.pageTexts();
   fullScreen.textContent = texts.fullScreen;
   fullScreen.setAttribute('aria-description', texts.fullScreenDescription);
+  end.textContent = tr('TForm1', 'Ende');
+  end.setAttribute('aria-description', texts.endDescription);
   info.setAttribute('aria-label', tr('TForm1', 'Erläuterungen zur Simulation'));
 
   const shortcuts = new Map<string, () => void>();
