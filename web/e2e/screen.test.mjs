@@ -28,6 +28,24 @@ async function onScreen(page) {
   });
 }
 
+// How many colours a screenshot holds.
+async function colours(page, png) {
+  return page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    return seen.size;
+  }, `data:image/png;base64,${png.toString('base64')}`);
+}
+
 const screens = [
   { name: '1024 x 768', viewport: { width: 1024, height: 768 } },
   { name: '1280 x 800', viewport: { width: 1280, height: 800 } },
@@ -82,7 +100,8 @@ test('a window made smaller, as the browser zoom does, is laid out again with no
 });
 
 test('INFO shows the sheet of the model in use over the page and ends the run; "Zurück" and Escape return', async () => {
-  const { browser, page } = await openPage();
+  // A wide window, where the bar is wider than the form.
+  const { browser, page } = await openPage({ viewport: { width: 1920, height: 1080 } });
   try {
     const info = page.getByRole('dialog');
     const sheet = () => page.evaluate(() => document.getElementById('Image3').src);
@@ -92,13 +111,20 @@ test('INFO shows the sheet of the model in use over the page and ends the run; "
     assert.ok(await info.isVisible());
     assert.equal(await sheet(), pictures['info.jpg']);
     assert.equal(await page.getByRole('status', { name: 'Kollektorstrom' }).textContent(), '–');
-    const covered = await page.evaluate(() => {
-      const start = document.getElementById('Button1');
-      const box = start.getBoundingClientRect();
-      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-      return document.getElementById('info').contains(top) && start.closest('[inert]') !== null;
-    });
-    assert.ok(covered, 'the form lies under the sheet, out of reach');
+    const uncovered = await page.evaluate(() =>
+      ['Button1', 'ScrollBar1', 'meter', 'tubeModel', 'fullScreen'].filter((id) => {
+        const part = document.getElementById(id);
+        const box = part.getBoundingClientRect();
+        const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return !document.getElementById('info').contains(top) || part.closest('[inert]') === null;
+      }),
+    );
+    assert.deepEqual(uncovered, [], 'the form and the bar lie under the sheet, out of reach');
+    // What shows where the bar's controls are is the sheet's plain ground.
+    for (const id of ['tubeModel', 'fullScreen']) {
+      const shot = await page.screenshot({ clip: await page.locator(`#${id}`).boundingBox() });
+      assert.equal(await colours(page, shot), 1, `#${id} shows through the sheet`);
+    }
     await page.getByRole('button', { name: 'Zurück' }).click();
     assert.equal(await info.isVisible(), false);
     await page.getByRole('combobox', { name: 'Modell' }).selectOption('realistic');

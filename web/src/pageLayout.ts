@@ -45,7 +45,12 @@ function apply(parts: LaidOut, placed: Placement): void {
   setFactor(placed.factor);
   put(parts.form, placed.form);
   put(parts.bar, placed.bar);
-  put(parts.info, { ...placed.form, height: placed.bar.y + placed.bar.height - placed.form.y });
+  // The information sheet covers the form and its bar, as wide as the wider.
+  put(parts.info, {
+    ...placed.form,
+    width: Math.max(placed.form.width, placed.bar.width),
+    height: placed.bar.y + placed.bar.height - placed.form.y,
+  });
   parts.curve.hidden = !placed.curveShown;
   if (placed.curveShown) put(parts.curve, placed.curve);
 }
