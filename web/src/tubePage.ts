@@ -4,7 +4,9 @@ import type { Experiment, KolvaneCore, TubeSettings, Words } from './core';
 import { connectTubePage, tubeChanged, voltageChanged, type CurveRoom } from './pageApi';
 import { layOut } from './pageLayout';
 import { recall, remember, type Remembered } from './remembered';
-import { altShortcuts, caption } from './shortcut';
+import { altShortcuts } from './shortcut';
+import { element } from './dom';
+import { nameParts } from './pageNames';
 import { steppedValue, type SliderSteps } from './sliderKeys';
 import { TubeControls } from './tubeControls';
 
@@ -14,12 +16,6 @@ const StartSpeedPosition = 160;
 const DefaultTube: TubeSettings = { model: 'simplified', gas: 'mercury', ovenC: 180, contactTenths: 0 };
 // How often the meter and the profile's words are read out, as on the desktop.
 const InstrumentMs = 250;
-
-function element<T extends HTMLElement>(id: string): T {
-  const found = document.getElementById(id);
-  if (!found) throw new Error(`the page has no #${id}`);
-  return found as T;
-}
 
 export interface PagePictures {
   [name: string]: string;
@@ -61,68 +57,13 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
   const fullScreen = element<HTMLButtonElement>('fullScreen');
   const profileRow = element<HTMLDivElement>('profileRow');
   const profile = element<HTMLCanvasElement>('excitationProfile');
-
-  // The words, from the catalogue in the page's language.
-  element<HTMLImageElement>('Image1').src = picture('apparatus.bmp');
-  element<HTMLImageElement>('Image1').alt = tr('TForm1', 'Versuchsaufbau');
-  element<HTMLImageElement>('Image2').src = picture('credit.bmp');
-  element<HTMLImageElement>('Image2').alt = tr('TForm1', 'Urheber');
-  tube.setAttribute('aria-label', tr('TForm1', 'Röhre'));
-  tube.setAttribute('aria-description', tr('TForm1', 'Zeigt die Bewegung der Elektronen und die Anregungsblitze im Inneren der Röhre'));
-  const named = (control: HTMLElement, context: string, name: string, description?: string) => {
-    control.setAttribute('aria-label', tr(context, name));
-    if (description) control.setAttribute('aria-description', tr(context, description));
-  };
-  for (const [button, text, description] of [
-    [start, 'Start', 'Startet die Simulation neu mit 50 Elektronen'],
-    [stop, 'Stopp', 'Hält die laufende Simulation an'],
-    [infoButton, 'INFO', 'Zeigt Erläuterungen zur Simulation'],
-    [back, 'Zurück', 'Schließt die Erläuterungen und kehrt zum Versuch zurück'],
-  ] as const) {
-    button.textContent = tr('TForm1', text);
-    button.setAttribute('aria-description', tr('TForm1', description));
-  }
-  named(voltage, 'TForm1', 'Beschleunigungsspannung');
-  named(readout, 'TForm1', 'Anzeige der Beschleunigungsspannung', 'Zeigt die eingestellte Beschleunigungsspannung in Volt');
-  named(speed, 'TForm1', 'Simulationsgeschwindigkeit', 'Stellt die Geschwindigkeit der Simulation von 1 bis 400 ein');
-  element('Label1').textContent = tr('TForm1', 'Simulationsgeschwindigkeit');
-  named(retarding, 'RetardingSlider', 'Bremsspannung', 'Bremsspannung, 0 bis 3 V');
-  element('retardingCaption').textContent = tr('RetardingSlider', 'Bremsspannung');
-  element('meterCaption').textContent = tr('InstrumentBar', 'Kollektorstrom:');
-  meter.setAttribute('aria-label', tr('InstrumentBar', 'Kollektorstrom'));
-  profile.setAttribute('aria-label', tr('ProfileStrip', 'Anregungsprofil'));
-  const texts = words.pageTexts();
-  fullScreen.textContent = texts.fullScreen;
-  fullScreen.setAttribute('aria-description', texts.fullScreenDescription);
-  end.textContent = tr('TForm1', 'Ende');
-  end.setAttribute('aria-description', texts.endDescription);
-  info.setAttribute('aria-label', tr('TForm1', 'Erläuterungen zur Simulation'));
-
-  const shortcuts = new Map<string, () => void>();
-  const captioned = (label: HTMLElement, marked: string, act: () => void) => {
-    const { text, key } = caption(marked);
-    label.textContent = text;
-    if (!key) return;
-    shortcuts.set(key, act);
-    label.title = `Alt+${key.toUpperCase()}`;
-  };
   const tubeElements = {
     model: element<HTMLSelectElement>('tubeModel'),
     gas: element<HTMLSelectElement>('tubeGas'),
     oven: element<HTMLSelectElement>('tubeOven'),
     contact: element<HTMLSelectElement>('tubeContact'),
   };
-  named(tubeElements.model, 'TubeControls', 'Modell');
-  named(tubeElements.gas, 'TubeControls', 'Gas', 'Füllung der Röhre im realistischen Modell');
-  named(tubeElements.oven, 'TubeControls', 'Ofentemperatur');
-  named(tubeElements.contact, 'TubeControls', 'Kontaktspannung', 'Kontaktspannung zwischen Kathode und Anode, 0,0 bis 5,0 V');
-  for (const label of document.querySelectorAll<HTMLLabelElement>('#tubeControls label')) {
-    const control = document.getElementById(label.htmlFor);
-    captioned(label, tr('TubeControls', label.dataset.caption ?? ''), () => control?.focus());
-  }
-  const { text: profileText, key: profileKey } = caption(tr('TForm1', 'Anregungs&profil'));
-  profileButton.textContent = profileText;
-  profileButton.setAttribute('aria-description', tr('TForm1', 'Zeigt unter der Röhre, wo die Atome zuletzt angeregt wurden'));
+
 
   // The pictures at their own resolution, shown scaled without smoothing.
   tube.width = core.rasterWidth;
@@ -313,8 +254,7 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
     showInstruments();
   };
   profileButton.addEventListener('click', toggleProfile);
-  if (profileKey) shortcuts.set(profileKey, toggleProfile);
-  altShortcuts(document, shortcuts);
+  altShortcuts(document, nameParts(catalogue, words, picture, toggleProfile));
 
   fullScreen.addEventListener('click', () => {
     if (document.fullscreenElement) void document.exitFullscreen();
