@@ -685,6 +685,21 @@
     </message>
 </context>
 <context>
+    <name>PageTexts</name>
+    <message>
+        <source>Beendet den Versuch und leert die Röhre</source>
+        <translation>Ends the run and empties the tube</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Zeigt den Versuch auf dem ganzen Bildschirm, für den Beamer; Esc kehrt zurück</source>
+        <translation>Shows the experiment on the whole screen, for the projector; Esc returns</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStrip</name>
     <message>
         <source>Anregungsprofil</source>

@@ -17,9 +17,9 @@ export const onefile = pathToFileURL(resolve(process.env.KOLVANE_PAGE ?? '../bui
 
 // A browser and a page with the one file open; `refused` collects every
 // request that was not for a file.
-export async function openPage({ locale = 'de-DE', viewport = { width: 1280, height: 800 } } = {}) {
+export async function openPage({ locale = 'de-DE', viewport = { width: 1280, height: 800 }, hasTouch = false } = {}) {
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
-  const context = await browser.newContext({ locale, viewport });
+  const context = await browser.newContext({ locale, viewport, hasTouch });
   const refused = [];
   await context.route('**', (route) => {
     const url = route.request().url();

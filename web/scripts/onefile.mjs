@@ -1,9 +1,10 @@
-// Writes the one HTML file: the page's script and the core inline, the
+// Writes the one HTML file: the page (index.html) with its script and the core inline, the
 // pictures as data URLs and the catalogues as JSON, so that it opens from
 // file:// with no network.
 //   node onefile.mjs <page.js> <core.js> <resources dir> <translations dir> <out.html>
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, extname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const [pagePath, corePath, resources, translations, out] = process.argv.slice(2);
 if (!out) {
@@ -13,12 +14,15 @@ if (!out) {
 
 const pictureTypes = { '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg', '.png': 'image/png' };
 
-// The pictures as the drawing tool wrote them, by file name.
-function pictures() {
+// The pictures as the drawing tool wrote them, by file name; a language's
+// own under its folder ("en/info.jpg").
+function pictures(folder = resources, prefix = '') {
   const found = {};
-  for (const name of readdirSync(resources).sort()) {
-    const type = pictureTypes[extname(name).toLowerCase()];
-    if (type) found[name] = `data:${type};base64,${readFileSync(join(resources, name)).toString('base64')}`;
+  for (const entry of readdirSync(folder, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
+    if (entry.isDirectory() && !prefix && /^[a-z]{2}$/.test(entry.name)) Object.assign(found, pictures(join(folder, entry.name), `${entry.name}/`));
+    const type = pictureTypes[extname(entry.name).toLowerCase()];
+    if (type && entry.isFile())
+      found[prefix + entry.name] = `data:${type};base64,${readFileSync(join(folder, entry.name)).toString('base64')}`;
   }
   return found;
 }
@@ -67,25 +71,13 @@ function json(value) {
   return JSON.stringify(value).replace(/</g, '\\u003c');
 }
 
-const html = `<!doctype html>
-<html lang="de">
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Kolvane Versuch</title>
-<style>
-html, body { margin: 0; height: 100%; background: #fff; }
-body { display: flex; align-items: center; justify-content: center; }
-canvas.tube { max-width: 100%; image-rendering: pixelated; }
-</style>
-<script type="application/json" id="kolvane-pictures">${json(pictures())}</script>
+// The page's markup and style (web/index.html) with the data put in its head.
+const template = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '..', 'index.html'), 'utf8');
+const data = `<script type="application/json" id="kolvane-pictures">${json(pictures())}</script>
 <script type="application/json" id="kolvane-catalogue">${json(catalogues())}</script>
 <script id="kolvane-core">${inline(readFileSync(corePath, 'utf8'))}</script>
-<script type="module">${inline(readFileSync(pagePath, 'utf8'))}</script>
-</head>
-<body></body>
-</html>
-`;
+<script type="module">${inline(readFileSync(pagePath, 'utf8'))}</script>`;
+const html = template.replace('<!-- kolvane:data -->', () => data);
 mkdirSync(dirname(out), { recursive: true });
 writeFileSync(out, html);
 console.log(`${basename(out)}: ${(Buffer.byteLength(html) / 1024).toFixed(0)} KiB`);

@@ -16,6 +16,11 @@ export class Catalogue {
     return new Catalogue(data, first in data ? first : 'en');
   }
 
+  // The catalogue's table in its language, for the core's words; none for German.
+  table(): Record<string, Record<string, string>> {
+    return this.data[this.language] ?? {};
+  }
+
   // The text in the catalogue's language; the German source where there is none.
   tr(context: string, source: string): string {
     return this.data[this.language]?.[context]?.[source] || source;
