@@ -92,8 +92,8 @@ TEST(ElectronTable, NewElectronStateAtBothEndsOfTheDraws)
     const ElectronState hi = NewElectronState(highs);
     EXPECT_EQ(hi.VX, -119992.0L);
     EXPECT_EQ(hi.VY, -119992.0L);
-    EXPECT_EQ(hi.X, 0.001L - 19.0L / 10000.0L);
-    EXPECT_EQ(hi.Y, 119.0L / 10000.0L + 0.002L);
+    EXPECT_EQ(hi.X, Extended(0.001L) - Extended(19) / Extended(10000));
+    EXPECT_EQ(hi.Y, Extended(119) / Extended(10000) + Extended(0.002L));
     EXPECT_NEAR(static_cast<double>(hi.X), -0.0009, 1e-18);
     EXPECT_NEAR(static_cast<double>(hi.Y), 0.0139, 1e-18);
 }
@@ -104,8 +104,8 @@ TEST(ElectronTable, NewElectronStateKeepsTheDrawOrder)
     const ElectronState s = NewElectronState(r);
     EXPECT_EQ(s.VX, (15000 - 1) * 8);
     EXPECT_EQ(s.VY, (15000 - 2) * 8);
-    EXPECT_EQ(s.X, 0.001L - 3.0L / 10000.0L);
-    EXPECT_EQ(s.Y, 4.0L / 10000.0L + 0.002L);
+    EXPECT_EQ(s.X, Extended(0.001L) - Extended(3) / Extended(10000));
+    EXPECT_EQ(s.Y, Extended(4) / Extended(10000) + Extended(0.002L));
 }
 
 TEST(ElectronTable, SeedTakesTwoHundredDrawsInElectronOrder)
@@ -124,8 +124,8 @@ TEST(ElectronTable, SeedTakesTwoHundredDrawsInElectronOrder)
         const TElectron& e = t.Electrons[n + 1];
         EXPECT_EQ(e.VX, (15000 - n) * 8);
         EXPECT_EQ(e.VY, (15000 - 2 * n) * 8);
-        EXPECT_EQ(e.X, 0.001L - static_cast<long double>(n % 20) / 10000.0L);
-        EXPECT_EQ(e.Y, static_cast<long double>(n + 60) / 10000.0L + 0.002L);
+        EXPECT_EQ(e.X, Extended(0.001L) - Extended(n % 20) / Extended(10000));
+        EXPECT_EQ(e.Y, Extended(n + 60) / Extended(10000) + Extended(0.002L));
         EXPECT_EQ(e.DrawnX, 1);
         EXPECT_EQ(e.DrawnY, 1);
         EXPECT_EQ(e.Flash, 0);

@@ -140,20 +140,22 @@ TEST(FrameStep, ExcitationNeedsMoreThanTheThreshold)
 {
     // Find a velocity whose VX^2 + VY^2 is exactly the threshold in extended
     // precision: whole VX, and VY searched around the square root of the rest.
+    using std::nextafter;
+    using std::sqrt;
     const Extended threshold = 1723076923076.9230771L;
     Extended vx = 0, exact = 0;
     for (int k = 0; k < 1000 && exact == 0; ++k) {
         vx = 1000000 + k;
-        Extended vy = std::sqrt(threshold - vx * vx);
-        vy = std::nextafter(std::nextafter(std::nextafter(vy, 0.0L), 0.0L), 0.0L);
-        for (int n = 0; n < 7 && exact == 0; ++n, vy = std::nextafter(vy, 2e6L))
+        Extended vy = sqrt(threshold - vx * vx);
+        vy = nextafter(nextafter(nextafter(vy, Extended(0)), Extended(0)), Extended(0));
+        for (int n = 0; n < 7 && exact == 0; ++n, vy = nextafter(vy, Extended(2e6)))
             if (vx * vx + vy * vy == threshold)
                 exact = vy;
     }
     ASSERT_NE(exact, 0);
     Extended above = exact;
     while (vx * vx + above * above == threshold)
-        above = std::nextafter(above, 2e6L);
+        above = nextafter(above, Extended(2e6));
 
     for (const Extended vy : {exact, above}) {
         Frame f;
