@@ -7,7 +7,7 @@
 set -eu
 wasm=$(cd "${1:-build/wasm}" && pwd)/bench
 native=${2:-build/release}/bench
-for variant in bench_step_fps bench_step_fps_binary64; do
+for variant in bench_step_fps_binary64 bench_step_fps_software; do
     page="$wasm/$variant.html"
     cat >"$page" <<HTML
 <!doctype html><meta charset="utf-8"><title>$variant</title>

@@ -19,7 +19,7 @@ inline constexpr int32_t StandardRetardingPosition = 15;
 // voltage alike.
 constexpr Extended VoltsOfPosition(int32_t position)
 {
-    return static_cast<Extended>(position) / 10.0L;
+    return static_cast<Extended>(position) / Extended(10);
 }
 
 // Lengths of the accelerating field (cathode to grid) and of the retarding

@@ -42,8 +42,8 @@ ElectronState NewElectronState(RandomSource& random)
     // position quotients are rounded in extended precision before the sum.
     const int32_t vx = (15000 - random.Random(30000)) * 8;
     const int32_t vy = (15000 - random.Random(30000)) * 8;
-    const Extended x = EmissionLeft - static_cast<Extended>(random.Random(20)) / 10000.0L;
-    const Extended y = static_cast<Extended>(random.Random(120)) / 10000.0L + EmissionTop;
+    const Extended x = EmissionLeft - static_cast<Extended>(random.Random(20)) / Extended(10000);
+    const Extended y = static_cast<Extended>(random.Random(120)) / Extended(10000) + EmissionTop;
     return ElectronState{x, y, static_cast<Extended>(vx), static_cast<Extended>(vy)};
 }
 

@@ -77,10 +77,10 @@ TEST(FrameStep, OneStepFromRestInTheAcceleratingField)
     EXPECT_NEAR(static_cast<double>(e.X - 0.01L), 5.626e-10, 1e-13);
     EXPECT_EQ(e.VY, 0);
     // The same sums written out in extended precision, in their order.
-    const Extended force = 10.0L * 1.6e-19L / static_cast<Extended>(0.05);
-    const Extended vx = force / 9.1e-31L * 4e-12L + 0.0L;
+    const Extended force = 10 * ElementaryCharge / static_cast<Extended>(0.05);
+    const Extended vx = force / ElectronMass * Extended(4e-12L) + 0;
     EXPECT_EQ(e.VX, vx);
-    EXPECT_EQ(e.X, vx * 4e-12L + 0.01L);
+    EXPECT_EQ(e.X, vx * Extended(4e-12L) + Extended(0.01L));
 }
 
 TEST(FrameStep, RegionsByPositionAtTheStartOfTheStep)
@@ -117,8 +117,8 @@ TEST(FrameStep, RetardingFieldFollowsTheRetardingVoltage)
         f.Add(At(0.055L, 0.008L, 1000.0L));
         f.Step(20.0L, 4e-12L);
         EXPECT_EQ(f.work.Voltage, -retarding);
-        const Extended force = -retarding * 1.6e-19L / static_cast<Extended>(0.01);
-        EXPECT_EQ(f.table.Electrons[1].VX, force / 9.1e-31L * 4e-12L + 1000.0L);
+        const Extended force = -retarding * ElementaryCharge / static_cast<Extended>(0.01);
+        EXPECT_EQ(f.table.Electrons[1].VX, force / ElectronMass * Extended(4e-12L) + 1000);
     }
 }
 
@@ -177,8 +177,8 @@ TEST(FrameStep, ExcitedElectronStopsWhereItIs)
     EXPECT_EQ(e.Flash, 1);
     EXPECT_EQ(e.VX, 0);
     EXPECT_EQ(e.VY, 0);
-    EXPECT_EQ(e.X, 0.02L);
-    EXPECT_EQ(e.Y, 0.008L);
+    EXPECT_EQ(e.X, Extended(0.02L));
+    EXPECT_EQ(e.Y, Extended(0.008L));
     EXPECT_EQ(f.marks.calls, std::vector<MarkCall>{NotXor()}) << "no pixel change, nothing drawn";
 }
 
@@ -251,7 +251,7 @@ TEST(FrameStep, LoopStepsAllButTheLastSlot)
         SCOPED_TRACE(count);
         Frame f;
         for (int32_t n = 1; n <= count; ++n)
-            f.Add(TElectron{0.01L, 0.0002L * n, 0, 0, 1000 + n, 0, 0, false});
+            f.Add(TElectron{0.01L, Extended(0.0002L) * n, 0, 0, 1000 + n, 0, 0, false});
         const int32_t iterations = f.Step(0.0L, 4e-12L);
         EXPECT_EQ(iterations, count <= 1 ? count : count - 1);
         // Each stepped electron takes back its mark at (1000 + slot, 0).
