@@ -24,6 +24,7 @@
 // where it is presented. Whether a repaint ends a run is RepaintRule's say.
 
 #include "RepaintRule.h"
+#include "display/TubeLayers.h"
 #include "experiment/Experiment.h"
 #include "language/UiLanguage.h"
 #include "sim/RunHost.h"
@@ -107,8 +108,9 @@ private:
     void RunStarts();
     void RunEnded();
     void UpdateInstruments();
-    // The curve beside the form, or large above a compact bar.
+    // The view chosen: the curve beside the form, or large above a compact bar.
     void ShowView(bool curveLarge);
+    void LayOutView(bool curveLarge);
     // The curve asked for: beside the form where it is readable there, else large.
     void ShowCurve();
     void PutCurveAway();
@@ -133,14 +135,16 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     QWidget* client_; // the designed form and the meter below it
     std::unique_ptr<experiment::Experiment> experiment_;
-    QImage rasterView_; // the experiment's raster, shared, not copied
+    QImage rasterView_;            // the experiment's raster, shared, not copied
+    display::TubeOverlay overlay_; // the glow and flashes over it
     std::unique_ptr<RasterPresenter> presenter_;
     QTimer frameTick_; // wakes a run that waits for its next frame
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     ViewChoice* viewChoice_ = nullptr;
-    QPushButton* compactStart_ = nullptr; // Start and Stopp on the bar in the curve view
+    QPushButton* compactStart_ = nullptr; // Start, Stopp and INFO on the bar in the curve view
     QPushButton* compactStop_ = nullptr;
+    QPushButton* compactInfo_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
     TubeControls* tubeControls_ = nullptr;
     ProfileStrip* profileStrip_ = nullptr;
@@ -151,5 +155,6 @@ private:
     RepaintRule repaintRule_{[this] { return experiment_->Running(); }, [this] { return NowNs(); }};
     QString decimalSeparator_;
     bool shown_ = false;
+    bool infoFromCurveView_ = false; // "Zurück" returns to the curve view
     bool activated_ = false;
 };

@@ -4,7 +4,6 @@
 #include "shared/Settings.h"
 #include "sim/Apparatus.h"
 #include "sim/realistic/RealisticRun.h"
-#include "tube/FlashPainter.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -264,28 +263,6 @@ TEST_F(TubeInTheWindow, AnEmptiedTubeEmptiesTheMeterRunOrNoRun)
         EXPECT_EQ(sim::LiveElectrons(probe.Simulation()), 0);
     }
     QSettings().clear();
-}
-
-// A flash is the simplified flash's disc, in the gas's colour.
-TEST(RealisticFlashes, AreDiscsInTheGasColour)
-{
-    for (const gases::Gas gas : {gases::Gas::Mercury, gases::Gas::Neon, gases::Gas::Argon}) {
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            PaintFlashes(painter, {{10, 10, 0}}, gas);
-        }
-        int coloured = 0;
-        for (int y = 0; y < 20; ++y) {
-            for (int x = 0; x < 20; ++x)
-                coloured += image.pixel(x, y) == GlowColour(gas).rgb();
-        }
-        EXPECT_EQ(coloured, 52) << "the disc of radius 4";
-        EXPECT_EQ(image.pixel(10, 10), GlowColour(gas).rgb());
-        EXPECT_EQ(image.pixel(10, 6), qRgb(255, 255, 255));
-    }
-    EXPECT_NE(GlowColour(gases::Gas::Neon), GlowColour(gases::Gas::Argon));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "InstrumentBar.h"
 
-#include "measure/SignificantDigits.h"
 #include "shared/WindowFonts.h"
+#include "shared/WindowWords.h"
+#include "words/MeterText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,16 +16,16 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
-    rows_ = new QVBoxLayout(this);
-    rows_->setContentsMargins(8, 2, 8, 2);
-    rows_->setSpacing(2);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 2, 8, 2);
+    rows->setSpacing(2);
     layout_ = new QHBoxLayout;
     layout_->setContentsMargins(0, 0, 0, 0);
-    rows_->addLayout(layout_);
+    rows->addLayout(layout_);
     below_ = new QHBoxLayout;
     below_->setContentsMargins(0, 0, 0, 0);
     below_->addStretch();
-    rows_->addLayout(below_);
+    rows->addLayout(below_);
     auto* caption = new QLabel(tr("Kollektorstrom:"), this);
     layout_->addWidget(caption);
     meter_ = new QLabel(this);
@@ -64,25 +64,15 @@ void InstrumentBar::AddBelow(QWidget* control)
     below_->insertWidget(below_->count() - 1, control);
 }
 
-void InstrumentBar::AddAbove(QWidget* row)
+void InstrumentBar::AddBelowRight(QWidget* control)
 {
-    rows_->insertWidget(0, row);
+    control->setPalette(palette());
+    below_->addWidget(control);
 }
 
 void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)
 {
-    QString text = QStringLiteral("\u2013");
-    if (current) {
-        // As many digits as the counting uncertainty warrants: a small
-        // current keeps a non-zero uncertainty.
-        const measure::Rounded rounded = measure::RoundToUncertainty(current->picoamperes, current->uncertainty);
-        const QString point = QLocale().decimalPoint();
-        text = tr("%1 pA \u00B1 %2 pA")
-                   .arg(QString::fromStdString(rounded.value).replace('.', point),
-                        QString::fromStdString(rounded.uncertainty).replace('.', point));
-    } else if (running) {
-        text = tr("misst \u2026");
-    }
+    const QString text = QString::fromStdString(words::MeterText(current, running, WindowWords()));
     if (text == meter_->text())
         return;
     meter_->setText(text);

@@ -1,0 +1,173 @@
+// The core's bindings as the page and its workers call them, under node.
+//   KOLVANE_CORE=<kolvane_core_node.js> node --test core.test.mjs
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { before, describe, test } from 'node:test';
+
+const require = createRequire(import.meta.url);
+let core;
+before(async () => {
+  core = await require(process.env.KOLVANE_CORE)();
+});
+
+function whiteTube() {
+  return new Uint8Array(core.rasterWidth * core.rasterHeight * 4).fill(255);
+}
+
+// How many pixels have the colour [r, g, b].
+function count(pixels, [r, g, b]) {
+  let n = 0;
+  for (let i = 0; i < pixels.length; i += 4)
+    n += pixels[i] === r && pixels[i + 1] === g && pixels[i + 2] === b && pixels[i + 3] === 255;
+  return n;
+}
+
+describe('Experiment', () => {
+  test('runs at 10 V at the desktop pace and shows marks and blue flashes', () => {
+    const experiment = new core.Experiment(whiteTube());
+    experiment.seed(0, 7);
+    assert.ok(experiment.setVoltage(100));
+    assert.ok(experiment.setSpeed(160));
+    experiment.start(1000);
+    assert.equal(experiment.advance(1000, 10), 0);
+    // The first electrons reach the atoms after two seconds.
+    let frames = 0;
+    for (let now = 1004; now <= 4000; now += 4) frames += experiment.advance(now, 1e6);
+    assert.equal(frames, 15000, '5,000 frames a second');
+    assert.equal(experiment.advance(4000, 1e6), 0, 'nothing more is due');
+    const pixels = experiment.pixels(4000);
+    assert.equal(pixels.length, core.rasterWidth * core.rasterHeight * 4);
+    assert.ok(count(pixels, [0, 0, 0]) > 100, 'electron marks, black on white');
+    assert.ok(count(pixels, [0, 0, 255]) > 20, 'flashes, NOT-XOR blue on white');
+    assert.ok(experiment.liveElectrons() > 0);
+    // After a long pause a refresh runs what its share of time allows (with
+    // none, the few frames before the clock is first read), and the rest is
+    // given up rather than owed.
+    assert.equal(experiment.advance(60000, 0), 8);
+    assert.equal(experiment.advance(60000, 1e6), 0, 'nothing owed');
+    experiment.stop();
+    assert.equal(experiment.advance(70000, 1e6), 0, 'stopped');
+    experiment.delete();
+  });
+
+  test('refuses settings out of range and keeps what it had', () => {
+    const experiment = new core.Experiment(whiteTube());
+    const tube = experiment.tube();
+    const refused = [
+      () => experiment.setVoltage(301),
+      () => experiment.setVoltage(-1),
+      () => experiment.setRetarding(31),
+      () => experiment.setSpeed(0),
+      () => experiment.setSpeed(401),
+      () => experiment.setTube({ ...tube, gas: 'xenon' }),
+      () => experiment.setTube({ ...tube, model: 'other' }),
+      () => experiment.setTube({ ...tube, ovenC: 250 }),
+      () => experiment.setTube({ ...tube, contactTenths: 1.5 }),
+      () => experiment.setTube({ model: 'realistic' }),
+      () => experiment.setTube(null),
+    ];
+    for (const set of refused) assert.equal(set(), false, set.toString());
+    assert.deepEqual(experiment.tube(), tube);
+    assert.ok(experiment.setTube({ ...tube, model: 'realistic', gas: 'neon' }));
+    assert.ok(experiment.setVoltage(650), 'the realistic model goes to 80 V');
+    assert.equal(experiment.tube().gas, 'neon');
+    experiment.delete();
+  });
+
+  test('glows and flashes in the gas colour in the realistic model', () => {
+    const experiment = new core.Experiment(whiteTube());
+    experiment.seed(0, 3);
+    assert.ok(experiment.setSpeed(400));
+    assert.ok(experiment.setTube({ model: 'realistic', gas: 'neon', ovenC: 180, contactTenths: 0 }));
+    assert.ok(experiment.setVoltage(650));
+    experiment.start(0);
+    for (let now = 16; now <= 3000; now += 16) experiment.advance(now, 1e6);
+    let glowing = 0;
+    const pixels = experiment.pixels(3000);
+    for (let i = 0; i < pixels.length; i += 4) glowing += pixels[i] === 255 && pixels[i + 2] < 200;
+    assert.ok(glowing > 3000, `glowing pixels: ${glowing}`);
+    // A frame's flashes show until the next frame ends.
+    let flashes = 0;
+    for (let k = 0; k < 500 && flashes === 0; ++k) {
+      experiment.frame();
+      flashes = count(experiment.pixels(3000), [255, 90, 20]);
+    }
+    assert.ok(flashes >= 52, `flash pixels: ${flashes}`);
+    experiment.delete();
+  });
+});
+
+describe('lab files and analysis', () => {
+  test('reads a table and says what stopped a bad one', () => {
+    const table = core.readLabTable('U/V;I/pA\n1,0;2,5\n2,0;3,5\n3,0;4,0\n');
+    assert.equal(table.error, undefined);
+    assert.equal(table.columns.length, 2);
+    assert.deepEqual(Array.from(table.columns[1].values), [2.5, 3.5, 4.0]);
+    const bad = core.readLabTable('U;I\n1;2\n2;x\n');
+    assert.equal(bad.error.line, 3);
+    assert.match(bad.error.message, /line 3/);
+    assert.ok(core.readLabTable('').error);
+  });
+
+  test('finds the minima of a curve and their spacing', () => {
+    const volts = [];
+    const current = [];
+    for (let v = 0; v <= 30; v += 0.05) {
+      volts.push(v);
+      current.push(v * (1.2 + Math.cos((2 * Math.PI * (v - 2.1)) / 4.9)));
+    }
+    const result = core.analyzeCurve(volts, current);
+    assert.ok(result.minima.length >= 4, JSON.stringify(result.minima));
+    assert.ok(Math.abs(result.spacing.volts - 4.9) < 0.1, JSON.stringify(result.spacing));
+    assert.equal(core.analyzeCurve([1, 2], [1]), null);
+  });
+});
+
+describe('SweepQueue', () => {
+  // A page with one worker that answers each task on a later turn, and a
+  // listener that records what it is told.
+  function page() {
+    const worker = new core.PointWorker();
+    const heard = { points: [], cancelled: 0, pending: [] };
+    const executor = {
+      run(task) {
+        heard.pending.push(worker.run(task));
+      },
+      cancel() {
+        worker.forget();
+      },
+    };
+    const listener = {
+      pointDone: (point) => heard.points.push(point),
+      passDone() {},
+      curveDone() {},
+      referenceDone() {},
+      allDone() {},
+      cancelled: () => heard.cancelled++,
+    };
+    return { worker, heard, queue: new core.SweepQueue(executor, 1, listener) };
+  }
+
+  test('hands points to the page and takes their outcomes back; a late one is dropped', () => {
+    const { worker, heard, queue } = page();
+    const tube = { model: 'simplified', gas: 'mercury', ovenC: 180, contactTenths: 0 };
+    assert.equal(queue.startCurve(31, tube), false);
+    assert.equal(queue.startCurve(15, { ...tube, gas: 'xenon' }), false);
+    assert.ok(queue.startCurve(15, tube));
+    assert.ok(queue.running());
+    for (let k = 0; k < 2; ++k) assert.ok(queue.outcome(heard.pending.shift()));
+    assert.equal(heard.points.length, 2);
+    assert.equal(heard.points[0].voltage, 0);
+    assert.ok(heard.points[1].voltage > 0);
+    assert.equal(queue.outcome({ idLow: 1 }), false);
+    const late = heard.pending.shift();
+    queue.cancel();
+    assert.equal(heard.cancelled, 1);
+    assert.equal(queue.running(), false);
+    assert.ok(queue.outcome(late));
+    assert.equal(heard.points.length, 2, 'the late outcome is dropped');
+    assert.equal(worker.kept(), 0);
+    queue.delete();
+    worker.delete();
+  });
+});

@@ -1,0 +1,55 @@
+import { animate } from './animation';
+import { Catalogue, type CatalogueData } from './catalogue';
+import type { CoreFactory } from './core';
+import { decodePicture } from './pictures';
+
+// The core's factory, from the classic script the one file holds before this one.
+declare const createKolvaneCore: CoreFactory;
+
+// What the one file carries as JSON in a script element of its own.
+function embedded<T>(id: string): T {
+  return JSON.parse(document.getElementById(id)?.textContent ?? 'null') as T;
+}
+
+// The desktop's first settings: 10.0 V, the speed slider at 160.
+const StartVoltagePosition = 100;
+const StartSpeedPosition = 160;
+
+async function main(): Promise<void> {
+  const pictures = embedded<Record<string, string>>('kolvane-pictures');
+  const catalogue = Catalogue.forLanguages(embedded<CatalogueData>('kolvane-catalogue'), navigator.languages);
+  document.documentElement.lang = catalogue.language;
+
+  const core = await createKolvaneCore();
+  const { rasterWidth: width, rasterHeight: height } = core;
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  canvas.className = 'tube';
+  canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', catalogue.tr('TForm1', 'Röhre'));
+  document.body.append(canvas);
+  const context = canvas.getContext('2d');
+  if (!context) return;
+  const image = context.createImageData(width, height);
+
+  const experiment = new core.Experiment(await decodePicture(pictures['tube.bmp'], width, height));
+  const seed = crypto.getRandomValues(new Uint32Array(2));
+  experiment.seed(seed[0], seed[1]);
+  experiment.setVoltage(StartVoltagePosition);
+  experiment.setSpeed(StartSpeedPosition);
+  experiment.start(performance.now());
+  let first = true;
+  animate(
+    experiment,
+    (rgba) => {
+      image.data.set(rgba);
+      context.putImageData(image, 0, 0);
+      if (first) performance.mark('kolvane-first-frame');
+      first = false;
+    },
+    (tick) => requestAnimationFrame(tick),
+  );
+}
+
+void main();
