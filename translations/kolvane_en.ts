@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>Minima als %1. bis %2. gezählt; eine Kennlinie zeigt zuerst ihre ersten</source>
+        <translation>minima counted as %1 to %2; a curve shows its first ones first</translation>
+    </message>
+    <message>
+        <source>kein Gas hat diesen Abstand</source>
+        <translation>no gas has this spacing</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 liegt abseits der Niveaus von %2 (%3 bis %4 eV)</source>
+        <translation>Eₐ = %1 lies off the levels of %2 (%3 to %4 eV)</translation>
+    </message>
+    <message>
+        <source>λ/L = %1 ist negativ: die Abstände werden mit der Ordnung kleiner</source>
+        <translation>λ/L = %1 is negative: the spacings shrink with their order</translation>
+    </message>
+    <message>
+        <source>nicht plausibel: %1</source>
+        <translation>not plausible: %1</translation>
+    </message>
+</context>
+<context>
     <name>CurveChart</name>
     <message>
         <source>Beschleunigungsspannung U in V</source>
@@ -243,6 +266,18 @@
         <source>Simulation zur Messung: %1</source>
         <translation>Simulation beside the measurement: %1</translation>
     </message>
+    <message>
+        <source>Die Simulation endet bei %1 V, wo das Modell endet; die Messung reicht bis %2 V.</source>
+        <translation>The simulation ends at %1 V, where the model ends; the measurement runs to %2 V.</translation>
+    </message>
+    <message>
+        <source>Das Kontaktpotential steht an seiner Grenze von %1 V: die Minima des Modells liegen womöglich tiefer als die gemessenen.</source>
+        <translation>The contact potential stands at its limit of %1 V: the model's minima may lie lower than the measured ones.</translation>
+    </message>
+    <message>
+        <source>Simulation zur Messung</source>
+        <translation>Simulation beside the measurement</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -465,6 +500,10 @@
         <source>Gas: zu wenige Minima für einen Abstand</source>
         <translation>Gas: too few minima for a spacing</translation>
     </message>
+    <message>
+        <source>Eₐ = %1, λ/L = %2</source>
+        <translation>Eₐ = %1, λ/L = %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorText</name>
@@ -574,12 +613,8 @@
         <translation>Spacing by order</translation>
     </message>
     <message>
-        <source>Abstand %1: %2 V</source>
-        <translation>Spacing %1: %2 V</translation>
-    </message>
-    <message>
-        <source>E_a = %1 eV</source>
-        <translation>E_a = %1 eV</translation>
+        <source>Abstand %1–%2: %3</source>
+        <translation>Spacing %1–%2: %3</translation>
     </message>
 </context>
 <context>
@@ -646,14 +681,6 @@
         <translation>ΔU: fewer than two minima</translation>
     </message>
     <message>
-        <source>%1. Minimum bei %2 V</source>
-        <translation>Minimum %1 at %2 V</translation>
-    </message>
-    <message>
-        <source>%1 V ± %2 V</source>
-        <translation>%1 V ± %2 V</translation>
-    </message>
-    <message>
         <source>Kurve</source>
         <translation>Curve</translation>
     </message>
@@ -690,24 +717,28 @@
         <translation>Free path over the distance of cathode and grid</translation>
     </message>
     <message>
-        <source>Abstand %1: %2 V</source>
-        <translation>Spacing %1: %2 V</translation>
-    </message>
-    <message>
-        <source>%1 ± %2</source>
-        <translation>%1 ± %2</translation>
-    </message>
-    <message>
-        <source>E_a/eV</source>
-        <translation>E_a/eV</translation>
-    </message>
-    <message>
-        <source>E_a = %1 eV, λ/L = %2</source>
-        <translation>E_a = %1 eV, λ/L = %2</translation>
-    </message>
-    <message>
         <source>Anzahl: %1</source>
         <translation>Count: %1</translation>
+    </message>
+    <message>
+        <source>Eₐ/eV</source>
+        <translation>Eₐ/eV</translation>
+    </message>
+    <message>
+        <source>%1. Minimum bei %2</source>
+        <translation>Minimum %1 at %2</translation>
+    </message>
+    <message>
+        <source>Abstand %1–%2: %3</source>
+        <translation>Spacing %1–%2: %3</translation>
+    </message>
+    <message>
+        <source>nicht plausibel</source>
+        <translation>not plausible</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 eV, λ/L = %2</source>
+        <translation>Eₐ = %1 eV, λ/L = %2</translation>
     </message>
 </context>
 <context>
@@ -858,6 +889,14 @@
     <message>
         <source>Zeile %1</source>
         <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1: Spannung</source>
+        <translation>%1: voltage</translation>
+    </message>
+    <message>
+        <source>%1: Strom</source>
+        <translation>%1: current</translation>
     </message>
 </context>
 <context>

@@ -40,12 +40,12 @@ awk -F, 'NR > 1 && (NF != 2 || $1 !~ /^-?[0-9.e+-]+$/) { exit 1 }' "$dir/out" ||
 grep -q '^voltage: column 3 (CH2), times 10$' "$dir/err" || fail "scope: voltage column"
 grep -q '^current: column 2 (CH1), in au$' "$dir/err" || fail "scope: current column"
 grep -q '^sweep 2 of 2: lines 1[23][0-9][0-9] to 2[34][0-9][0-9]$' "$dir/err" || fail "scope: the second ramp"
-[ "$(grep -c '^minimum [1-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 5 ] || fail "scope: five minima"
+[ "$(grep -c '^minimum [1-5]: [0-9]*\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err")" -eq 5 ] || fail "scope: five minima"
 grep '^ΔU = ' "$dir/err" | awk '{ if ($3 < 4.86 || $3 > 4.95 || $6 > 0.05) exit 1 }' || fail "scope: spacing"
 grep -q '^ΔU = [0-9]\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err" || fail "scope: no spacing line"
 # The spacings by order, and the excitation energy read off them: even
 # spacings give E_a at their mean.
-[ "$(grep -c '^spacing [2-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 4 ] || fail "scope: four spacings"
+[ "$(grep -c '^spacing [1-4]–[2-5]: [0-9]*\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err")" -eq 4 ] || fail "scope: four spacings"
 grep '^E_a = ' "$dir/err" | awk '{ if ($3 < 4.7 || $3 > 5.1 || $4 != "eV" || $7 != "eV") exit 1 }' ||
   fail "scope: $(grep E_a "$dir/err")"
 grep -q '^λ/L = -\?[0-9.]* ± [0-9.]*$' "$dir/err" || fail "scope: no λ/L line"
@@ -71,6 +71,8 @@ check_gas U/V 18.7 80 1 'gas: neon'
 check_gas U/V 11.6 60 1 'gas: argon'
 check_gas U/2 18.7 80 2 'gas: none fits (× 2); × 0.5 gives neon'
 check_gas U/V 8 60 1 'gas: none fits (× 1)'
+# Where no gas fits, there are no levels to read an energy of.
+grep -qx 'E_a, λ/L: not plausible: no gas has this spacing' "$dir/err" || fail "no gas: $(grep '^E_a' "$dir/err")"
 
 # Spacings that grow by 0.1 V per order from a lowest level of 4.67 eV, as
 # in a real mercury tube: E_a below their mean spacing of 4.92 V, and a

@@ -82,7 +82,8 @@ int main(int argc, char* argv[])
              ImportDialog& dialog = *ShownImport(curve);
              const QString gas = dialog.findChild<QLabel*>(QStringLiteral("gas"))->text();
              std::fprintf(stderr, "  import dialog: %s\n", qPrintable(gas));
-             Check(gas == QStringLiteral("Gas: Neon"), "the import dialog says the spacing fits neon");
+             Check(gas.section(QLatin1Char('\n'), 0, 0) == QStringLiteral("Gas: Neon"),
+                   "the import dialog says the spacing fits neon");
              QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          }},
         {"the measured minima are found",

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,9 +248,21 @@ TEST_F(CurveWindowTest, TheImportDialogShowsTheGuessAndTakesTheUsersChoice)
     EXPECT_EQ(preview->rowCount(), 61);
     EXPECT_EQ(preview->index(2, 1).data().toString(), QLocale().toString(0.1, 'g', 12)) << "the table as read";
 
+    // The columns taken are marked in the table's heads, and follow the choice.
+    const auto head = [&](int column) {
+        return preview->headerData(column, Qt::Horizontal).toString().section(QLatin1Char('\n'), 0, 0);
+    };
+    EXPECT_EQ(head(1), "2: Spannung");
+    EXPECT_EQ(head(2), "3: Strom");
+    EXPECT_EQ(head(3), "4");
+    EXPECT_TRUE(preview->index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(preview->index(0, 3).data(Qt::BackgroundRole).isValid());
+
     // The other current column: its unit comes from its header.
     Pick(*dialog, "currentColumn", "Spalte 4: Ref/pA");
     EXPECT_EQ(Shown(*dialog, "currentUnit"), "pA");
+    EXPECT_EQ(head(2), "3");
+    EXPECT_EQ(head(3), "4: Strom");
     Pick(*dialog, "voltageFactor", "anderer Faktor");
     dialog->findChild<QDoubleSpinBox*>("otherFactor")->setValue(5);
     dialog->findChild<QCheckBox*>("flipSign")->setChecked(true);
@@ -545,19 +558,21 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
 // A measured curve's row, and the import dialog before it, say which gas
 // its spacing fits, and where none does at the voltage factor chosen, which
 // factor would make it fit: a neon curve typed in at twice its volts under
-// "U/2", read as U x 2. The row gives the excitation energy read off its
-// spacings by order, too. Only a curve of a known gas has a simulation
-// beside it.
+// "U/2", read as U x 2. The row and the dialog give the excitation energy
+// read off its spacings by order, too, or say why it cannot hold. Only a
+// curve of a known gas has a simulation beside it.
 TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
 {
     const struct {
         const char* header;
         double written; // per volt
         const char* said;
+        const char* energy;
         bool beside;
     } rows[] = {
-        {"U/V;I/nA\n", 1, "Gas: Neon", true},
-        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon", false},
+        {"U/V;I/nA\n", 1, "Gas: Neon", "E\u2090 = ", true},
+        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon",
+         "nicht plausibel: kein Gas hat diesen Abstand", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.header);
@@ -573,13 +588,38 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
         ImportDialog* dialog = Read(dir.filePath("neon.csv"));
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 60000));
-        EXPECT_EQ(dialog->findChild<QLabel*>("gas")->text(), QString::fromUtf8(row.said));
+        const QStringList told = dialog->findChild<QLabel*>("gas")->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(told[0], QString::fromUtf8(row.said));
+        EXPECT_TRUE(told[1].startsWith(QString::fromUtf8(row.energy))) << told[1].toStdString();
+        // The factor the gas line names is one to pick, and then fits; the
+        // factor's label leads to its box.
+        const QStringList named = told[0].split(QStringLiteral(" ergibt "));
+        if (named.size() == 2) {
+            const QString factor = named[0].section(QStringLiteral("; "), 1);
+            const auto* box = dialog->findChild<QComboBox*>("voltageFactor");
+            ASSERT_GE(box->findText(factor), 0) << factor.toStdString();
+            const auto labels = dialog->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return label->buddy() == box && label->text() == QStringLiteral("Spannung &mal");
+            }));
+            Pick(*dialog, "voltageFactor", factor);
+            EXPECT_EQ(dialog->findChild<QLabel*>("gas")->text().section(QLatin1Char('\n'), 0, 0),
+                      QStringLiteral("Gas: Neon"));
+            Pick(*dialog, "voltageFactor", QStringLiteral("\u00D7 2"));
+        }
         Load(*dialog);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
         const QStringList panel = SpacingRows(window);
         ASSERT_FALSE(panel.isEmpty());
         EXPECT_TRUE(panel.back().contains(QString::fromUtf8(row.said))) << panel.back().toStdString();
-        EXPECT_TRUE(panel.back().contains(QStringLiteral("E_a = "))) << panel.back().toStdString();
+        EXPECT_TRUE(panel.back().contains(QString::fromUtf8(row.energy))) << panel.back().toStdString();
+        // Each minimum with its uncertainty, the spacings by the orders they lie between.
+        for (const char* place : {"1\\. Minimum bei \\d+[.,]\\d+ V \u00B1 \\d+[.,]\\d+ V",
+                                  "Abstand 1\u20132: \\d+[.,]\\d+ V \u00B1 \\d+[.,]\\d+ V"})
+            EXPECT_TRUE(panel.back().contains(QRegularExpression(QString::fromUtf8(place))))
+                << place << '\n'
+                << panel.back().toStdString();
         EXPECT_EQ(MenuAction("Simulation &dazu")->isEnabled(), row.beside);
     }
 }

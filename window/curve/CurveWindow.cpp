@@ -78,6 +78,9 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
     layout->setMenuBar(MakeMenus());
 
     body_ = new QHBoxLayout;
+    // The layout rule splits the body between the chart and the panel to
+    // the pixel: no gap between them that it would not know of.
+    body_->setSpacing(0);
     chart_ = new CurveChart(this);
     body_->addWidget(chart_, 1);
     spacing_ = new SpacingPanel(this);
@@ -325,11 +328,27 @@ void CurveWindow::StartBesideMeasured()
         StartPlans({sweep::BesideSweep{*beside}});
 }
 
-void CurveWindow::ReferenceDone(const measure::BesideMeasured&, const std::optional<measure::SweepPlan>& next)
+void CurveWindow::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
-    if (next)
+    if (next) {
         curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube));
-    else
+        // What the simulation could not follow is said, not left to be noticed.
+        QStringList said;
+        if (beside.clipped)
+            said << tr("Die Simulation endet bei %1 V, wo das Modell endet; die Messung reicht bis %2 V.")
+                        .arg(QLocale().toString(sim::HighestRealisticVoltagePosition / 10.0, 'f', 0),
+                             QLocale().toString(beside.highestVolts, 'f', 1));
+        if (next->tube.contactTenths == sim::HighestContactTenths)
+            said << tr("Das Kontaktpotential steht an seiner Grenze von %1 V: die Minima des Modells liegen "
+                       "womöglich tiefer als die gemessenen.")
+                        .arg(QLocale().toString(sim::HighestContactTenths / 10.0, 'f', 1));
+        if (!said.isEmpty()) {
+            auto* box = new QMessageBox(QMessageBox::Information, tr("Simulation zur Messung"),
+                                        said.join(QLatin1Char('\n')), QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+    } else
         ShowError(tr("Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt."));
 }
 
@@ -591,7 +610,8 @@ void CurveWindow::ShowMinima()
             places.push_back(minimum.volts);
         chart_->SetFalls(measuredShown_[k].curve, places);
         spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
-                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor);
+                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor,
+                            (*curves_.Measured())[k].ovenSaid.has_value());
     }
     EnableBeside();
 }

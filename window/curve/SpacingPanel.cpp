@@ -3,7 +3,8 @@
 #include "OrderPlot.h"
 
 #include "analysis/OrderFit.h"
-#include "measure/SignificantDigits.h"
+#include "analysis/Plausibility.h"
+#include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
 #include <QEvent>
@@ -16,18 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// Written with a point, shown with the locale's separator.
-QString Localized(const std::string& number)
-{
-    return QString::fromStdString(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-QString ValueWithUncertainty(double value, double uncertainty)
-{
-    const measure::Rounded rounded = measure::RoundToUncertainty(value, uncertainty);
-    return SpacingPanel::tr("%1 V \u00B1 %2 V").arg(Localized(rounded.value), Localized(rounded.uncertainty));
-}
 
 // The curve's colour as a mark beside its name, as the legend would show it.
 QIcon Swatch(QRgb colour, int size)
@@ -57,7 +46,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setColumnCount(5);
-    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E_a/eV"), tr("\u03BB/L")});
+    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E\u2090/eV"), tr("\u03BB/L")});
     headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
     headerItem()->setToolTip(CountColumn, tr("Zahl der Abfälle oder Minima"));
     headerItem()->setToolTip(EnergyColumn, tr("Anregungsenergie aus den Abständen nach ihrer Ordnung"));
@@ -185,7 +174,7 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 {
     Row row;
     if (const auto spacing = measure::SpacingOfFalls(falls))
-        row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
+        row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
     else
         row.missing = tr("\u0394U: weniger als drei Abfälle");
     row.count = QString::number(falls.size());
@@ -196,37 +185,47 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
                              const std::optional<std::vector<analysis::Minimum>>& minima,
-                             std::optional<double> voltageFactor)
+                             std::optional<double> voltageFactor, bool heated)
 {
     Row row;
     if (!minima) {
         row.missing = tr("Minima werden gesucht \u2026");
     } else {
+        // The gas the spacing fits, whose levels E_a must reach.
+        std::optional<gases::Gas> gas;
         if (const auto spacing = analysis::FitSpacing(*minima)) {
-            row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
-            if (voltageFactor)
-                row.gas = GasReadingText(analysis::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
+            row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
+            gas = analysis::GasOfSpacing(spacing->volts);
+            if (voltageFactor) {
+                const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
+                row.gas = GasReadingText(reading, *voltageFactor);
+                gas = reading.gas;
+            }
         } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
         }
         row.count = QString::number(minima->size());
-        for (const analysis::Minimum& minimum : *minima) {
-            const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
-            row.places << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
-        }
-        // The spacings by order, and the excitation energy read off them.
+        for (const analysis::Minimum& minimum : *minima)
+            row.places
+                << tr("%1. Minimum bei %2").arg(minimum.order).arg(Warranted(minimum.volts, minimum.uncertainty, "V"));
+        // The spacings named by the orders they lie between, and the
+        // excitation energy read off them where it holds.
         row.orderSpacings = analysis::SpacingsByOrder(*minima);
-        for (const analysis::OrderSpacing& spacing : row.orderSpacings) {
-            const measure::Rounded rounded = measure::RoundToUncertainty(spacing.volts, spacing.uncertainty);
-            row.places << tr("Abstand %1: %2 V").arg(spacing.order).arg(Localized(rounded.value));
-        }
-        row.fit = analysis::FitExcitation(*minima);
-        if (const auto& fit = row.fit) {
-            const measure::Rounded energy =
-                measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
-            const measure::Rounded share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
-            row.energy = tr("%1 \u00B1 %2").arg(Localized(energy.value), Localized(energy.uncertainty));
-            row.share = tr("%1 \u00B1 %2").arg(Localized(share.value), Localized(share.uncertainty));
+        for (const analysis::OrderSpacing& spacing : row.orderSpacings)
+            row.places << tr("Abstand %1\u2013%2: %3")
+                              .arg(spacing.order - 1)
+                              .arg(spacing.order)
+                              .arg(Warranted(spacing.volts, spacing.uncertainty, "V"));
+        if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+            if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
+                row.energy = tr("nicht plausibel");
+                row.doubt = NotPlausibleText(*implausible);
+            } else {
+                const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+                row.fit = fit;
+                row.energy = Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "");
+                row.share = Warranted(fit.pathShare, fit.pathShareUncertainty, "");
+            }
         }
     }
     Show(entry, curveName, row);
@@ -245,6 +244,8 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     const bool expanded = shown->isExpanded();
     qDeleteAll(shown->takeChildren());
     QStringList children = row.places;
+    if (!row.doubt.isEmpty())
+        children.prepend(row.doubt);
     if (!row.gas.isEmpty())
         children.prepend(row.gas);
     for (const QString& place : children) {
@@ -255,8 +256,10 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     shown->setExpanded(expanded);
     QStringList lines{curveName};
     lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
-    if (!row.energy.isEmpty())
-        lines << tr("E_a = %1 eV, \u03BB/L = %2").arg(row.energy, row.share);
+    if (row.fit)
+        lines << tr("E\u2090 = %1 eV, \u03BB/L = %2").arg(row.energy, row.share);
+    if (!row.doubt.isEmpty())
+        lines << row.doubt;
     if (!row.gas.isEmpty())
         lines << row.gas;
     if (!row.count.isEmpty())

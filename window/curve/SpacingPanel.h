@@ -42,9 +42,9 @@ public:
     // are still looked for, says so.
     // A measured curve gives the factor its voltage column was read with:
     // the row then says which gas the spacing fits, or which factor would
-    // make it fit one.
+    // make it fit one; of a file that says its oven, only a heated gas.
     void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<analysis::Minimum>>& minima,
-                   std::optional<double> voltageFactor = std::nullopt);
+                   std::optional<double> voltageFactor = std::nullopt, bool heated = false);
     void Hide(int entry);
     // The entry's curve is named anew.
     void SetName(int entry, const QString& curveName);
@@ -67,11 +67,12 @@ private:
     struct Row {
         QString spacing;
         QString count;
-        QString energy; // E_a with its uncertainty, where the minima give it
+        QString energy; // E_a with its uncertainty, where it holds, or that it does not
         QString share;  // lambda / L likewise
+        QString doubt;  // why E_a and lambda / L do not hold
         QString gas;    // which gas a measured curve's spacing fits
         std::vector<analysis::OrderSpacing> orderSpacings;
-        std::optional<analysis::ExcitationFit> fit;
+        std::optional<analysis::ExcitationFit> fit; // where it holds
         QStringList places;
         QString missing;
     };
