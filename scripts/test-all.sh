@@ -17,7 +17,7 @@ ctest --preset release
 # second and resident memory, and fails if the memory grew by 1 MiB or more.
 bench/soak.sh build/release/bench/bench_soak 60
 
-whole_curves='^measure\.RealisticSweep\.(EachGasShowsItsOwnSpacing|AHotterOvenGivesLessCurrent)$'
+whole_curves='^measure\.(RealisticSweep\.(EachGasShowsItsOwnSpacing|AHotterOvenGivesLessCurrent)|DesktopFalls\..*)$'
 
 # The first finding of a sanitizer ends the test that made it, with the
 # stack. The leaks suppressed are the system libraries' own, see lsan.supp.
@@ -30,10 +30,11 @@ whole_curves='^measure\.RealisticSweep\.(EachGasShowsItsOwnSpacing|AHotterOvenGi
   cmake --build --preset debug
   # The packaging tests are left out: they build and unpack a DEB with cpack
   # and check files and metadata, which tells nothing about memory, and they
-  # would package the slow sanitized binaries. So are the two whole-curve
-  # physics checks of every gas and oven (release and WebAssembly run them):
-  # the sweep's memory and threads are the other sweep tests' subject, and
-  # these two took a third of the sanitized suites on two cores.
+  # would package the slow sanitized binaries. So are the whole-curve physics
+  # checks of every gas and oven and of the desktop's falls (release and
+  # WebAssembly run them): the sweep's memory and threads are the other sweep
+  # tests' subject, and the first two took a third of the sanitized suites on
+  # two cores.
   ctest --preset debug -E "^packaging\\.|$whole_curves"
 )
 

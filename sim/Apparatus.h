@@ -19,7 +19,7 @@ inline constexpr int32_t StandardRetardingPosition = 15;
 // voltage alike.
 constexpr Extended VoltsOfPosition(int32_t position)
 {
-    return static_cast<Extended>(position) / 10.0L;
+    return static_cast<Extended>(position) / Extended(10);
 }
 
 // Lengths of the accelerating field (cathode to grid) and of the retarding
@@ -32,19 +32,19 @@ inline constexpr double RetardingLength = 0.01;
 // from the raster's top edge (Y): the grid's plane, the gap behind it and the
 // retarding field's start, the bounds where an electron has left on the
 // cathode side or reached the collector, and the walls.
-inline constexpr Extended GridPlaneX = 0.0499L;
-inline constexpr Extended GapStartX = 0.05L;
-inline constexpr Extended RetardingStartX = 0.05015L;
-inline constexpr Extended CathodeSideX = -0.0033L;
-inline constexpr Extended CollectorX = 0.05978L;
-inline constexpr Extended TopWallY = -0.001L;
-inline constexpr Extended BottomWallY = 0.0173L;
+inline constexpr Extended GridPlaneX = ExtendedConstant(0.0499L, 0x3ffa, 0xcc63f141205bc01au);
+inline constexpr Extended GapStartX = ExtendedConstant(0.05L, 0x3ffa, 0xcccccccccccccccdu);
+inline constexpr Extended RetardingStartX = ExtendedConstant(0.05015L, 0x3ffa, 0xcd6a161e4f765fd9u);
+inline constexpr Extended CathodeSideX = ExtendedConstant(-0.0033L, 0xbff6, 0xd844d013a92a3055u);
+inline constexpr Extended CollectorX = ExtendedConstant(0.05978L, 0x3ffa, 0xf4dbdf8f4730403au);
+inline constexpr Extended TopWallY = ExtendedConstant(-0.001L, 0xbff5, 0x83126e978d4fdf3bu);
+inline constexpr Extended BottomWallY = ExtendedConstant(0.0173L, 0x3ff9, 0x8db8bac710cb295fu);
 // The grid takes out this share in per cent of the electrons that reach its
 // plane going in, and of those coming back, by putting them here, on the
 // collector's side of its bound: their next step removes them.
 inline constexpr int32_t TakeOutGoingIn = 60;
 inline constexpr int32_t TakeOutComingBack = 70;
-inline constexpr Extended TakenOutX = 0.0601L;
+inline constexpr Extended TakenOutX = ExtendedConstant(0.0601L, 0x3ffa, 0xf62b6ae7d566cf42u);
 // The energy the simplified model's atoms take from an electron, eV.
 inline constexpr double SimplifiedLevelElectronVolts = 4.9;
 

@@ -5,10 +5,13 @@ namespace sim {
 namespace {
 
 constexpr int32_t SeedCount = 50;
+constexpr Extended EmissionLeft = ExtendedConstant(0.001L, 0x3ff5, 0x83126e978d4fdf3bu);
+constexpr Extended EmissionTop = ExtendedConstant(0.002L, 0x3ff6, 0x83126e978d4fdf3bu);
 
 // Above the raster's top edge, so the mark never shows, and inside the
 // removal bounds, so the record is not removed for its position.
-constexpr TElectron RestState{0.0L, -0.0009L, 0.0L, 0.0L, 0, 0, 0, false};
+constexpr TElectron RestState{0.0L, ExtendedConstant(-0.0009L, 0xbff4, 0xebedfa43fe5c91d1u), 0.0L, 0.0L, 0, 0, 0,
+                              false};
 
 } // namespace
 
@@ -39,8 +42,8 @@ ElectronState NewElectronState(RandomSource& random)
     // position quotients are rounded in extended precision before the sum.
     const int32_t vx = (15000 - random.Random(30000)) * 8;
     const int32_t vy = (15000 - random.Random(30000)) * 8;
-    const Extended x = 0.001L - static_cast<Extended>(random.Random(20)) / 10000.0L;
-    const Extended y = static_cast<Extended>(random.Random(120)) / 10000.0L + 0.002L;
+    const Extended x = EmissionLeft - static_cast<Extended>(random.Random(20)) / Extended(10000);
+    const Extended y = static_cast<Extended>(random.Random(120)) / Extended(10000) + EmissionTop;
     return ElectronState{x, y, static_cast<Extended>(vx), static_cast<Extended>(vy)};
 }
 

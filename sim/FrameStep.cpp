@@ -4,15 +4,6 @@
 #include "Threshold.h"
 
 #include <array>
-#include <cfloat>
-#include <cmath>
-
-// The step's paths are the x87 ones only in the 80-bit type. A WebAssembly
-// build has no such type and runs them in its own long double: it declares
-// so, and leaves out the tests that compare the paths bit for bit.
-#ifndef KOLVANE_EXTENDED_NOT_X87
-static_assert(LDBL_MANT_DIG == 64, "the simplified step needs long double to be the 80-bit x87 extended type");
-#endif
 
 namespace sim {
 
@@ -21,7 +12,7 @@ namespace {
 const Threshold GapStart = Around(GapStartX);
 const Threshold RetardingStart = Around(RetardingStartX);
 // Square of the speed of an electron with 4.9 eV: 2 * 4.9 * 1.6e-19 / 9.1e-31.
-const Threshold ExcitationSpeedSquared = Around(1723076923076.9230771L);
+const Threshold ExcitationSpeedSquared = Around(ExtendedConstant(1723076923076.9230771L, 0x4027, 0xc897b1a762762764u));
 const Threshold LeftBound = Around(CathodeSideX);
 const Threshold RightBound = Around(CollectorX);
 const Threshold TopBound = Around(TopWallY);
@@ -37,7 +28,7 @@ const Threshold GridPlane = Around(GridPlaneX);
 // The current rounding mode is round-to-nearest-even, which is Round().
 int32_t RoundToInt(Extended v)
 {
-    return static_cast<int32_t>(std::lrint(v));
+    return static_cast<int32_t>(RoundToInteger(v));
 }
 
 void MoveMark(TElectron& e, int32_t col, int32_t row, TubeMarks& marks)

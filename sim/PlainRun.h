@@ -70,6 +70,7 @@ inline constexpr bool HasPlainRunKernel = false;
 #endif
 
 // The kernel's view of the structures.
+#if defined(KOLVANE_X87_KERNEL)
 static_assert(sizeof(TElectron) == 80 && offsetof(TElectron, X) == 0 && offsetof(TElectron, Y) == 16 &&
               offsetof(TElectron, VX) == 32 && offsetof(TElectron, VY) == 48 && offsetof(TElectron, DrawnX) == 64 &&
               offsetof(TElectron, DrawnY) == 68 && offsetof(TElectron, Flash) == 72 &&
@@ -83,6 +84,7 @@ static_assert(offsetof(PlainRunLimits, deltaV) == 0 && sizeof(Extended) == 16 &&
               offsetof(PlainRunLimits, pixelsPerMetre) == 120 && offsetof(PlainRunLimits, columnOfCathode) == 128 &&
               offsetof(PlainRunLimits, safeLeftColumn) == 132 && offsetof(PlainRunLimits, safeColumns) == 136 &&
               offsetof(PlainRunLimits, safeTopRow) == 140 && offsetof(PlainRunLimits, safeRows) == 144);
+#endif
 static_assert(sizeof(PlainRunResult) == 12 && offsetof(PlainRunResult, lastRegion) == 4 &&
               offsetof(PlainRunResult, fieldRegion) == 8 && Gap == 1 && Retarding == 2);
 

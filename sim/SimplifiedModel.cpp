@@ -4,7 +4,7 @@ namespace sim {
 
 namespace {
 
-constexpr Extended EmissionFraction = 0.6L;
+constexpr Extended EmissionFraction = ExtendedConstant(0.6L, 0x3ffe, 0x999999999999999au);
 
 } // namespace
 

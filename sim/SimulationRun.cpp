@@ -8,8 +8,8 @@ namespace sim {
 
 namespace {
 
-constexpr Extended SecondsPerSpeedStep = 2.5e-14L;
-constexpr Extended EmissionInterval = 4e-10L;
+constexpr Extended SecondsPerSpeedStep = ExtendedConstant(2.5e-14L, 0x3fd1, 0xe12e13424bb40e13u);
+constexpr Extended EmissionInterval = ExtendedConstant(4e-10L, 0x3fdf, 0xdbe6fecebdedd5bfu);
 
 // 1.5 is a binary fraction, so 15 tenths divided by ten are exactly 1.5 V: a
 // run at the standard retarding voltage steps with the constant 1.5 itself.
@@ -66,7 +66,7 @@ void RunFrame(Simulation& sim, RunHost& host, TubeMarks& marks, RandomSource& ra
 void SetSpeed(RunState& run, int32_t position)
 {
     run.PendingTimeStep = static_cast<Extended>(position) * SecondsPerSpeedStep;
-    run.SpawnPeriod = static_cast<int32_t>(std::lrint(EmissionInterval / run.PendingTimeStep));
+    run.SpawnPeriod = static_cast<int32_t>(RoundToInteger(EmissionInterval / run.PendingTimeStep));
 }
 
 void RunFrames(RunState& run, WallClock& clock, const std::function<void()>& frame)

@@ -10,8 +10,8 @@ namespace {
 
 bool IsRest(const TElectron& e)
 {
-    return e.X == 0.0L && e.Y == -0.0009L && e.VX == 0 && e.VY == 0 && e.DrawnX == 0 && e.DrawnY == 0 && e.Flash == 0 &&
-           !e.GridPassed;
+    return e.X == 0.0L && e.Y == Extended(-0.0009L) && e.VX == 0 && e.VY == 0 && e.DrawnX == 0 && e.DrawnY == 0 &&
+           e.Flash == 0 && !e.GridPassed;
 }
 
 void Fill(ElectronTable& t, int32_t count)
@@ -42,8 +42,8 @@ TEST(ElectronTable, AddAppendsFreshRecordBehindTheLiveOnes)
     EXPECT_TRUE(AddElectron(t, 0.01L, 0.005L, 3.0L, -4.0L, 1, 1));
     EXPECT_EQ(t.ElectronCount, 3);
     const TElectron& e = t.Electrons[3];
-    EXPECT_EQ(e.X, 0.01L);
-    EXPECT_EQ(e.Y, 0.005L);
+    EXPECT_EQ(e.X, Extended(0.01L));
+    EXPECT_EQ(e.Y, Extended(0.005L));
     EXPECT_EQ(e.VX, 3.0L);
     EXPECT_EQ(e.VY, -4.0L);
     EXPECT_EQ(e.DrawnX, 1);
@@ -84,18 +84,18 @@ TEST(ElectronTable, NewElectronStateAtBothEndsOfTheDraws)
     const ElectronState lo = NewElectronState(zeros);
     EXPECT_EQ(lo.VX, 120000.0L);
     EXPECT_EQ(lo.VY, 120000.0L);
-    EXPECT_EQ(lo.X, 0.001L);
-    EXPECT_EQ(lo.Y, 0.002L);
+    EXPECT_EQ(lo.X, Extended(0.001L));
+    EXPECT_EQ(lo.Y, Extended(0.002L));
     EXPECT_EQ(zeros.requests, (std::vector<int32_t>{30000, 30000, 20, 120}));
 
     FakeRandom highs({29999, 29999, 19, 119});
     const ElectronState hi = NewElectronState(highs);
     EXPECT_EQ(hi.VX, -119992.0L);
     EXPECT_EQ(hi.VY, -119992.0L);
-    EXPECT_EQ(hi.X, 0.001L - 19.0L / 10000.0L);
-    EXPECT_EQ(hi.Y, 119.0L / 10000.0L + 0.002L);
-    EXPECT_NEAR(static_cast<double>(hi.X), -0.0009, 1e-18);
-    EXPECT_NEAR(static_cast<double>(hi.Y), 0.0139, 1e-18);
+    EXPECT_EQ(hi.X, Extended(0.001L) - Extended(19) / Extended(10000));
+    EXPECT_EQ(hi.Y, Extended(119) / Extended(10000) + Extended(0.002L));
+    EXPECT_DOUBLE_EQ(static_cast<double>(hi.X), -0.0009);
+    EXPECT_DOUBLE_EQ(static_cast<double>(hi.Y), 0.0139);
 }
 
 TEST(ElectronTable, NewElectronStateKeepsTheDrawOrder)
@@ -104,8 +104,8 @@ TEST(ElectronTable, NewElectronStateKeepsTheDrawOrder)
     const ElectronState s = NewElectronState(r);
     EXPECT_EQ(s.VX, (15000 - 1) * 8);
     EXPECT_EQ(s.VY, (15000 - 2) * 8);
-    EXPECT_EQ(s.X, 0.001L - 3.0L / 10000.0L);
-    EXPECT_EQ(s.Y, 4.0L / 10000.0L + 0.002L);
+    EXPECT_EQ(s.X, Extended(0.001L) - Extended(3) / Extended(10000));
+    EXPECT_EQ(s.Y, Extended(4) / Extended(10000) + Extended(0.002L));
 }
 
 TEST(ElectronTable, SeedTakesTwoHundredDrawsInElectronOrder)
@@ -124,8 +124,8 @@ TEST(ElectronTable, SeedTakesTwoHundredDrawsInElectronOrder)
         const TElectron& e = t.Electrons[n + 1];
         EXPECT_EQ(e.VX, (15000 - n) * 8);
         EXPECT_EQ(e.VY, (15000 - 2 * n) * 8);
-        EXPECT_EQ(e.X, 0.001L - static_cast<long double>(n % 20) / 10000.0L);
-        EXPECT_EQ(e.Y, static_cast<long double>(n + 60) / 10000.0L + 0.002L);
+        EXPECT_EQ(e.X, Extended(0.001L) - Extended(n % 20) / Extended(10000));
+        EXPECT_EQ(e.Y, Extended(n + 60) / Extended(10000) + Extended(0.002L));
         EXPECT_EQ(e.DrawnX, 1);
         EXPECT_EQ(e.DrawnY, 1);
         EXPECT_EQ(e.Flash, 0);
@@ -147,7 +147,7 @@ TEST(ElectronTable, StartAfterARunSeedsFiftyFreshElectrons)
         for (int32_t i = 1; i <= 50; ++i) {
             ASSERT_FALSE(IsRest(t.Electrons[i])) << "slot " << i;
             ASSERT_EQ(t.Electrons[i].DrawnX, 1);
-            ASSERT_EQ(t.Electrons[i].X, 0.001L - 5.0L / 10000.0L);
+            ASSERT_EQ(t.Electrons[i].X, Extended(0.001L) - Extended(5) / Extended(10000));
         }
     }
 }

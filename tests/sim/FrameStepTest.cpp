@@ -77,10 +77,10 @@ TEST(FrameStep, OneStepFromRestInTheAcceleratingField)
     EXPECT_NEAR(static_cast<double>(e.X - 0.01L), 5.626e-10, 1e-13);
     EXPECT_EQ(e.VY, 0);
     // The same sums written out in extended precision, in their order.
-    const Extended force = 10.0L * 1.6e-19L / static_cast<Extended>(0.05);
-    const Extended vx = force / 9.1e-31L * 4e-12L + 0.0L;
+    const Extended force = 10 * ElementaryCharge / static_cast<Extended>(0.05);
+    const Extended vx = force / ElectronMass * Extended(4e-12L) + 0;
     EXPECT_EQ(e.VX, vx);
-    EXPECT_EQ(e.X, vx * 4e-12L + 0.01L);
+    EXPECT_EQ(e.X, vx * Extended(4e-12L) + Extended(0.01L));
 }
 
 TEST(FrameStep, RegionsByPositionAtTheStartOfTheStep)
@@ -117,8 +117,8 @@ TEST(FrameStep, RetardingFieldFollowsTheRetardingVoltage)
         f.Add(At(0.055L, 0.008L, 1000.0L));
         f.Step(20.0L, 4e-12L);
         EXPECT_EQ(f.work.Voltage, -retarding);
-        const Extended force = -retarding * 1.6e-19L / static_cast<Extended>(0.01);
-        EXPECT_EQ(f.table.Electrons[1].VX, force / 9.1e-31L * 4e-12L + 1000.0L);
+        const Extended force = -retarding * ElementaryCharge / static_cast<Extended>(0.01);
+        EXPECT_EQ(f.table.Electrons[1].VX, force / ElectronMass * Extended(4e-12L) + 1000);
     }
 }
 
@@ -140,20 +140,22 @@ TEST(FrameStep, ExcitationNeedsMoreThanTheThreshold)
 {
     // Find a velocity whose VX^2 + VY^2 is exactly the threshold in extended
     // precision: whole VX, and VY searched around the square root of the rest.
+    using std::nextafter;
+    using std::sqrt;
     const Extended threshold = 1723076923076.9230771L;
     Extended vx = 0, exact = 0;
     for (int k = 0; k < 1000 && exact == 0; ++k) {
         vx = 1000000 + k;
-        Extended vy = std::sqrt(threshold - vx * vx);
-        vy = std::nextafter(std::nextafter(std::nextafter(vy, 0.0L), 0.0L), 0.0L);
-        for (int n = 0; n < 7 && exact == 0; ++n, vy = std::nextafter(vy, 2e6L))
+        Extended vy = sqrt(threshold - vx * vx);
+        vy = nextafter(nextafter(nextafter(vy, Extended(0)), Extended(0)), Extended(0));
+        for (int n = 0; n < 7 && exact == 0; ++n, vy = nextafter(vy, Extended(2e6)))
             if (vx * vx + vy * vy == threshold)
                 exact = vy;
     }
     ASSERT_NE(exact, 0);
     Extended above = exact;
     while (vx * vx + above * above == threshold)
-        above = std::nextafter(above, 2e6L);
+        above = nextafter(above, Extended(2e6));
 
     for (const Extended vy : {exact, above}) {
         Frame f;
@@ -175,8 +177,8 @@ TEST(FrameStep, ExcitedElectronStopsWhereItIs)
     EXPECT_EQ(e.Flash, 1);
     EXPECT_EQ(e.VX, 0);
     EXPECT_EQ(e.VY, 0);
-    EXPECT_EQ(e.X, 0.02L);
-    EXPECT_EQ(e.Y, 0.008L);
+    EXPECT_EQ(e.X, Extended(0.02L));
+    EXPECT_EQ(e.Y, Extended(0.008L));
     EXPECT_EQ(f.marks.calls, std::vector<MarkCall>{NotXor()}) << "no pixel change, nothing drawn";
 }
 
@@ -249,7 +251,7 @@ TEST(FrameStep, LoopStepsAllButTheLastSlot)
         SCOPED_TRACE(count);
         Frame f;
         for (int32_t n = 1; n <= count; ++n)
-            f.Add(TElectron{0.01L, 0.0002L * n, 0, 0, 1000 + n, 0, 0, false});
+            f.Add(TElectron{0.01L, Extended(0.0002L) * n, 0, 0, 1000 + n, 0, 0, false});
         const int32_t iterations = f.Step(0.0L, 4e-12L);
         EXPECT_EQ(iterations, count <= 1 ? count : count - 1);
         // Each stepped electron takes back its mark at (1000 + slot, 0).

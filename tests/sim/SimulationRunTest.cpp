@@ -75,8 +75,8 @@ TEST(RunSimulation, StartSequenceThenFrames)
     EXPECT_EQ(r.host.shown.at(0), 12.5L);
     EXPECT_EQ(r.host.pumps, 3);
     EXPECT_EQ(r.host.presents, 3);
-    EXPECT_EQ(r.sim->run.PendingTimeStep, 1e-11L);
-    EXPECT_EQ(r.sim->run.TimeStep, 1e-11L);
+    EXPECT_DOUBLE_EQ(static_cast<double>(r.sim->run.PendingTimeStep), 1e-11);
+    EXPECT_DOUBLE_EQ(static_cast<double>(r.sim->run.TimeStep), 1e-11);
     EXPECT_EQ(r.Plain().frameCounter, 3);
     EXPECT_EQ(r.sim->run.Iterations, 49) << "the last of the 50 seeded electrons waits";
     EXPECT_EQ(r.sim->run.AcceleratingVoltage, 12.5L);
@@ -165,8 +165,8 @@ TEST(RunSimulation, SpeedChangeMidRun)
     };
     r.Start();
     ASSERT_EQ(timeSteps.size(), 32u);
-    EXPECT_EQ(timeSteps[30], 4e-12L) << "frame 31 still steps with the old time step";
-    EXPECT_EQ(timeSteps[31], 1e-11L);
+    EXPECT_DOUBLE_EQ(static_cast<double>(timeSteps[30]), 4e-12) << "frame 31 still steps with the old time step";
+    EXPECT_DOUBLE_EQ(static_cast<double>(timeSteps[31]), 1e-11);
 }
 
 // A realistic run steps on its own clock by the run's time step: a new speed

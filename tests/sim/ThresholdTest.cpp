@@ -12,6 +12,8 @@ TEST(Threshold, ComparesGiveTheExactExtendedResult)
 {
     const Extended constants[] = {
         0.05L, 0.05015L, 1723076923076.9230771L, -0.0033L, 0.05978L, -0.001L, 0.0173L, 0.0499L, -1.5L, 0.5L};
+    using std::nextafter;
+    const Extended Huge = INFINITY;
     for (const Extended c : constants) {
         SCOPED_TRACE(static_cast<double>(c));
         const Threshold t = Around(c);
@@ -20,12 +22,12 @@ TEST(Threshold, ComparesGiveTheExactExtendedResult)
         EXPECT_TRUE(t.above == t.below || t.above == std::nextafter(t.below, INFINITY))
             << "no double lies between the two";
         const Extended probes[] = {c,
-                                   std::nextafterl(c, -INFINITY),
-                                   std::nextafterl(c, INFINITY),
+                                   nextafter(c, -Huge),
+                                   nextafter(c, Huge),
                                    t.below,
                                    t.above,
-                                   std::nextafterl(t.below, -INFINITY),
-                                   std::nextafterl(t.above, INFINITY),
+                                   nextafter(static_cast<Extended>(t.below), -Huge),
+                                   nextafter(static_cast<Extended>(t.above), Huge),
                                    (static_cast<Extended>(t.below) + c) / 2,
                                    c * 2,
                                    c / 2,
