@@ -698,6 +698,10 @@
         <source>Zeigt den Versuch auf dem ganzen Bildschirm, für den Beamer; Esc kehrt zurück</source>
         <translation>Shows the experiment on the whole screen, for the projector; Esc returns</translation>
     </message>
+    <message>
+        <source>Im Browser rechnet das vereinfachte Modell mit doppelter Genauigkeit (64 Bit) statt mit der erweiterten 80-Bit-Genauigkeit des Desktopprogramms, die hier zu langsam wäre; einzelne Elektronenbahnen können deshalb geringfügig abweichen, die Abfälle der Kurve und ihr Abstand ΔU stimmen im Rahmen des Zählrauschens überein.</source>
+        <translation>In the browser the simplified model computes in double precision (64 bit) instead of the desktop program&apos;s 80-bit extended precision, which would be too slow here; single electron paths can therefore differ slightly, but the curve&apos;s falls and their spacing ΔU agree within the counting noise.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileStrip</name>

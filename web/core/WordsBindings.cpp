@@ -71,6 +71,7 @@ val Texts(const words::CatalogueWords& words)
     value.set("fullScreen", texts.fullScreen);
     value.set("fullScreenDescription", texts.fullScreenDescription);
     value.set("endDescription", texts.endDescription);
+    value.set("arithmeticNote", texts.arithmeticNote);
     return value;
 }
 

@@ -110,6 +110,10 @@ test('INFO shows the sheet of the model in use over the page and ends the run; "
     await page.getByRole('button', { name: 'INFO' }).click();
     assert.ok(await info.isVisible());
     assert.equal(await sheet(), pictures['info.jpg']);
+    // The simplified model's sheet says the page's arithmetic is not the desktop's.
+    const note = page.locator('#arithmeticNote');
+    assert.ok(await note.isVisible());
+    assert.match(await note.textContent(), /64 Bit/);
     assert.equal(await page.getByRole('status', { name: 'Kollektorstrom' }).textContent(), '–');
     const uncovered = await page.evaluate(() =>
       ['Button1', 'ScrollBar1', 'meter', 'tubeModel', 'fullScreen'].filter((id) => {
@@ -130,6 +134,7 @@ test('INFO shows the sheet of the model in use over the page and ends the run; "
     await page.getByRole('combobox', { name: 'Modell' }).selectOption('realistic');
     await page.getByRole('button', { name: 'INFO' }).click();
     assert.equal(await sheet(), pictures['info-realistic.jpg']);
+    assert.equal(await note.isVisible(), false, "the realistic model's arithmetic is the desktop's");
     await page.keyboard.press('Escape');
     assert.equal(await info.isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'INFO');

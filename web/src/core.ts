@@ -40,7 +40,7 @@ export interface Words {
   zones(experiment: Experiment): string;
   voltage(volts: number): string;
   count(value: number): string;
-  pageTexts(): { fullScreen: string; fullScreenDescription: string; endDescription: string };
+  pageTexts(): { fullScreen: string; fullScreenDescription: string; endDescription: string; arithmeticNote: string };
   delete(): void;
 }
 

@@ -59,6 +59,7 @@ export function nameParts(
   fullScreen.setAttribute('aria-description', texts.fullScreenDescription);
   end.textContent = tr('TForm1', 'Ende');
   end.setAttribute('aria-description', texts.endDescription);
+  element('arithmeticNote').textContent = texts.arithmeticNote;
   info.setAttribute('aria-label', tr('TForm1', 'Erläuterungen zur Simulation'));
 
   const shortcuts = new Map<string, () => void>();

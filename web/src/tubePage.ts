@@ -222,7 +222,11 @@ export function runTubePage(core: KolvaneCore, experiment: Experiment, catalogue
   });
   const showInfo = () => {
     experiment.stop();
-    const sheet = experiment.tube().model === 'realistic' ? 'info-realistic.jpg' : 'info.jpg';
+    const realistic = experiment.tube().model === 'realistic';
+    const sheet = realistic ? 'info-realistic.jpg' : 'info.jpg';
+    // Only the simplified model's arithmetic differs from the desktop's.
+    element('arithmeticNote').hidden = realistic;
+    info.classList.toggle('noted', !realistic);
     const image = element<HTMLImageElement>('Image3');
     image.src = picture(sheet);
     image.alt = tr('TForm1', 'Text über die Bewegung der Elektronen in der Röhre und die Vereinfachungen der Simulation');
