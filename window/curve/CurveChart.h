@@ -78,6 +78,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Plotted;
@@ -101,6 +102,8 @@ private:
 
     void FitAxes();
     void PlaceLegend();
+    qreal LegendRowWidth() const;
+    qreal LegendRoom() const;
     void Thin(Plotted& curve, bool changed);
     void PlaceDrawings();
     void PlaceDrawings(const Plotted& curve);
