@@ -26,4 +26,11 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
 };
 
+// A length designed at 100 % shown at `factor`, rounded up so that what
+// fits at the designed size still fits; and a length measured at `factor`
+// taken back to 100 %, rounded up likewise, so that shown again at that
+// factor it is no shorter than measured.
+int Scaled(int designed, double factor);
+int Designed(int measured, double factor);
+
 } // namespace layout

@@ -10,32 +10,31 @@ namespace {
 // The zoom's resolution when fitted: a thousandth.
 constexpr double FitStep = 0.001;
 
-int Scaled(int designed, double factor)
-{
-    return static_cast<int>(std::ceil(designed * factor - 1e-9));
-}
-
 bool Fits(Size block, Size room)
 {
     return block.width <= room.width && block.height <= room.height;
 }
 
-// The chart and the ΔU panel within `curve`, if the chart stays readable
-// there and the panel needs no sideways scrolling: every column beside the
-// chart, else below it, else the first column beside it. Where the chart is
-// all the window shows (`chartFirst`) and the panel fits both beside and
-// below, it goes where it takes less of the chart's room.
-bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Size around, bool chartFirst, Placement& placement)
+// The chart and the ΔU panel within what the curve's tool bar, margins and
+// the gap between them leave of `curve`, if the chart stays readable there
+// and the panel needs no sideways scrolling: every column beside the chart,
+// else below it, else the first column beside it. Where the chart is all the
+// window shows (`chartFirst`) and the panel fits both beside and below, it
+// goes where it takes less of the chart's room. The panel and what is around
+// them are taken at the curve's zoom, `factor`.
+bool SplitCurve(const Rect& curve, const Input& input, double factor, bool chartFirst, Placement& placement)
 {
-    const Size least = {ChartLeast.width + around.width, ChartLeast.height + around.height};
-    const int chartHigh = std::max(least.height, panel.height);
+    const PanelNeeds panel = AtZoom(input.panel, factor);
+    const Size around = AtZoom(input.aroundChart, factor);
+    const Rect body = {curve.x, curve.y, curve.width - around.width, curve.height - around.height};
+    const int chartHigh = std::max(ChartLeast.height, panel.height);
     const auto besideFits = [&](int panelWidth) {
-        return curve.width >= least.width + panelWidth && curve.height >= chartHigh;
+        return body.width >= ChartLeast.width + panelWidth && body.height >= chartHigh;
     };
     const bool belowFits =
-        curve.width >= std::max(least.width, panel.allColumns) && curve.height >= least.height + panel.height;
-    const long long besideTakes = static_cast<long long>(panel.allColumns) * curve.height;
-    const long long belowTakes = static_cast<long long>(panel.height) * curve.width;
+        body.width >= std::max(ChartLeast.width, panel.allColumns) && body.height >= ChartLeast.height + panel.height;
+    const long long besideTakes = static_cast<long long>(panel.allColumns) * body.height;
+    const long long belowTakes = static_cast<long long>(panel.height) * body.width;
     PanelFit fit = PanelFit::Beside;
     if (besideFits(panel.allColumns) && !(chartFirst && belowFits && belowTakes < besideTakes))
         fit = PanelFit::Beside;
@@ -46,12 +45,12 @@ bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Size around, bool ch
     else
         return false;
     if (fit == PanelFit::Below) {
-        placement.chart = {curve.x, curve.y, curve.width, curve.height - panel.height};
-        placement.panel = {curve.x, placement.chart.Bottom(), curve.width, panel.height};
+        placement.chart = {body.x, body.y, body.width, body.height - panel.height};
+        placement.panel = {body.x, placement.chart.Bottom(), body.width, panel.height};
     } else {
         const int panelWidth = fit == PanelFit::Beside ? panel.allColumns : panel.firstColumn;
-        placement.chart = {curve.x, curve.y, curve.width - panelWidth, curve.height};
-        placement.panel = {placement.chart.Right(), curve.y, panelWidth, curve.height};
+        placement.chart = {body.x, body.y, body.width - panelWidth, body.height};
+        placement.panel = {placement.chart.Right(), body.y, panelWidth, body.height};
     }
     placement.panelFit = fit;
     placement.curve = curve;
@@ -61,23 +60,23 @@ bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Size around, bool ch
 }
 
 // The curve right of the form's block, else below it.
-bool PlaceCurveBeside(const Input& input, Size block, Placement& placement)
+bool PlaceCurveBeside(const Input& input, double factor, Size block, Placement& placement)
 {
     const Size client = input.client;
     const Rect right = {block.width, 0, client.width - block.width, client.height};
-    if (SplitCurve(right, input.panel, input.aroundChart, false, placement)) {
+    if (SplitCurve(right, input, factor, false, placement)) {
         placement.bar.width = block.width;
         return true;
     }
     const Rect below = {0, block.height, client.width, client.height - block.height};
-    return SplitCurve(below, input.panel, input.aroundChart, false, placement);
+    return SplitCurve(below, input, factor, false, placement);
 }
 
 bool CurveFitsAt(const Input& input, double factor)
 {
     Placement probe;
     const Size block = FormBlock(input, factor);
-    return Fits(block, input.client) && PlaceCurveBeside(input, block, probe);
+    return Fits(block, input.client) && PlaceCurveBeside(input, factor, block, probe);
 }
 
 // The largest factor, to a thousandth, up to `most`, at which `fits` holds,
@@ -115,14 +114,14 @@ int LargestStep(int chosen, Fits fits)
     return found;
 }
 
-void PlaceCurveView(const Input& input, Placement& placement)
+void PlaceCurveView(const Input& input, double factor, Placement& placement)
 {
     const Size client = input.client;
     const int compact = std::min(input.compactBar, client.height);
     placement.bar = {0, client.height - compact, client.width, compact};
     placement.curveShown = true;
     const Rect curve = {0, 0, client.width, client.height - compact};
-    if (SplitCurve(curve, input.panel, input.aroundChart, true, placement))
+    if (SplitCurve(curve, input, factor, true, placement))
         return;
     // Below the least the rule is made for: the chart takes what is left.
     placement.curve = curve;
@@ -170,14 +169,14 @@ Placement PlaceAt(const Input& input, double factor, bool limited)
     placement.factor = factor;
     placement.limited = limited;
     if (input.view == View::CurveLarge) {
-        PlaceCurveView(input, placement);
+        PlaceCurveView(input, factor, placement);
         return placement;
     }
     const Size block = FormBlock(input, factor);
     placement.form = {0, 0, Scaled(input.form.width, factor), Scaled(input.form.height, factor)};
     placement.bar = {0, placement.form.height, std::max(block.width, input.client.width), Scaled(input.bar, factor)};
     if (input.curveShown && input.view == View::TubeAndCurve) {
-        placement.curveShown = Fits(block, input.client) && PlaceCurveBeside(input, block, placement);
+        placement.curveShown = Fits(block, input.client) && PlaceCurveBeside(input, factor, block, placement);
         placement.curveNeedsRoom = !placement.curveShown;
     }
     return placement;

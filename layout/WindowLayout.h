@@ -1,12 +1,14 @@
 #pragma once
 
+#include "CurveNeeds.h"
 #include "Geometry.h"
 
 #include <array>
 
 // Where the window's parts go: the designed form at its zoom, the bar below
 // it (meter, retarding slider, zoom, tube controls) and the
-// curve (its chart and the ΔU panel), from the client's size alone. Nothing
+// curve (its chart and the ΔU panel), from the client's size alone; the
+// curve's texts follow the form's zoom, in the curve view too. Nothing
 // of the form or the bar is ever covered, the chart is never smaller than
 // it stays readable at, and the ΔU panel never scrolls sideways.
 namespace layout {
@@ -32,15 +34,6 @@ struct Zoom {
     int percent = 100; // the step chosen, when not fitted
 };
 
-// What the ΔU panel needs, measured by the window at its fonts.
-struct PanelNeeds {
-    int allColumns = 0;  // the table's width with every column whole
-    int firstColumn = 0; // its width folded to the first column
-    int height = 0;      // the table's least height with the order plot below it
-    int orderPlot = 0;   // the order plot's height, at the panel's foot
-    bool operator==(const PanelNeeds&) const = default;
-};
-
 struct Input {
     Size client;           // the room the window's client may take: on a screen, what it leaves
     Size form;             // the designed form at 100 %
@@ -50,8 +43,10 @@ struct Input {
     Zoom zoom;
     View view = View::TubeAndCurve;
     bool curveShown = false;
-    PanelNeeds panel;
-    Size aroundChart; // what the curve's tool bar and margins take around its chart
+    PanelNeeds panel; // at 100 %; it grows with the zoom
+    // What the curve's tool bar, its margins and the gap between the chart
+    // and the panel take, likewise.
+    Size aroundChart;
 };
 
 enum class PanelFit {
@@ -69,15 +64,16 @@ struct Placement {
     // The curve was asked for beside the form but finds no readable room
     // there: it belongs in the curve view (or on a second screen).
     bool curveNeedsRoom = false;
-    Rect curve; // the chart and the panel together
-    Rect chart;
+    Rect curve; // the chart and the panel together, with what is around them
+    Rect chart; // the chart and the panel, that aside
     Rect panel;
     Rect orderPlot; // inside the panel
     PanelFit panelFit = PanelFit::Beside;
 };
 
 Placement Place(const Input& input);
-// The parts placed with the form at `factor`, a zoom already judged.
+// The parts placed with the form at `factor`, a zoom already judged; in the
+// curve view, the factor its texts are at.
 Placement PlaceAt(const Input& input, double factor, bool limited = false);
 
 // The form and its bar at `factor`, as one block from the top-left corner.

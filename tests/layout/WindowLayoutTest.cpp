@@ -33,6 +33,7 @@ Input Designed(Size client, Zoom zoom, View view, bool curve)
     input.view = view;
     input.curveShown = curve;
     input.panel = {260, 120, 240, 90};
+    input.aroundChart = {18, 44};
     return input;
 }
 
@@ -94,12 +95,21 @@ testing::AssertionResult Keeps(const Input& in, const Placement& p)
         return fail("the curve's parts leave it");
     if (p.chart.width < ChartLeast.width || p.chart.height < ChartLeast.height)
         return fail("the chart is smaller than readable");
+    // The tool bar, the margins and the gap fit beside the chart and the panel.
+    const Size around = AtZoom(in.aroundChart, p.factor);
+    const bool below = p.panelFit == PanelFit::Below;
+    const Size used = below ? Size{std::max(p.chart.width, p.panel.width), p.chart.height + p.panel.height}
+                            : Size{p.chart.width + p.panel.width, std::max(p.chart.height, p.panel.height)};
+    if (used.width + around.width > p.curve.width || used.height + around.height > p.curve.height)
+        return fail("the chart and the panel leave the curve no room around them");
     if (p.chart.Overlaps(p.panel))
         return fail("the panel covers the chart");
-    const int needed = p.panelFit == PanelFit::FirstColumn ? in.panel.firstColumn : in.panel.allColumns;
-    if (p.panel.width < needed || p.panel.height < in.panel.height)
+    // The panel's texts are at the zoom in force, and so what they need.
+    const PanelNeeds panel = AtZoom(in.panel, p.factor);
+    const int needed = p.panelFit == PanelFit::FirstColumn ? panel.firstColumn : panel.allColumns;
+    if (p.panel.width < needed || p.panel.height < panel.height)
         return fail("the panel would scroll");
-    if (!p.panel.Contains(p.orderPlot) || p.orderPlot.height != in.panel.orderPlot)
+    if (!p.panel.Contains(p.orderPlot) || p.orderPlot.height != panel.orderPlot)
         return fail("the order plot leaves the panel");
     return testing::AssertionSuccess();
 }
@@ -190,10 +200,17 @@ TEST(WindowLayout, AFittedFormTakesAllTheRoomTheCurveLeaves)
             const bool coversAlone = larger.width > client.width || larger.height > client.height;
             if (alone)
                 ASSERT_TRUE(coversAlone);
-            else
-                ASSERT_TRUE(coversAlone || (larger.width + ChartLeast.width + in.panel.firstColumn > client.width &&
-                                            larger.height + ChartLeast.height > client.height))
+            else {
+                // Neither beside the form nor below it is the least the
+                // chart and the folded panel take at that zoom.
+                const double more = p.factor + 0.001;
+                const Size around = AtZoom(in.aroundChart, more);
+                const PanelNeeds panel = AtZoom(in.panel, more);
+                const int wide = ChartLeast.width + around.width + panel.firstColumn;
+                const int high = std::max(ChartLeast.height, panel.height) + around.height;
+                ASSERT_TRUE(coversAlone || (larger.width + wide > client.width && larger.height + high > client.height))
                     << "factor " << p.factor;
+            }
         }
 }
 
@@ -250,7 +267,9 @@ TEST(WindowLayout, ThePanelMovesBelowOrFoldsRatherThanScroll)
         {{739, 539}, PanelFit::FirstColumn}, {{600, 400}, PanelFit::FirstColumn},
     };
     for (const PanelCase& c : cases) {
-        const Input in = Designed({c.curve.width, c.curve.height + 48}, {false, 100}, View::CurveLarge, true);
+        // The chart's edges at its least readable size.
+        Input in = Designed({c.curve.width, c.curve.height + 48}, {false, 100}, View::CurveLarge, true);
+        in.aroundChart = {};
         const Placement p = Place(in);
         SCOPED_TRACE(std::to_string(c.curve.width) + "x" + std::to_string(c.curve.height));
         EXPECT_EQ(p.panelFit, c.fit);
@@ -291,3 +310,23 @@ TEST(WindowLayout, InTheCurveViewThePanelTakesTheLesserRoomFromTheChart)
 }
 
 } // namespace
+
+// What the window measures at a zoom, taken back to 100 % and shown again at
+// that zoom, is no shorter than measured and at most a designed pixel longer;
+// of two measurements each need keeps the larger.
+TEST(CurveNeeds, TakenBackToTheDesignedSizeTheyStillFitWhereMeasured)
+{
+    for (const double factor : {0.75, 1.0, 1.25, 1.333, 1.5, 1.577, 2.0, 2.999, 3.0})
+        for (int measured = 0; measured <= 2000; ++measured) {
+            const PanelNeeds needs = {measured, measured / 2, measured / 3, measured / 5};
+            const PanelNeeds back = AtZoom(AtDesigned(needs, factor), factor);
+            SCOPED_TRACE(std::to_string(measured) + " at " + std::to_string(factor));
+            ASSERT_TRUE(back == Larger(back, needs)) << "shorter than measured";
+            ASSERT_LE(back.allColumns, measured + factor + 1);
+            const Size size = AtZoom(AtDesigned(Size{measured, measured / 7}, factor), factor);
+            ASSERT_TRUE(size == Larger(size, Size{measured, measured / 7}));
+            ASSERT_LE(size.width, measured + factor + 1);
+        }
+    EXPECT_EQ(Larger(PanelNeeds{300, 90, 200, 0}, PanelNeeds{280, 95, 240, 120}), (PanelNeeds{300, 95, 240, 120}));
+    EXPECT_EQ(Larger(Size{30, 80}, Size{40, 60}), (Size{40, 80}));
+}

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -288,6 +289,42 @@ TEST_F(CurveChartTest, AFamilyIsNamedByThePanelOnTheScreenAndBesideThePlotInAFil
         view.SetPoints(curve, {});
     EXPECT_TRUE(legend->isVisible());
     EXPECT_EQ(legend->alignment(), Qt::AlignBottom);
+}
+
+// The names in the row below the plot as the screen shows them.
+QStringList LegendTexts(CurveChart& view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && view.chart()->legend()->isAncestorOf(text))
+            texts << text->toPlainText();
+    }
+    texts.sort();
+    return texts;
+}
+
+// From the least readable width, 480 px, every name below the plot is whole
+// at every zoom: the row's font gives way to the names, down to its designed
+// size, and grows again with the room.
+TEST_F(CurveChartTest, TheLegendShowsWholeNamesFromTheLeastReadableWidthAtEveryZoom)
+{
+    const CurveChart::CurveId live = view.AddCurve({"bei der eingestellten Spannung", qRgb(200, 20, 20), Shape::Marks});
+    const CurveChart::CurveId neon = view.AddCurve({"Neon", qRgb(120, 40, 160), Shape::LineAndMarks});
+    for (const CurveChart::CurveId curve : {runs, live, neon})
+        view.SetPoints(curve, Three);
+    const QStringList names = {"Einzelmessungen", "Neon", "bei der eingestellten Spannung"};
+    for (const int width : {480, 600, 900, 1400})
+        for (const double zoom : {1.0, 1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(std::to_string(width) + " px at " + std::to_string(zoom));
+            view.SetZoom(zoom);
+            view.resize(width, 400);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(view.chart()->legend()->isVisible());
+            EXPECT_EQ(LegendTexts(view), names);
+        }
+    EXPECT_NEAR(view.chart()->legend()->font().pointSizeF(), 2 * view.font().pointSizeF(), 1)
+        << "with room enough, the names at the zoom";
 }
 
 TEST_F(CurveChartTest, MeasuredCurveHasAnAxisOfItsOwn)

@@ -5,6 +5,8 @@
 #include "RunningForm.h"
 #include "ShownForm.h"
 #include "curve/CurveChart.h"
+#include "curve/CurveWindow.h"
+#include "curve/SpacingPanel.h"
 #include "profile/ProfileStrip.h"
 #include "zoom/ZoomSteps.h"
 
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -448,6 +451,54 @@ TEST(FirstStart, FitsBesideTheCurveWhereThatIsLargerElseShowsTheDesign)
         }
         EXPECT_EQ(QSettings().value(QStringLiteral("window/zoom")).toString(), QLatin1String(row.remembered))
             << "a first start's zoom is not remembered";
+    }
+}
+
+// A first start on 1920 x 1080 fits the form beside the curve, whose ΔU panel
+// takes fonts at that zoom: as its rows change, a letter longer each time
+// and back, each fit comes to rest at once, the curve stays beside the form
+// and every column the panel shows is whole in sight.
+TEST(FirstStart, TheFitBesideTheCurveComesToRestAsThePanelsRowsChange)
+{
+    QSettings().clear();
+    TForm1 form;
+    form.resize(1920, 1061);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    CurveWindow& curve = FormProbe(form).ShowCurve();
+    QCoreApplication::processEvents();
+    auto& panel = *curve.findChild<SpacingPanel*>();
+    const QToolButton& zoom = *form.findChild<QToolButton*>(QStringLiteral("zoomControl"));
+    const std::vector<analysis::Minimum> minima = {{6.6, 0.1, 1}, {11.6, 0.1, 2}, {16.8, 0.1, 3}, {22.2, 0.1, 4}};
+    const int measured = panel.AddEntry(QStringLiteral("Hg"), qRgb(40, 40, 200));
+    panel.SetMinima(measured, QStringLiteral("Hg"), minima);
+    const int renamed = panel.AddEntry(QString(), qRgb(200, 40, 40));
+    panel.SetMinima(renamed, QString(), minima);
+    const QString longest = QStringLiteral("Einzelmessung bei 180 °C mit Gegenspannung 1,5 V, Gruppe 3 am Dienstag");
+    std::vector<QString> names;
+    for (int length = 1; length <= longest.size(); ++length)
+        names.push_back(longest.left(length));
+    for (int length = longest.size() - 1; length > 0; length -= 7)
+        names.push_back(longest.left(length));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        panel.SetName(renamed, name);
+        QCoreApplication::processEvents();
+        const QString fitted = zoom.text();
+        Resizes resizes(*FormControls(form).FormClient);
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(resizes.count, 0) << "the form is laid out again at " << zoom.text().toStdString();
+        ASSERT_EQ(zoom.text(), fitted);
+        ASSERT_TRUE(curve.isVisible()) << "beside or below the form at " << fitted.toStdString();
+        const int seen = panel.viewport()->width();
+        for (int column = 0; column < panel.columnCount(); ++column) {
+            if (panel.isColumnHidden(column))
+                continue;
+            const int right = panel.header()->sectionViewportPosition(column) + panel.header()->sectionSize(column);
+            ASSERT_LE(right, seen) << "column " << column << " whole in sight at " << fitted.toStdString();
+        }
     }
 }
 

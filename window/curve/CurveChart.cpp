@@ -3,6 +3,7 @@
 #include "sim/Apparatus.h"
 #include "zoom/ZoomedFonts.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
@@ -298,9 +299,42 @@ void CurveChart::SetPoints(CurveId id, measure::Curve points)
 // A few names fit in a row below the plot; a family of curves would have
 // each cut short there, and beside the plot the names would take its room,
 // so then the ΔU panel's rows, in the curves' colours, stand for the legend.
+// The row's font follows the zoom as far as every name in it stays whole,
+// and no further than down to its designed size.
 void CurveChart::PlaceLegend()
 {
-    chart_->legend()->setVisible(NamesFitInARow());
+    QLegend& legend = *chart_->legend();
+    const bool shown = NamesFitInARow();
+    if (shown && legend.alignment() == Qt::AlignBottom) {
+        constexpr double Step = 0.05;
+        double factor = zoom_;
+        legend.setFont(ZoomedFonts::Scaled(legendFont_, factor));
+        while (factor > 1 && LegendRowWidth() > LegendRoom()) {
+            factor = std::max(1.0, factor - Step);
+            legend.setFont(ZoomedFonts::Scaled(legendFont_, factor));
+        }
+    }
+    legend.setVisible(shown);
+}
+
+// Each shown name whole, with its mark and the room around it.
+qreal CurveChart::LegendRowWidth() const
+{
+    const QFontMetricsF metrics(chart_->legend()->font());
+    qreal width = 0;
+    for (const Plotted& curve : curves_) {
+        if (curve.named->isVisible())
+            width += metrics.horizontalAdvance(curve.named->name()) + 2 * metrics.height();
+    }
+    return width;
+}
+
+// The chart's width within its margins and the legend's own.
+qreal CurveChart::LegendRoom() const
+{
+    const QMargins margins = chart_->margins();
+    constexpr int LegendMargins = 20;
+    return chart_->size().width() - margins.left() - margins.right() - LegendMargins;
 }
 
 bool CurveChart::NamesFitInARow() const
@@ -345,7 +379,6 @@ void CurveChart::SetZoom(double factor)
     zoom_ = factor;
     const auto scaled = [factor](const QFont& font) { return ZoomedFonts::Scaled(font, factor); };
     chart_->setTitleFont(scaled(titleFont_));
-    chart_->legend()->setFont(scaled(legendFont_));
     QValueAxis* const axes[] = {voltageAxis_, currentAxis_, measuredAxis_};
     for (size_t k = 0; k < axisFonts_.size(); ++k) {
         axes[k]->setLabelsFont(scaled(axisFonts_[k].first));
@@ -353,6 +386,13 @@ void CurveChart::SetZoom(double factor)
     }
     for (const Plotted& curve : curves_)
         SizeMarkers(curve);
+    PlaceLegend();
+}
+
+void CurveChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    PlaceLegend();
 }
 
 void CurveChart::SizeMarkers(const Plotted& curve)

@@ -80,6 +80,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Plotted;
@@ -90,6 +91,8 @@ private:
 
     void FitAxes();
     void PlaceLegend();
+    qreal LegendRowWidth() const;
+    qreal LegendRoom() const;
     void Thin(Plotted& curve, bool changed);
     void PlaceDrawings();
     void PlaceDrawings(const Plotted& curve);

@@ -50,6 +50,17 @@ void SetColourOf(QTreeWidgetItem& entry, QRgb colour, int swatchSize)
 // The rows the panel keeps room for at least, its header aside.
 constexpr int LeastRows = 3;
 
+// A header that tells a column's width also while the column is folded away.
+class PanelHeader final : public QHeaderView {
+public:
+    explicit PanelHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    int ContentsWidth(int column) const
+    {
+        return std::clamp(sectionSizeFromContents(column).width(), minimumSectionSize(), maximumSectionSize());
+    }
+};
+
 } // namespace
 
 SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new OrderPlot(this))
@@ -59,6 +70,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
     // A row chosen gives the title its spacing; Delete removes its curve.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
+    setHeader(new PanelHeader(this));
     setColumnCount(5);
     setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E\u2090/eV"), tr("\u03BB/L")});
     headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
@@ -107,8 +119,9 @@ layout::PanelNeeds SpacingPanel::Needs() const
 {
     // Whole columns, the frame and a vertical scroll bar beside them.
     const int around = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // Folded columns are measured as they would show unfolded.
     const auto columnWidth = [this](int column) {
-        return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+        return std::max(sizeHintForColumn(column), static_cast<const PanelHeader*>(header())->ContentsWidth(column));
     };
     int columns = 0;
     for (int column = 0; column < Columns; ++column)

@@ -73,26 +73,40 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
         FitFormToControls();
         bar_.setVisible(!shown);
         ApplyChosen();
-        LayOut();
         if (!shown)
             ScrollTo(scrolledBeforePanel_);
     }
     // What the bar holds changed: the bar takes its new height.
-    if (watched == &bar_ && event->type() == QEvent::LayoutRequest && bar_.isVisible()) {
+    if (watched == &bar_ && event->type() == QEvent::LayoutRequest && bar_.isVisible())
         ApplyChosen();
-        LayOut();
-    }
-    if (watched == &client_ && event->type() == QEvent::Resize) {
+    if (watched == &client_ && event->type() == QEvent::Resize)
         ApplyChosen();
-        LayOut();
-    }
     return QObject::eventFilter(watched, event);
+}
+
+// A fit asked for while one is under way, by the fonts it changed or by what
+// its layout measured, is taken once that one ends rather than within it.
+// It comes to rest: what the curve needs at 100 % only grows while the zoom
+// alone changes, and a fit with more needs is no larger.
+void WindowZoom::ApplyChosen()
+{
+    if (fitting_) {
+        fitAgain_ = true;
+        return;
+    }
+    fitting_ = true;
+    do {
+        fitAgain_ = false;
+        FitChosen();
+        LayOut();
+    } while (fitAgain_);
+    fitting_ = false;
 }
 
 // A step is judged against the room the screen leaves the client, a fit
 // against the client itself; either follows the room as it changes, and a
 // step cut to what fits comes back where it grows again.
-void WindowZoom::ApplyChosen()
+void WindowZoom::FitChosen()
 {
     const ZoomControl::Choice chosen = InForce();
     const QSize room = chosen.fit ? client_.size() : ScreenRoom();
@@ -139,7 +153,6 @@ void WindowZoom::ShowCurveBeside(QWidget* curve)
     curveBeside_ = curve;
     FollowPanelNeeds();
     ApplyChosen();
-    LayOut();
 }
 
 bool WindowZoom::CurveFindsRoom() const
@@ -162,16 +175,35 @@ QSize WindowZoom::ScreenRoom() const
     return (screen->availableGeometry().size() - frame - around).expandedTo(client_.size());
 }
 
-// The curve's panel gets new rows or fonts: it is placed anew.
+// The curve's panel gets new rows or names: it is measured and placed anew.
+// Its fonts changed by the zoom are measured once they all are.
 void WindowZoom::FollowPanelNeeds()
 {
     disconnect(panelNeeds_);
+    MeasurePanel(false);
     auto* curve = qobject_cast<CurveWindow*>(curve_ ? curve_ : curveBeside_);
     if (curve)
         panelNeeds_ = connect(curve, &CurveWindow::PanelNeedsChanged, this, [this] {
+            if (zooming_)
+                return;
+            MeasurePanel(false);
             ApplyChosen();
-            LayOut();
         });
+}
+
+// What the panel needs at the fonts in force, at 100 %: anew, or kept where
+// it was larger. Whether that changed what the rule is given.
+bool WindowZoom::MeasurePanel(bool keepLarger)
+{
+    const auto* curve = qobject_cast<const CurveWindow*>(curve_ ? curve_ : curveBeside_);
+    layout::PanelNeeds needs =
+        curve ? layout::AtDesigned(curve->PanelNeeds(), formZoom_->Factor()) : layout::PanelNeeds{};
+    if (keepLarger)
+        needs = layout::Larger(needs, panelNeeds100_);
+    if (needs == panelNeeds100_)
+        return false;
+    panelNeeds100_ = needs;
+    return true;
 }
 
 void WindowZoom::GrowToShow(const layout::Placement& placed)
@@ -198,9 +230,8 @@ layout::Input WindowZoom::RuleInput(QSize client, layout::Zoom zoom) const
     input.bar = bar ? static_cast<int>(std::ceil(bar_.sizeHint().height() / formZoom_->Factor())) : 0;
     input.zoom = zoom;
     input.curveShown = curveBeside_ && !panel_.isVisibleTo(&form_);
-    input.aroundChart = Logical(aroundChart_);
-    if (const auto* curve = qobject_cast<const CurveWindow*>(curve_ ? curve_ : curveBeside_))
-        input.panel = curve->PanelNeeds();
+    input.aroundChart = aroundChart100_;
+    input.panel = panelNeeds100_;
     return input;
 }
 
@@ -213,11 +244,16 @@ void WindowZoom::Apply(double factor, bool limited)
     control_.ShowFactor(factor, limited);
     if (factor == formZoom_->Factor())
         return;
+    zooming_ = true;
     formZoom_->Apply(factor);
     fonts_->Apply(factor);
     FitFormToControls();
     emit Zoomed(factor);
-    LayOut();
+    zooming_ = false;
+    // The fonts round to whole pixels: what the panel needs at 100 % may
+    // measure a little larger at this zoom, and the fit is taken again.
+    if (MeasurePanel(true))
+        ApplyChosen();
 }
 
 // The factor at which the designed form, information panel and all, fills the client.
@@ -230,8 +266,9 @@ double WindowZoom::PanelFitFactor() const
                     static_cast<double>(client_.height()) / designed.height());
 }
 
-// What the curve takes around its chart view, laid out at its size: the
-// rule keeps the chart view itself readable.
+// What the curve takes around its chart view, laid out at its size, at
+// 100 % and kept where it was larger: the rule keeps the chart view itself
+// readable.
 void WindowZoom::MeasureAroundChart(QWidget& curve)
 {
     if (curve.layout())
@@ -239,21 +276,21 @@ void WindowZoom::MeasureAroundChart(QWidget& curve)
     const auto* chart = curve.findChild<QChartView*>();
     if (!chart || chart->size().isEmpty())
         return;
-    // The chart and the ΔU panel beside or below it are what the rule splits.
-    QRect body(chart->mapTo(&curve, QPoint()), chart->size());
-    if (const auto* panel = curve.findChild<SpacingPanel*>(); panel && panel->isVisibleTo(&curve))
-        body |= QRect(panel->mapTo(&curve, QPoint()), panel->size());
-    const QSize around = (curve.size() - body.size()).expandedTo(QSize(0, 0));
-    if (around == aroundChart_)
+    // The chart and the ΔU panel beside or below it are what the rule
+    // splits; the rest, the gap between them too, is around them.
+    QSize used = chart->size();
+    if (const auto* panel = curve.findChild<SpacingPanel*>(); panel && panel->isVisibleTo(&curve)) {
+        const QSize p = panel->size();
+        used = panel->x() > chart->x() ? QSize(used.width() + p.width(), std::max(used.height(), p.height()))
+                                       : QSize(std::max(used.width(), p.width()), used.height() + p.height());
+    }
+    const QSize around = (curve.size() - used).expandedTo(QSize(0, 0));
+    const layout::Size around100 =
+        layout::Larger(aroundChart100_, layout::AtDesigned(Logical(around), formZoom_->Factor()));
+    if (around100 == aroundChart100_)
         return;
-    aroundChart_ = around;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            ApplyChosen();
-            LayOut();
-        },
-        Qt::QueuedConnection);
+    aroundChart100_ = around100;
+    ApplyChosen();
 }
 
 QPoint WindowZoom::Scrolled() const
@@ -284,7 +321,7 @@ void WindowZoom::LayOut()
         layout::Input input = RuleInput(client_.size(), {false, 100});
         input.view = layout::View::CurveLarge;
         input.compactBar = bar_.sizeHint().height();
-        const layout::Placement placed = layout::Place(input);
+        const layout::Placement placed = layout::PlaceAt(input, formZoom_->Factor());
         curve_->setGeometry(ToQRect(placed.curve));
         FitPanel(*curve_, placed);
         MeasureAroundChart(*curve_);

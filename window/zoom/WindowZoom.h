@@ -36,7 +36,8 @@ public:
                QWidget& panel, ZoomControl& control);
     ~WindowZoom() override;
 
-    // Applies the choice in force; again each time the user chooses.
+    // Applies the choice in force and lays the client out; again each time
+    // the user chooses.
     void ApplyChosen();
     // What a picture of the form shows at the zoom in force.
     QPixmap Shown(const QLabel& picture);
@@ -60,6 +61,7 @@ protected:
 
 private:
     void Choose();
+    void FitChosen();
     ZoomControl::Choice InForce();
     layout::Input RuleInput(QSize client, layout::Zoom zoom) const;
     QSize ScreenRoom() const;
@@ -69,6 +71,7 @@ private:
     void LayOut();
     void MeasureAroundChart(QWidget& curve);
     void FollowPanelNeeds();
+    bool MeasurePanel(bool keepLarger);
     double PanelFitFactor() const;
     QPoint Scrolled() const;
     void ScrollTo(QPoint scrolled);
@@ -82,9 +85,13 @@ private:
     ZoomControl& control_;
     std::unique_ptr<FormZoom> formZoom_;
     std::unique_ptr<ZoomedFonts> fonts_;
-    QWidget* curve_ = nullptr;       // in the curve view
-    QWidget* curveBeside_ = nullptr; // asked for in the tube view
-    QSize aroundChart_;              // the curve's tool bar and margins
+    QWidget* curve_ = nullptr;         // in the curve view
+    QWidget* curveBeside_ = nullptr;   // asked for in the tube view
+    layout::PanelNeeds panelNeeds100_; // the ΔU panel's, at 100 %
+    layout::Size aroundChart100_;      // the curve's tool bar and margins, at 100 %
+    bool zooming_ = false;             // the fonts are being set to a new zoom
+    bool fitting_ = false;
+    bool fitAgain_ = false; // asked for while fitting
     QPoint scrolledBeforePanel_;
     QMetaObject::Connection panelNeeds_;
 };
