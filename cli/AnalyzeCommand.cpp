@@ -10,6 +10,7 @@
 #include "labfile/ColumnGuess.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
+#include "measure/ExcitationDoubt.h"
 #include "measure/SignificantDigits.h"
 
 #include <ostream>
@@ -63,26 +64,6 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
 
 using measure::WithUncertainty;
 
-// Why the excitation energy the minima give cannot hold.
-std::string NotPlausible(const analysis::Implausible& implausible)
-{
-    const analysis::ExcitationFit& fit = implausible.fit;
-    switch (implausible.doubt) {
-    case analysis::Doubt::Numbering:
-        return "the minima are numbered " + std::to_string(implausible.firstOrder) + " to " +
-               std::to_string(implausible.lastOrder) + "; a curve shows its first minima first";
-    case analysis::Doubt::NoGas: return "no gas has this spacing";
-    case analysis::Doubt::OutOfReach:
-        return "E_a = " + WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, "eV") + " lies off " +
-               std::string(gases::NameOf(*implausible.gas)) + "'s levels (" + Shortest(implausible.lowestReach) +
-               " to " + Shortest(implausible.highestReach) + " eV)";
-    case analysis::Doubt::NegativePath:
-        return "\u03BB/L = " + WithUncertainty(fit.pathShare, fit.pathShareUncertainty, "") +
-               " is below zero: the spacings shrink with their order";
-    }
-    return {};
-}
-
 // The spacings by order and the excitation energy read off them, where it holds.
 void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<gases::Gas> gas, std::ostream& err)
 {
@@ -95,7 +76,7 @@ void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<ga
         return;
     }
     if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
-        err << "E_a, \u03BB/L: not plausible: " << NotPlausible(*implausible) << '\n';
+        err << "E_a, \u03BB/L: not plausible: " << measure::NotPlausibleText(*implausible) << '\n';
         return;
     }
     const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
@@ -151,10 +132,8 @@ measure::Results ResultsOf(const AnalyzeOptions& options, const labfile::Table& 
     };
     if (choice.parameter >= 0)
         results.settings.push_back({"retarding_voltage", Shortest(sweep.parameter), "V"});
-    if (const auto spacing = analysis::FitSpacing(minima)) {
-        if (const auto gas = analysis::ReadGas(spacing->volts, choice.voltageFactor).gas)
-            results.gas = std::string(gases::NameOf(*gas));
-    }
+    if (const auto spacing = analysis::FitSpacing(minima))
+        results.gas = analysis::ReadGas(spacing->volts, choice.voltageFactor).gas;
     results.minima = std::move(minima);
     return results;
 }

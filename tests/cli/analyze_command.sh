@@ -64,6 +64,15 @@ grep -qx 'gas,,mercury,,' "$dir/results.csv" || fail "report: gas"
 grep -qx 'voltage_factor,,10,,' "$dir/results.csv" || fail "report: voltage factor"
 grep -q 'width="1600" height="1000"' "$dir/figure.svg" || fail "report: svg size"
 [ "$(grep -c 'stroke-dasharray' "$dir/figure.svg")" -eq 5 ] || fail "report: the minima marked"
+grep -q 'E_a = [0-9.]* eV ± [0-9.]* eV, λ/L = ' "$dir/figure.svg" || fail "report: E_a in the figure"
+# Read without its factor the spacing fits no gas: E_a and λ/L stand empty
+# in the results with the reason beside them, and the figure gives none.
+run --analyze "$dir/scope.csv" --sweep 2 --results "$dir/results.csv" --plot "$dir/figure.svg"
+[ "$status" -eq 0 ] || fail "implausible: exit status $status: $(cat "$dir/err")"
+grep -qx 'E_a,,,,eV' "$dir/results.csv" || fail "implausible: E_a $(grep E_a "$dir/results.csv")"
+grep -qx 'lambda_over_L,,,,' "$dir/results.csv" || fail "implausible: λ/L"
+grep -qx 'not_plausible,,no gas has this spacing,,' "$dir/results.csv" || fail "implausible: no reason"
+! grep -q 'E_a' "$dir/figure.svg" || fail "implausible: E_a in the figure"
 for size in 1600x1000 2480×1748; do
   run --analyze "$dir/scope.csv" --voltage-factor 10 --plot "$dir/figure.png" --size "$size"
   [ "$status" -eq 0 ] || fail "report png $size: exit status $status: $(cat "$dir/err")"

@@ -573,10 +573,11 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
         const char* said;
         const char* energy;
         bool beside;
+        bool holds; // E_a in the figure and the results
     } rows[] = {
-        {"U/V;I/nA\n", 1, "Gas: Neon", "E\u2090 = ", true},
+        {"U/V;I/nA\n", 1, "Gas: Neon", "E\u2090 = ", true, true},
         {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon",
-         "nicht plausibel: kein Gas hat diesen Abstand", false},
+         "nicht plausibel: kein Gas hat diesen Abstand", false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.header);
@@ -625,6 +626,14 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
                 << place << '\n'
                 << panel.back().toStdString();
         EXPECT_EQ(MenuAction("Simulation &dazu")->isEnabled(), row.beside);
+        // The figure and the results of the curve chosen give E_a only where the panel does.
+        auto* spacing = window.findChild<QTreeWidget*>("spacing");
+        spacing->setCurrentItem(spacing->topLevelItem(spacing->topLevelItemCount() - 1));
+        ASSERT_TRUE(window.WriteSvg(dir.filePath("figure.svg")));
+        EXPECT_EQ(Contents(dir.filePath("figure.svg")).contains("E\u2090 = "), row.holds);
+        ASSERT_TRUE(window.WriteResults(dir.filePath("results.csv")));
+        EXPECT_EQ(Contents(dir.filePath("results.csv")).contains("\nnot_plausible,,no gas has this spacing,,\n"),
+                  !row.holds);
         MenuAction("Kurve &leeren")->trigger();
     }
 }

@@ -613,9 +613,31 @@ void CurveWindow::SetFigureSize(figure::Size size)
     (size == figure::A5At300Dpi ? actions_.a5 : actions_.landscape)->setChecked(true);
 }
 
+namespace {
+
+// The gas a measured curve's spacing fits, as its row in the panel names it.
+std::optional<gases::Gas> GasOf(const measure::CurveSet::Measured& curve)
+{
+    const auto spacing = curve.minima ? analysis::FitSpacing(*curve.minima) : std::nullopt;
+    if (!spacing)
+        return std::nullopt;
+    return analysis::ReadGas(spacing->volts, curve.curve.voltageFactor, curve.curve.ovenSaid.has_value()).gas;
+}
+
+} // namespace
+
+// The title's ΔU, and of a measured curve the excitation energy where it holds.
 QByteArray CurveWindow::FigureSvg() const
 {
-    return QByteArray::fromStdString(figure::FigureSvg(chart_->ForFigure(FigureSize())));
+    figure::Figure figure = chart_->ForFigure(FigureSize());
+    if (const auto curve = curves_.TitleCurve(); curve && curve->kind == measure::CurveSet::CurveRef::Kind::Measured) {
+        const measure::CurveSet::Measured& measured = curves_.MeasuredShown()[curve->index];
+        const QString excitation =
+            measured.minima ? SpacingPanel::ExcitationText(*measured.minima, GasOf(measured)) : QString();
+        if (!excitation.isEmpty())
+            figure.note += (figure.note.empty() ? "" : "; ") + excitation.toStdString();
+    }
+    return QByteArray::fromStdString(figure::FigureSvg(figure));
 }
 
 // The pictures are made in memory first: a file is then only ever written
@@ -675,10 +697,7 @@ bool CurveWindow::WriteResults(const QString& path)
     if (curve.curve.retarding)
         results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
     results.minima = *curve.minima;
-    if (const auto spacing = analysis::FitSpacing(results.minima)) {
-        if (const auto gas = analysis::ReadGas(spacing->volts, curve.curve.voltageFactor).gas)
-            results.gas = std::string(gases::NameOf(*gas));
-    }
+    results.gas = GasOf(curve);
     std::ostringstream csv;
     measure::WriteResultsCsv(csv, results);
     return Save(path, QByteArray::fromStdString(csv.str()));
