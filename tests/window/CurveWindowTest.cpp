@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <variant>
 
 #include <set>
@@ -686,6 +687,69 @@ TEST_F(CurveWindowTest, ImportsAddCurvesThatAreHiddenAndRemovedOneByOne)
     EXPECT_EQ(row("hg150.csv"), nullptr);
     EXPECT_EQ(Drawn("hg200.csv").size(), 301) << "the other file stays";
     ASSERT_TRUE(row("hg200.csv"));
+}
+
+// Removing a measured curve while "Simulation dazu" sweeps beside it, by
+// Delete or with every curve, stops that sweep: its points never come back
+// as a curve of no measurement.
+TEST_F(CurveWindowTest, RemovingAMeasuredCurveStopsTheSimulationBesideIt)
+{
+    QByteArray text = "U/V;I/nA\n";
+    for (int k = 0; k <= 800; ++k) {
+        const double u = 80.0 * k / 800;
+        double current = 0.2 + u / 80;
+        for (double v = 20.7; v < 80; v += 18.7)
+            current -= 0.15 * std::exp(-std::pow((u - v) / 2.3, 2));
+        text += QByteArray::number(u) + ';' + QByteArray::number(current) + '\n';
+    }
+    Put(dir.filePath("neon.csv"), text);
+    const auto besidePoints = [this] {
+        for (const measure::CurveSet::Swept& swept : curves.SweptCurves()) {
+            if (swept.besideMeasured && !swept.points.empty())
+                return true;
+        }
+        return false;
+    };
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
+    const auto removeByDelete = [panel] {
+        for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+            if (panel->topLevelItem(k)->text(0) == QStringLiteral("neon.csv")) {
+                panel->setFocus();
+                panel->setCurrentItem(panel->topLevelItem(k));
+                QTest::keyClick(panel, Qt::Key_Delete);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of neon.csv";
+    };
+    const struct {
+        const char* how;
+        std::function<void()> remove;
+    } rows[] = {
+        {"Delete", removeByDelete},
+        {"Kurve leeren", [this] { MenuAction("Kurve &leeren")->trigger(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        ImportDialog* dialog = Read(dir.filePath("neon.csv"));
+        ASSERT_NE(dialog, nullptr);
+        Load(*dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+        MenuAction("Simulation &dazu")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(besidePoints, 120000)) << "the sweep beside the measured curve begins";
+        ASSERT_TRUE(window.Sweeping());
+        TakeMessage();
+
+        row.remove();
+        EXPECT_FALSE(window.Sweeping()) << "the simulation beside it goes with it";
+        EXPECT_TRUE(MenuAction("Kennlinie &aufnehmen")->isEnabled());
+        // What was handed out before comes back and is dropped.
+        QCoreApplication::processEvents();
+        for (const measure::CurveSet::Swept& swept : curves.SweptCurves())
+            EXPECT_TRUE(swept.points.empty()) << "a swept curve came back";
+        window.CancelSweep();
+        MenuAction("Kurve &leeren")->trigger();
+    }
 }
 
 TEST_F(CurveWindowTest, SpacingPanelHasARowPerCurveWithPointsThatOpensToItsPlaces)

@@ -383,7 +383,8 @@ void CurveWindow::StartBesideMeasured()
 void CurveWindow::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
     if (next) {
-        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
+        besideSwept_ = curves_.SweptAt(next->retardingPosition, next->tube);
+        curves_.MarkBesideMeasured(*besideSwept_, beside.measured);
         // What the simulation could not follow is said, not left to be noticed.
         QStringList said;
         if (beside.clipped)
@@ -478,8 +479,18 @@ void CurveWindow::PassDone(const measure::SweepPlan& curve, measure::Pass, const
     ShowSwept(index);
 }
 
+bool CurveWindow::SweepingBeside(size_t measured) const
+{
+    if (!queue_.Running() || !besideSwept_)
+        return false;
+    const measure::CurveSet::Swept& swept = curves_.SweptCurves()[*besideSwept_];
+    const measure::CurveSet::Measured& curve = curves_.MeasuredShown()[measured];
+    return swept.besideMeasured && swept.besideOf == std::pair(curve.import, curve.inImport);
+}
+
 void CurveWindow::SweepEnded()
 {
+    besideSwept_.reset();
     progress_->hide();
     cancelButton_->hide();
     actions_.sweep->setEnabled(true);
@@ -491,8 +502,8 @@ void CurveWindow::SweepEnded()
 
 void CurveWindow::Clear()
 {
-    // The quick look at contact 0 was for a measured curve now gone.
-    if (queue_.LookingBeside())
+    // The quick look at contact 0, or the sweep after it, was for a measured curve now gone.
+    if (queue_.LookingBeside() || besideSwept_)
         queue_.Cancel();
     import_->CancelMinima();
     searching_.reset();
@@ -781,6 +792,9 @@ void CurveWindow::Remove(int entry)
             queue_.Cancel();
         curves_.RemoveSwept(curve->index);
     } else {
+        // Its simulation would come back as a curve of no measurement.
+        if (SweepingBeside(curve->index))
+            queue_.Cancel();
         curves_.RemoveMeasured(curve->index);
     }
     for (size_t k = 0; k < sweptShown_.size(); ++k) {
