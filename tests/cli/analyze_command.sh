@@ -108,6 +108,18 @@ check_gas U/V 8 60 1 'gas: none fits (× 1)'
 # Where no gas fits, there are no levels to read an energy of.
 grep -qx 'E_a, λ/L: not plausible: no gas has this spacing' "$dir/err" || fail "no gas: $(grep '^E_a' "$dir/err")"
 
+# A file that says its oven holds a heated gas, as the window reads it: a
+# spacing that × 10 would make neon's is then not named so, and the oven goes
+# with the results.
+check_gas U/V 1.87 8 1 'gas: none fits (× 1); × 10 gives neon'
+grep -q '^oven' "$dir/err" && fail "no oven said: $(grep '^oven' "$dir/err")"
+{ echo '# Ofen: 170 °C'; cat "$dir/gas.csv"; } >"$dir/heated.csv"
+run --analyze "$dir/heated.csv" --results "$dir/results.csv"
+[ "$status" -eq 0 ] || fail "heated: exit status $status: $(cat "$dir/err")"
+grep -qx 'oven: 170 °C, as the file says' "$dir/err" || fail "heated: $(cat "$dir/err")"
+grep -qxF 'gas: none fits (× 1)' "$dir/err" || fail "heated: $(grep '^gas' "$dir/err")"
+grep -qx 'oven_temperature,,170,,°C' "$dir/results.csv" || fail "heated: $(cat "$dir/results.csv")"
+
 # Spacings that grow by 0.1 V per order from a lowest level of 4.67 eV, as
 # in a real mercury tube: E_a below their mean spacing of 4.92 V, and a
 # positive λ/L; with two dips only, it says why there is none.

@@ -707,6 +707,8 @@ bool CurveWindow::WriteResults(const QString& path)
     results.settings.push_back({"sweep", std::to_string(curve.curve.sweep + 1), ""});
     if (curve.curve.retarding)
         results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
+    if (curve.curve.ovenSaid)
+        results.settings.push_back({"oven_temperature", base::ShortestDecimal(*curve.curve.ovenSaid), "\u00B0C"});
     results.minima = *curve.minima;
     results.gas = GasOf(curve);
     std::ostringstream csv;
