@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -749,6 +750,55 @@ TEST_F(CurveWindowTest, RemovingAMeasuredCurveStopsTheSimulationBesideIt)
             EXPECT_TRUE(swept.points.empty()) << "a swept curve came back";
         window.CancelSweep();
         MenuAction("Kurve &leeren")->trigger();
+    }
+}
+
+// A mercury file that does not say its oven: "Simulation dazu" asks, with
+// 180 °C proposed, and runs at the oven answered; a question put aside runs nothing.
+TEST_F(CurveWindowTest, SimulationBesideAFileThatSaysNoOvenAsksForIt)
+{
+    QByteArray text = "U/V;I/nA\n";
+    for (int k = 0; k <= 300; ++k) {
+        const double volts = k * 0.1;
+        text += QByteArray::number(volts) + ';' +
+                QByteArray::number(volts * (1.2 - std::cos(2 * M_PI * (volts - 2.3) / 4.9))) + '\n';
+    }
+    Put(dir.filePath("hg.csv"), text);
+    ImportDialog* dialog = Read(dir.filePath("hg.csv"));
+    ASSERT_NE(dialog, nullptr);
+    Load(*dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+    const auto question = [this] { return window.findChild<QDialog*>("ovenQuestion"); };
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "put aside");
+        MenuAction("Simulation &dazu")->trigger();
+        ASSERT_NE(question(), nullptr);
+        EXPECT_FALSE(window.Sweeping()) << "nothing runs before the answer";
+        auto* oven = question()->findChild<QSpinBox*>("oven");
+        ASSERT_NE(oven, nullptr);
+        EXPECT_EQ(oven->value(), 180);
+        EXPECT_EQ(oven->minimum(), sim::LowestOvenC);
+        EXPECT_EQ(oven->maximum(), sim::HighestOvenC);
+        if (!answered) {
+            question()->reject();
+            EXPECT_FALSE(window.Sweeping());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return question() == nullptr; }, 10000));
+            continue;
+        }
+        oven->setValue(150);
+        question()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(window.Sweeping());
+        const auto beside = [this]() -> const measure::CurveSet::Swept* {
+            for (const measure::CurveSet::Swept& swept : curves.SweptCurves()) {
+                if (swept.besideMeasured && !swept.points.empty())
+                    return &swept;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return beside() != nullptr; }, 120000));
+        EXPECT_EQ(beside()->tube.temperatureC, 150);
+        window.CancelSweep();
+        TakeMessage();
     }
 }
 

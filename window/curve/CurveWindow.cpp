@@ -1,6 +1,7 @@
 #include "CurveWindow.h"
 
 #include "ActionButton.h"
+#include "OvenQuestion.h"
 #include "SpacingPanel.h"
 #include "analysis/GasMatch.h"
 #include "base/DecimalText.h"
@@ -375,9 +376,30 @@ void CurveWindow::StartTemperatures()
 
 void CurveWindow::StartBesideMeasured()
 {
-    if (const std::optional<measure::BesideMeasured> beside =
-            measure::BesideMeasuredOf(curves_, curves_.PresentRetarding()))
+    const std::optional<measure::BesideMeasured> beside =
+        measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+    if (!beside)
+        return;
+    if (!beside->ovenToAsk) {
         StartPlans({sweep::BesideSweep{*beside}});
+        return;
+    }
+    // The file does not say its oven: asked, with the usual one proposed.
+    if (ovenQuestion_) {
+        ovenQuestion_->raise();
+        return;
+    }
+    ovenQuestion_ = new OvenQuestion(QString::fromStdString(curves_.MeasuredShown()[beside->measured].file),
+                                     beside->tube.temperatureC, this);
+    connect(ovenQuestion_, &OvenQuestion::Answered, this, [this](int celsius) {
+        // The curves may have changed while the question stood.
+        std::optional<measure::BesideMeasured> asked = measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+        if (!asked || !asked->ovenToAsk)
+            return;
+        asked->tube.temperatureC = celsius;
+        StartPlans({sweep::BesideSweep{*asked}});
+    });
+    ovenQuestion_->open();
 }
 
 void CurveWindow::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)

@@ -12,6 +12,7 @@
 #include "sweep/SweepQueue.h"
 #include "sweep/ThreadExecutor.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 class CurveImport;
+class OvenQuestion;
 class QAction;
 class QBoxLayout;
 class QMenuBar;
@@ -209,6 +211,7 @@ private:
     std::optional<size_t> searching_; // the import whose minima are looked for
     // The swept curve "Simulation dazu" fills while it runs, after its quick look.
     std::optional<size_t> besideSwept_;
+    QPointer<OvenQuestion> ovenQuestion_; // while it asks
     sweep::ThreadExecutor executor_;
     sweep::SweepQueue queue_;
 };
