@@ -8,8 +8,10 @@
 #include "base/DecimalText.h"
 #include "gases/GasTable.h"
 #include "labfile/ColumnGuess.h"
+#include "labfile/OvenText.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
+#include "measure/ExcitationDoubt.h"
 #include "measure/SignificantDigits.h"
 
 #include <ostream>
@@ -63,26 +65,6 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
 
 using measure::WithUncertainty;
 
-// Why the excitation energy the minima give cannot hold.
-std::string NotPlausible(const analysis::Implausible& implausible)
-{
-    const analysis::ExcitationFit& fit = implausible.fit;
-    switch (implausible.doubt) {
-    case analysis::Doubt::Numbering:
-        return "the minima are numbered " + std::to_string(implausible.firstOrder) + " to " +
-               std::to_string(implausible.lastOrder) + "; a curve shows its first minima first";
-    case analysis::Doubt::NoGas: return "no gas has this spacing";
-    case analysis::Doubt::OutOfReach:
-        return "E_a = " + WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, "eV") + " lies off " +
-               std::string(gases::NameOf(*implausible.gas)) + "'s levels (" + Shortest(implausible.lowestReach) +
-               " to " + Shortest(implausible.highestReach) + " eV)";
-    case analysis::Doubt::NegativePath:
-        return "\u03BB/L = " + WithUncertainty(fit.pathShare, fit.pathShareUncertainty, "") +
-               " is below zero: the spacings shrink with their order";
-    }
-    return {};
-}
-
 // The spacings by order and the excitation energy read off them, where it holds.
 void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<gases::Gas> gas, std::ostream& err)
 {
@@ -95,7 +77,7 @@ void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<ga
         return;
     }
     if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
-        err << "E_a, \u03BB/L: not plausible: " << NotPlausible(*implausible) << '\n';
+        err << "E_a, \u03BB/L: not plausible: " << measure::NotPlausibleText(*implausible) << '\n';
         return;
     }
     const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
@@ -105,9 +87,9 @@ void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<ga
 
 // The gas the spacing fits, or the factor on the voltage column that would
 // make it fit one.
-std::optional<gases::Gas> WriteGas(double spacingVolts, double factor, std::ostream& err)
+std::optional<gases::Gas> WriteGas(double spacingVolts, double factor, bool heated, std::ostream& err)
 {
-    const analysis::GasReading reading = analysis::ReadGas(spacingVolts, factor);
+    const analysis::GasReading reading = analysis::ReadGas(spacingVolts, factor, heated);
     if (reading.gas) {
         err << "gas: " << gases::NameOf(*reading.gas) << '\n';
         return reading.gas;
@@ -119,7 +101,7 @@ std::optional<gases::Gas> WriteGas(double spacingVolts, double factor, std::ostr
     return std::nullopt;
 }
 
-void WriteMinima(std::span<const analysis::Minimum> minima, double factor, std::ostream& err)
+void WriteMinima(std::span<const analysis::Minimum> minima, double factor, bool heated, std::ostream& err)
 {
     for (const analysis::Minimum& m : minima)
         err << "minimum " << m.order << ": " << WithUncertainty(m.volts, m.uncertainty, "V") << '\n';
@@ -130,13 +112,13 @@ void WriteMinima(std::span<const analysis::Minimum> minima, double factor, std::
         return;
     }
     err << "\u0394U = " << WithUncertainty(spacing->volts, spacing->uncertainty, "V") << '\n';
-    WriteExcitation(minima, WriteGas(spacing->volts, factor, err), err);
+    WriteExcitation(minima, WriteGas(spacing->volts, factor, heated, err), err);
 }
 
 // The file and how it was read, the minima and the gas, for the report.
 measure::Results ResultsOf(const AnalyzeOptions& options, const labfile::Table& table,
                            const labfile::ColumnChoice& choice, const labfile::TableSweep& sweep,
-                           std::vector<analysis::Minimum> minima, int index)
+                           std::vector<analysis::Minimum> minima, int index, std::optional<double> oven)
 {
     measure::Results results;
     results.file = options.file;
@@ -151,10 +133,10 @@ measure::Results ResultsOf(const AnalyzeOptions& options, const labfile::Table& 
     };
     if (choice.parameter >= 0)
         results.settings.push_back({"retarding_voltage", Shortest(sweep.parameter), "V"});
-    if (const auto spacing = analysis::FitSpacing(minima)) {
-        if (const auto gas = analysis::ReadGas(spacing->volts, choice.voltageFactor).gas)
-            results.gas = std::string(gases::NameOf(*gas));
-    }
+    if (oven)
+        results.settings.push_back({"oven_temperature", Shortest(*oven), "\u00B0C"});
+    if (const auto spacing = analysis::FitSpacing(minima))
+        results.gas = analysis::ReadGas(spacing->volts, choice.voltageFactor, oven.has_value()).gas;
     results.minima = std::move(minima);
     return results;
 }
@@ -165,11 +147,19 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
                       const FigureRenderer& render)
 {
     const std::string name = "kolvane: " + options.file + ": ";
-    auto read = labfile::ReadTable(file);
+    auto decoded = labfile::ReadText(file);
+    if (const auto* error = std::get_if<labfile::ImportError>(&decoded)) {
+        err << name << labfile::ImportErrorMessage(*error) << '\n';
+        return BadFile;
+    }
+    const labfile::DecodedText& text = std::get<labfile::DecodedText>(decoded);
+    auto read = labfile::ReadTableText(text);
     if (const auto* error = std::get_if<labfile::ImportError>(&read)) {
         err << name << labfile::ImportErrorMessage(*error) << '\n';
         return BadFile;
     }
+    // A file that says its oven holds a heated gas, as the window reads it.
+    const std::optional<double> oven = labfile::OvenSaid(text.text, options.file);
     const labfile::Table& table = std::get<labfile::Table>(read);
     if (!CheckColumn("--voltage-column", options.voltageColumn, table, err) ||
         !CheckColumn("--current-column", options.currentColumn, table, err))
@@ -187,6 +177,8 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         return BadFile;
     }
     WriteChoice(table, choice, err);
+    if (oven)
+        err << "oven: " << Shortest(*oven) << " \u00B0C, as the file says\n";
 
     const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(table, choice);
     if (sweeps.empty()) {
@@ -218,10 +210,10 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         return BadFile;
     }
     const std::vector<analysis::Minimum> minima = analysis::FindMinima(curve.volts, curve.current);
-    WriteMinima(minima, choice.voltageFactor, err);
+    WriteMinima(minima, choice.voltageFactor, oven.has_value(), err);
     if (options.results.empty() && options.plot.empty())
         return 0;
-    Analyzed analyzed{curve, ResultsOf(options, table, choice, sweep, minima, index),
+    Analyzed analyzed{curve, ResultsOf(options, table, choice, sweep, minima, index, oven),
                       analysis::CurrentUnitName(choice.currentUnit)};
     return WriteReport(options, analyzed, err, render) ? 0 : BadFile;
 }

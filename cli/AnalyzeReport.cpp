@@ -1,6 +1,7 @@
 #include "AnalyzeReport.h"
 
 #include "analysis/Minima.h"
+#include "analysis/Plausibility.h"
 #include "figure/FigureSvg.h"
 #include "measure/SignificantDigits.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <variant>
 
 namespace cli {
 
@@ -47,6 +49,13 @@ figure::Figure FigureOf(const AnalyzeOptions& options, const Analyzed& analyzed)
     if (const auto spacing = analysis::FitSpacing(analyzed.results.minima)) {
         const measure::Rounded rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
         figure.note = "\u0394U = " + rounded.value + " V \u00B1 " + rounded.uncertainty + " V";
+    }
+    // The excitation energy only where a tube could show it, as in the results.
+    if (const auto verdict = analysis::JudgeExcitation(analyzed.results.minima, analyzed.results.gas)) {
+        if (const auto* fit = std::get_if<analysis::ExcitationFit>(&*verdict))
+            figure.note +=
+                "; E_a = " + measure::WithUncertainty(fit->electronVolts, fit->electronVoltsUncertainty, "eV") +
+                ", \u03BB/L = " + measure::WithUncertainty(fit->pathShare, fit->pathShareUncertainty, "");
     }
     figure::Series series;
     series.name = figure.title + (options.sweep ? ", sweep " + std::to_string(*options.sweep) : std::string());

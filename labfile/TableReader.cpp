@@ -141,7 +141,7 @@ std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, base:
     return read;
 }
 
-std::variant<Table, ImportError> ReadTable(std::istream& in)
+std::variant<DecodedText, ImportError> ReadText(std::istream& in)
 {
     if (!in)
         return ImportError{ImportFault::ReadFailed};
@@ -172,10 +172,15 @@ std::variant<Table, ImportError> ReadTable(std::istream& in)
         if (got < wanted)
             break;
     }
-    auto decoded = decoder.Finish();
+    return decoder.Finish();
+}
+
+std::variant<Table, ImportError> ReadTable(std::istream& in)
+{
+    auto decoded = ReadText(in);
     if (auto* error = std::get_if<ImportError>(&decoded))
         return std::move(*error);
-    return ReadTableText(std::move(std::get<DecodedText>(decoded)));
+    return ReadTableText(std::get<DecodedText>(decoded));
 }
 
 } // namespace labfile

@@ -19,6 +19,10 @@ namespace labfile {
 // a thousand lines, as Cancelled. A delimiter or decimal mark the user told
 // takes the guess's place.
 std::variant<Table, ImportError> ReadTable(std::istream& in);
+// The stream's text decoded, as ReadTable reads it: a file too large is
+// refused one byte past the limit, one that is no text on its first piece
+// that shows it.
+std::variant<DecodedText, ImportError> ReadText(std::istream& in);
 std::variant<Table, ImportError> ReadTableText(const DecodedText& decoded, base::StopToken stop = {},
                                                const ReadChoices& choices = {});
 

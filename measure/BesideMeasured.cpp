@@ -7,16 +7,15 @@ namespace measure {
 
 namespace {
 
-int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& present)
+// The oven the file gives, where it does.
+std::optional<int32_t> OvenSaidBy(const analysis::MeasuredCurve& curve)
 {
     const auto inRange = [](double celsius) { return celsius >= sim::LowestOvenC && celsius <= sim::HighestOvenC; };
     if (curve.settings && inRange(curve.settings->temperatureC))
         return static_cast<int32_t>(std::lround(curve.settings->temperatureC));
     if (curve.ovenSaid && inRange(*curve.ovenSaid))
         return static_cast<int32_t>(std::lround(*curve.ovenSaid));
-    if (present.model == sim::Model::Realistic && gases::RowOf(present.gas).oven)
-        return present.temperatureC;
-    return sim::StandardOvenC;
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,7 +40,9 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
             continue;
         BesideMeasured beside;
         beside.measured = k;
-        beside.tube = {sim::Model::Realistic, *gas, OvenFor(curve, set.PresentTube()), 0};
+        const std::optional<int32_t> oven = OvenSaidBy(curve);
+        beside.tube = {sim::Model::Realistic, *gas, oven.value_or(sim::StandardOvenC), 0};
+        beside.ovenToAsk = !oven && gases::RowOf(*gas).oven;
         const int32_t retarding =
             curve.retarding ? static_cast<int32_t>(std::lround(*curve.retarding * 10)) : presentRetardingTenths;
         beside.retardingTenths = std::clamp(retarding, 0, sim::HighestRetardingPosition);

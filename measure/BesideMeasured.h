@@ -25,13 +25,16 @@ struct BesideMeasured {
     bool clipped = false;    // the measured curve runs on past the model's range, where the simulation ends
     double highestVolts = 0; // where the measured curve ends
     analysis::Minimum first; // the measured curve's first minimum found
+    // A heated gas's file that says no oven: tube.temperatureC is only
+    // proposed, and the user is asked.
+    bool ovenToAsk = false;
 };
 
 // The measured curve chosen in the panel, else the first shown, with its
 // minima found and a spacing that fits a gas at the factor in force on its
 // voltage column; none where there is none. A file of ours gives its oven,
-// and so does any file that says it; otherwise mercury's is the present one
-// where the realistic mercury tube is in force, and the usual one where not.
+// and so does any file that says it; otherwise the usual one is proposed,
+// to be asked (ovenToAsk).
 std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t presentRetardingTenths);
 
 // The quick sweep of the model at contact 0, over the same voltages.

@@ -218,10 +218,8 @@ std::optional<analysis::Spacing> CurveSet::SpacingOf(CurveRef curve) const
     return SweptByMinima(k) ? analysis::FitSpacing(SweptMinima(k)) : SpacingOfFalls(SweptFalls(k));
 }
 
-std::optional<analysis::Spacing> CurveSet::TitleSpacing() const
+std::vector<CurveSet::CurveRef> CurveSet::ShownCurves() const
 {
-    if (chosen_)
-        return SpacingOf(*chosen_);
     std::vector<CurveRef> shown;
     for (size_t k = 0; k < swept_.size(); ++k) {
         if (!swept_[k].points.empty() && !swept_[k].hidden)
@@ -231,11 +229,30 @@ std::optional<analysis::Spacing> CurveSet::TitleSpacing() const
         if (!measured_[k].hidden)
             shown.push_back({CurveRef::Kind::Measured, k});
     }
-    const bool runsShown = !AnySwept() && !RunsAtPresent().empty();
-    if (runsShown && shown.empty())
+    return shown;
+}
+
+bool CurveSet::RunsShown() const
+{
+    return !AnySwept() && !RunsAtPresent().empty();
+}
+
+std::optional<CurveSet::CurveRef> CurveSet::TitleCurve() const
+{
+    if (chosen_)
+        return chosen_;
+    const std::vector<CurveRef> shown = ShownCurves();
+    if (shown.size() == 1 && !RunsShown())
+        return shown.front();
+    return std::nullopt;
+}
+
+std::optional<analysis::Spacing> CurveSet::TitleSpacing() const
+{
+    if (const auto curve = TitleCurve())
+        return SpacingOf(*curve);
+    if (!chosen_ && RunsShown() && ShownCurves().empty())
         return SpacingOfFalls(RunFalls());
-    if (shown.size() == 1 && !runsShown)
-        return SpacingOf(shown.front());
     return std::nullopt;
 }
 

@@ -154,6 +154,8 @@ public:
     // of the one curve shown (the runs' while nothing was swept); none where
     // several curves show and none is chosen.
     std::optional<analysis::Spacing> TitleSpacing() const;
+    // The curve whose spacing the title gives; none for the runs' falls.
+    std::optional<CurveRef> TitleCurve() const;
 
     CurveName SweptName(size_t index) const;
     CurveName MeasuredName(size_t index) const;
@@ -168,6 +170,10 @@ public:
 private:
     // Whether a curve of the realistic model is among those with points.
     bool AnyRealistic() const;
+    // The swept curves with points and the measured ones, those not hidden.
+    std::vector<CurveRef> ShownCurves() const;
+    // Whether the runs' points show: so while nothing was swept.
+    bool RunsShown() const;
 
     Curve runs_; // at every pair of voltages
     double presentVolts_ = 0;

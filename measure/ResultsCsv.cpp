@@ -1,10 +1,13 @@
 #include "ResultsCsv.h"
 
+#include "ExcitationDoubt.h"
 #include "SignificantDigits.h"
 #include "analysis/OrderFit.h"
+#include "analysis/Plausibility.h"
 
 #include <ostream>
 #include <string_view>
+#include <variant>
 
 namespace measure {
 
@@ -52,12 +55,19 @@ void WriteResultsCsv(std::ostream& out, const Results& results)
                  spacing.uncertainty, "V");
     if (const auto spacing = analysis::FitSpacing(results.minima))
         Measured(out, "delta_U", "", spacing->volts, spacing->uncertainty, "V");
-    if (const auto fit = analysis::FitExcitation(results.minima)) {
+    if (results.gas)
+        Line(out, "gas", "", gases::NameOf(*results.gas), "", "");
+    const auto verdict = analysis::JudgeExcitation(results.minima, results.gas);
+    if (!verdict)
+        return;
+    if (const auto* fit = std::get_if<analysis::ExcitationFit>(&*verdict)) {
         Measured(out, "E_a", "", fit->electronVolts, fit->electronVoltsUncertainty, "eV");
         Measured(out, "lambda_over_L", "", fit->pathShare, fit->pathShareUncertainty, "");
+        return;
     }
-    if (!results.gas.empty())
-        Line(out, "gas", "", results.gas, "", "");
+    Line(out, "E_a", "", "", "", "eV");
+    Line(out, "lambda_over_L", "", "", "", "");
+    Line(out, "not_plausible", "", NotPlausibleText(std::get<analysis::Implausible>(*verdict)), "", "");
 }
 
 } // namespace measure

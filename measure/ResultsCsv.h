@@ -1,8 +1,10 @@
 #pragma once
 
 #include "analysis/Minima.h"
+#include "gases/GasTable.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,15 @@ struct Results {
     };
     std::vector<Setting> settings;
     std::vector<analysis::Minimum> minima;
-    std::string gas; // the gas the spacing fits, empty where none does
+    std::optional<gases::Gas> gas; // the gas the spacing fits
 };
 
 // The results in long form, one quantity a line under ResultsCsvHeader: the
 // file and settings, each minimum (its order, place and σ), the spacings by
-// the orders they lie between ("1-2"), ΔU, E_a and λ/L where the minima give
-// them, the gas. Numbers with the digits their uncertainty warrants, with a
+// the orders they lie between ("1-2"), ΔU, the gas, E_a and λ/L where the
+// minima give them. Where E_a and λ/L cannot hold (analysis::JudgeExcitation)
+// both stand with no value and a line "not_plausible" gives why in its
+// value, so a reader copies no number a tube could not show. Numbers with the digits their uncertainty warrants, with a
 // point whatever the locale; a field with a comma or quote is quoted.
 void WriteResultsCsv(std::ostream& out, const Results& results);
 

@@ -685,6 +685,25 @@
     </message>
 </context>
 <context>
+    <name>OvenQuestion</name>
+    <message>
+        <source>Simulation zur Messung</source>
+        <translation>Simulation beside the measurement</translation>
+    </message>
+    <message>
+        <source>%1 sagt nicht, bei welcher Ofentemperatur gemessen wurde.</source>
+        <translation>%1 does not say at which oven temperature it was measured.</translation>
+    </message>
+    <message>
+        <source>Die Simulation läuft bei &amp;Ofentemperatur:</source>
+        <translation>The simulation runs at the &amp;oven temperature:</translation>
+    </message>
+    <message>
+        <source>&amp;Simulieren</source>
+        <translation>&amp;Simulate</translation>
+    </message>
+</context>
+<context>
     <name>PageTexts</name>
     <message>
         <source>Beendet den Versuch und leert die Röhre</source>

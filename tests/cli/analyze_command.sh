@@ -64,6 +64,15 @@ grep -qx 'gas,,mercury,,' "$dir/results.csv" || fail "report: gas"
 grep -qx 'voltage_factor,,10,,' "$dir/results.csv" || fail "report: voltage factor"
 grep -q 'width="1600" height="1000"' "$dir/figure.svg" || fail "report: svg size"
 [ "$(grep -c 'stroke-dasharray' "$dir/figure.svg")" -eq 5 ] || fail "report: the minima marked"
+grep -q 'E_a = [0-9.]* eV ± [0-9.]* eV, λ/L = ' "$dir/figure.svg" || fail "report: E_a in the figure"
+# Read without its factor the spacing fits no gas: E_a and λ/L stand empty
+# in the results with the reason beside them, and the figure gives none.
+run --analyze "$dir/scope.csv" --sweep 2 --results "$dir/results.csv" --plot "$dir/figure.svg"
+[ "$status" -eq 0 ] || fail "implausible: exit status $status: $(cat "$dir/err")"
+grep -qx 'E_a,,,,eV' "$dir/results.csv" || fail "implausible: E_a $(grep E_a "$dir/results.csv")"
+grep -qx 'lambda_over_L,,,,' "$dir/results.csv" || fail "implausible: λ/L"
+grep -qx 'not_plausible,,no gas has this spacing,,' "$dir/results.csv" || fail "implausible: no reason"
+! grep -q 'E_a' "$dir/figure.svg" || fail "implausible: E_a in the figure"
 for size in 1600x1000 2480×1748; do
   run --analyze "$dir/scope.csv" --voltage-factor 10 --plot "$dir/figure.png" --size "$size"
   [ "$status" -eq 0 ] || fail "report png $size: exit status $status: $(cat "$dir/err")"
@@ -98,6 +107,18 @@ check_gas U/2 18.7 80 2 'gas: none fits (× 2); × 0.5 gives neon'
 check_gas U/V 8 60 1 'gas: none fits (× 1)'
 # Where no gas fits, there are no levels to read an energy of.
 grep -qx 'E_a, λ/L: not plausible: no gas has this spacing' "$dir/err" || fail "no gas: $(grep '^E_a' "$dir/err")"
+
+# A file that says its oven holds a heated gas, as the window reads it: a
+# spacing that × 10 would make neon's is then not named so, and the oven goes
+# with the results.
+check_gas U/V 1.87 8 1 'gas: none fits (× 1); × 10 gives neon'
+grep -q '^oven' "$dir/err" && fail "no oven said: $(grep '^oven' "$dir/err")"
+{ echo '# Ofen: 170 °C'; cat "$dir/gas.csv"; } >"$dir/heated.csv"
+run --analyze "$dir/heated.csv" --results "$dir/results.csv"
+[ "$status" -eq 0 ] || fail "heated: exit status $status: $(cat "$dir/err")"
+grep -qx 'oven: 170 °C, as the file says' "$dir/err" || fail "heated: $(cat "$dir/err")"
+grep -qxF 'gas: none fits (× 1)' "$dir/err" || fail "heated: $(grep '^gas' "$dir/err")"
+grep -qx 'oven_temperature,,170,,°C' "$dir/results.csv" || fail "heated: $(cat "$dir/results.csv")"
 
 # Spacings that grow by 0.1 V per order from a lowest level of 4.67 eV, as
 # in a real mercury tube: E_a below their mean spacing of 4.92 V, and a

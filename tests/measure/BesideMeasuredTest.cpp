@@ -62,7 +62,10 @@ TEST(BesideMeasured, GoesBesideTheChosenOrFirstShownCurveWhoseSpacingFitsAGas)
     set.SetMeasuredHidden(1, true);
     EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "the neon curve is hidden";
 
-    // Mercury at the present oven where the realistic mercury tube is in force.
+    EXPECT_FALSE(beside->ovenToAsk) << "neon has no oven";
+
+    // A mercury file that says no oven: the usual one proposed, whatever the
+    // present tube's, and asked.
     set.Clear();
     set.SetMinima(set.AddMeasured("hg.csv", {MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere),
                   {Spaced(7.1, 4.9, 4)});
@@ -70,7 +73,8 @@ TEST(BesideMeasured, GoesBesideTheChosenOrFirstShownCurveWhoseSpacingFitsAGas)
     const auto mercury = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(mercury);
     EXPECT_EQ(mercury->tube.gas, gases::Gas::Mercury);
-    EXPECT_EQ(mercury->tube.temperatureC, 150);
+    EXPECT_EQ(mercury->tube.temperatureC, sim::StandardOvenC);
+    EXPECT_TRUE(mercury->ovenToAsk);
     EXPECT_EQ(mercury->retardingTenths, 20) << "the present retarding voltage where the file has none";
 }
 
@@ -86,6 +90,7 @@ TEST(BesideMeasured, TheOvenAFileSaysIsTheSimulationsOven)
     const auto beside = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->tube.temperatureC, 185);
+    EXPECT_FALSE(beside->ovenToAsk) << "the file says it";
 
     analysis::MeasuredCurve heatedNeon = MeasuredTo(80);
     heatedNeon.ovenSaid = 185;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -38,7 +39,7 @@ measure::Results MercuryRun()
     results.settings = {{"voltage_factor", "10", ""}, {"current_unit", "nA", ""}, {"sweep", "1", ""}};
     // Spacings of 4.9, 5.0 and 5.1 V: E_a from their climb.
     results.minima = {{7.1, 0.05, 1}, {12.0, 0.05, 2}, {17.0, 0.06, 3}, {22.1, 0.08, 4}};
-    results.gas = "mercury";
+    results.gas = gases::Gas::Mercury;
     return results;
 }
 
@@ -70,19 +71,59 @@ TEST(ResultsCsv, ReadsBackLineForLine)
     for (const char* fitted : {"delta_U", "E_a", "lambda_over_L"})
         EXPECT_TRUE(lines.count({fitted, ""})) << fitted << '\n' << csv.str();
     EXPECT_EQ(std::get<2>(lines.at({"E_a", ""})), "eV");
+    EXPECT_FALSE(lines.count({"not_plausible", ""})) << csv.str();
+}
+
+// Where E_a and lambda / L cannot hold, both stand empty and a line says why,
+// each line still of five fields.
+TEST(ResultsCsv, GivesNoExcitationATubeCouldNotShow)
+{
+    struct Row {
+        const char* name;
+        std::vector<analysis::Minimum> minima;
+        std::optional<gases::Gas> gas;
+        const char* why; // a part of the reason
+    };
+    const Row rows[] = {
+        {"numbered 6 to 9",
+         {{31.5, 0.05, 6}, {36.4, 0.05, 7}, {41.4, 0.06, 8}, {46.5, 0.08, 9}},
+         gases::Gas::Mercury,
+         "numbered 6 to 9"},
+        {"no gas", MercuryRun().minima, std::nullopt, "no gas"},
+        {"shrinking spacings",
+         {{7.1, 0.02, 1}, {12.2, 0.02, 2}, {17.1, 0.02, 3}, {21.8, 0.02, 4}},
+         gases::Gas::Mercury,
+         "below zero"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        measure::Results results = MercuryRun();
+        results.minima = row.minima;
+        results.gas = row.gas;
+        std::ostringstream csv;
+        measure::WriteResultsCsv(csv, results);
+        const auto lines = ReadBack(csv.str());
+        ASSERT_TRUE(lines.count({"E_a", ""})) << csv.str();
+        EXPECT_EQ(lines.at({"E_a", ""}), (Line{"", "", "eV"}));
+        ASSERT_TRUE(lines.count({"lambda_over_L", ""})) << csv.str();
+        EXPECT_EQ(lines.at({"lambda_over_L", ""}), (Line{"", "", ""}));
+        ASSERT_TRUE(lines.count({"not_plausible", ""})) << csv.str();
+        EXPECT_NE(std::get<0>(lines.at({"not_plausible", ""})).find(row.why), std::string::npos) << csv.str();
+        EXPECT_TRUE(lines.count({"delta_U", ""})) << "the spacing itself still holds";
+    }
 }
 
 TEST(ResultsCsv, LeavesOutWhatTooFewMinimaDoNotGive)
 {
     measure::Results results = MercuryRun();
     results.minima.resize(2);
-    results.gas.clear();
+    results.gas.reset();
     std::ostringstream csv;
     measure::WriteResultsCsv(csv, results);
     const auto lines = ReadBack(csv.str());
     EXPECT_TRUE(lines.count({"delta_U", ""}));
     EXPECT_TRUE(lines.count({"spacing", "1-2"}));
-    for (const char* missing : {"E_a", "lambda_over_L", "gas"})
+    for (const char* missing : {"E_a", "lambda_over_L", "not_plausible", "gas"})
         EXPECT_FALSE(lines.count({missing, ""})) << missing;
 }
 

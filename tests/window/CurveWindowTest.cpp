@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <variant>
 
 #include <set>
@@ -573,10 +575,11 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
         const char* said;
         const char* energy;
         bool beside;
+        bool holds; // E_a in the figure and the results
     } rows[] = {
-        {"U/V;I/nA\n", 1, "Gas: Neon", "E\u2090 = ", true},
+        {"U/V;I/nA\n", 1, "Gas: Neon", "E\u2090 = ", true, true},
         {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon",
-         "nicht plausibel: kein Gas hat diesen Abstand", false},
+         "nicht plausibel: kein Gas hat diesen Abstand", false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.header);
@@ -625,6 +628,14 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
                 << place << '\n'
                 << panel.back().toStdString();
         EXPECT_EQ(MenuAction("Simulation &dazu")->isEnabled(), row.beside);
+        // The figure and the results of the curve chosen give E_a only where the panel does.
+        auto* spacing = window.findChild<QTreeWidget*>("spacing");
+        spacing->setCurrentItem(spacing->topLevelItem(spacing->topLevelItemCount() - 1));
+        ASSERT_TRUE(window.WriteSvg(dir.filePath("figure.svg")));
+        EXPECT_EQ(Contents(dir.filePath("figure.svg")).contains("E\u2090 = "), row.holds);
+        ASSERT_TRUE(window.WriteResults(dir.filePath("results.csv")));
+        EXPECT_EQ(Contents(dir.filePath("results.csv")).contains("\nnot_plausible,,no gas has this spacing,,\n"),
+                  !row.holds);
         MenuAction("Kurve &leeren")->trigger();
     }
 }
@@ -677,6 +688,118 @@ TEST_F(CurveWindowTest, ImportsAddCurvesThatAreHiddenAndRemovedOneByOne)
     EXPECT_EQ(row("hg150.csv"), nullptr);
     EXPECT_EQ(Drawn("hg200.csv").size(), 301) << "the other file stays";
     ASSERT_TRUE(row("hg200.csv"));
+}
+
+// Removing a measured curve while "Simulation dazu" sweeps beside it, by
+// Delete or with every curve, stops that sweep: its points never come back
+// as a curve of no measurement.
+TEST_F(CurveWindowTest, RemovingAMeasuredCurveStopsTheSimulationBesideIt)
+{
+    QByteArray text = "U/V;I/nA\n";
+    for (int k = 0; k <= 800; ++k) {
+        const double u = 80.0 * k / 800;
+        double current = 0.2 + u / 80;
+        for (double v = 20.7; v < 80; v += 18.7)
+            current -= 0.15 * std::exp(-std::pow((u - v) / 2.3, 2));
+        text += QByteArray::number(u) + ';' + QByteArray::number(current) + '\n';
+    }
+    Put(dir.filePath("neon.csv"), text);
+    const auto besidePoints = [this] {
+        for (const measure::CurveSet::Swept& swept : curves.SweptCurves()) {
+            if (swept.besideMeasured && !swept.points.empty())
+                return true;
+        }
+        return false;
+    };
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
+    const auto removeByDelete = [panel] {
+        for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+            if (panel->topLevelItem(k)->text(0) == QStringLiteral("neon.csv")) {
+                panel->setFocus();
+                panel->setCurrentItem(panel->topLevelItem(k));
+                QTest::keyClick(panel, Qt::Key_Delete);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of neon.csv";
+    };
+    const struct {
+        const char* how;
+        std::function<void()> remove;
+    } rows[] = {
+        {"Delete", removeByDelete},
+        {"Kurve leeren", [this] { MenuAction("Kurve &leeren")->trigger(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        ImportDialog* dialog = Read(dir.filePath("neon.csv"));
+        ASSERT_NE(dialog, nullptr);
+        Load(*dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+        MenuAction("Simulation &dazu")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(besidePoints, 120000)) << "the sweep beside the measured curve begins";
+        ASSERT_TRUE(window.Sweeping());
+        TakeMessage();
+
+        row.remove();
+        EXPECT_FALSE(window.Sweeping()) << "the simulation beside it goes with it";
+        EXPECT_TRUE(MenuAction("Kennlinie &aufnehmen")->isEnabled());
+        // What was handed out before comes back and is dropped.
+        QCoreApplication::processEvents();
+        for (const measure::CurveSet::Swept& swept : curves.SweptCurves())
+            EXPECT_TRUE(swept.points.empty()) << "a swept curve came back";
+        window.CancelSweep();
+        MenuAction("Kurve &leeren")->trigger();
+    }
+}
+
+// A mercury file that does not say its oven: "Simulation dazu" asks, with
+// 180 °C proposed, and runs at the oven answered; a question put aside runs nothing.
+TEST_F(CurveWindowTest, SimulationBesideAFileThatSaysNoOvenAsksForIt)
+{
+    QByteArray text = "U/V;I/nA\n";
+    for (int k = 0; k <= 300; ++k) {
+        const double volts = k * 0.1;
+        text += QByteArray::number(volts) + ';' +
+                QByteArray::number(volts * (1.2 - std::cos(2 * M_PI * (volts - 2.3) / 4.9))) + '\n';
+    }
+    Put(dir.filePath("hg.csv"), text);
+    ImportDialog* dialog = Read(dir.filePath("hg.csv"));
+    ASSERT_NE(dialog, nullptr);
+    Load(*dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+    const auto question = [this] { return window.findChild<QDialog*>("ovenQuestion"); };
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "put aside");
+        MenuAction("Simulation &dazu")->trigger();
+        ASSERT_NE(question(), nullptr);
+        EXPECT_FALSE(window.Sweeping()) << "nothing runs before the answer";
+        auto* oven = question()->findChild<QSpinBox*>("oven");
+        ASSERT_NE(oven, nullptr);
+        EXPECT_EQ(oven->value(), 180);
+        EXPECT_EQ(oven->minimum(), sim::LowestOvenC);
+        EXPECT_EQ(oven->maximum(), sim::HighestOvenC);
+        if (!answered) {
+            question()->reject();
+            EXPECT_FALSE(window.Sweeping());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return question() == nullptr; }, 10000));
+            continue;
+        }
+        oven->setValue(150);
+        question()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(window.Sweeping());
+        const auto beside = [this]() -> const measure::CurveSet::Swept* {
+            for (const measure::CurveSet::Swept& swept : curves.SweptCurves()) {
+                if (swept.besideMeasured && !swept.points.empty())
+                    return &swept;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return beside() != nullptr; }, 120000));
+        EXPECT_EQ(beside()->tube.temperatureC, 150);
+        window.CancelSweep();
+        TakeMessage();
+    }
 }
 
 TEST_F(CurveWindowTest, SpacingPanelHasARowPerCurveWithPointsThatOpensToItsPlaces)

@@ -1,6 +1,7 @@
 #include "CurveWindow.h"
 
 #include "ActionButton.h"
+#include "OvenQuestion.h"
 #include "SpacingPanel.h"
 #include "analysis/GasMatch.h"
 #include "base/DecimalText.h"
@@ -375,15 +376,37 @@ void CurveWindow::StartTemperatures()
 
 void CurveWindow::StartBesideMeasured()
 {
-    if (const std::optional<measure::BesideMeasured> beside =
-            measure::BesideMeasuredOf(curves_, curves_.PresentRetarding()))
+    const std::optional<measure::BesideMeasured> beside =
+        measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+    if (!beside)
+        return;
+    if (!beside->ovenToAsk) {
         StartPlans({sweep::BesideSweep{*beside}});
+        return;
+    }
+    // The file does not say its oven: asked, with the usual one proposed.
+    if (ovenQuestion_) {
+        ovenQuestion_->raise();
+        return;
+    }
+    ovenQuestion_ = new OvenQuestion(QString::fromStdString(curves_.MeasuredShown()[beside->measured].file),
+                                     beside->tube.temperatureC, this);
+    connect(ovenQuestion_, &OvenQuestion::Answered, this, [this](int celsius) {
+        // The curves may have changed while the question stood.
+        std::optional<measure::BesideMeasured> asked = measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+        if (!asked || !asked->ovenToAsk)
+            return;
+        asked->tube.temperatureC = celsius;
+        StartPlans({sweep::BesideSweep{*asked}});
+    });
+    ovenQuestion_->open();
 }
 
 void CurveWindow::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
     if (next) {
-        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
+        besideSwept_ = curves_.SweptAt(next->retardingPosition, next->tube);
+        curves_.MarkBesideMeasured(*besideSwept_, beside.measured);
         // What the simulation could not follow is said, not left to be noticed.
         QStringList said;
         if (beside.clipped)
@@ -478,8 +501,18 @@ void CurveWindow::PassDone(const measure::SweepPlan& curve, measure::Pass, const
     ShowSwept(index);
 }
 
+bool CurveWindow::SweepingBeside(size_t measured) const
+{
+    if (!queue_.Running() || !besideSwept_)
+        return false;
+    const measure::CurveSet::Swept& swept = curves_.SweptCurves()[*besideSwept_];
+    const measure::CurveSet::Measured& curve = curves_.MeasuredShown()[measured];
+    return swept.besideMeasured && swept.besideOf == std::pair(curve.import, curve.inImport);
+}
+
 void CurveWindow::SweepEnded()
 {
+    besideSwept_.reset();
     progress_->hide();
     cancelButton_->hide();
     actions_.sweep->setEnabled(true);
@@ -491,8 +524,8 @@ void CurveWindow::SweepEnded()
 
 void CurveWindow::Clear()
 {
-    // The quick look at contact 0 was for a measured curve now gone.
-    if (queue_.LookingBeside())
+    // The quick look at contact 0, or the sweep after it, was for a measured curve now gone.
+    if (queue_.LookingBeside() || besideSwept_)
         queue_.Cancel();
     import_->CancelMinima();
     searching_.reset();
@@ -613,9 +646,31 @@ void CurveWindow::SetFigureSize(figure::Size size)
     (size == figure::A5At300Dpi ? actions_.a5 : actions_.landscape)->setChecked(true);
 }
 
+namespace {
+
+// The gas a measured curve's spacing fits, as its row in the panel names it.
+std::optional<gases::Gas> GasOf(const measure::CurveSet::Measured& curve)
+{
+    const auto spacing = curve.minima ? analysis::FitSpacing(*curve.minima) : std::nullopt;
+    if (!spacing)
+        return std::nullopt;
+    return analysis::ReadGas(spacing->volts, curve.curve.voltageFactor, curve.curve.ovenSaid.has_value()).gas;
+}
+
+} // namespace
+
+// The title's ΔU, and of a measured curve the excitation energy where it holds.
 QByteArray CurveWindow::FigureSvg() const
 {
-    return QByteArray::fromStdString(figure::FigureSvg(chart_->ForFigure(FigureSize())));
+    figure::Figure figure = chart_->ForFigure(FigureSize());
+    if (const auto curve = curves_.TitleCurve(); curve && curve->kind == measure::CurveSet::CurveRef::Kind::Measured) {
+        const measure::CurveSet::Measured& measured = curves_.MeasuredShown()[curve->index];
+        const QString excitation =
+            measured.minima ? SpacingPanel::ExcitationText(*measured.minima, GasOf(measured)) : QString();
+        if (!excitation.isEmpty())
+            figure.note += (figure.note.empty() ? "" : "; ") + excitation.toStdString();
+    }
+    return QByteArray::fromStdString(figure::FigureSvg(figure));
 }
 
 // The pictures are made in memory first: a file is then only ever written
@@ -674,11 +729,10 @@ bool CurveWindow::WriteResults(const QString& path)
     results.settings.push_back({"sweep", std::to_string(curve.curve.sweep + 1), ""});
     if (curve.curve.retarding)
         results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
+    if (curve.curve.ovenSaid)
+        results.settings.push_back({"oven_temperature", base::ShortestDecimal(*curve.curve.ovenSaid), "\u00B0C"});
     results.minima = *curve.minima;
-    if (const auto spacing = analysis::FitSpacing(results.minima)) {
-        if (const auto gas = analysis::ReadGas(spacing->volts, curve.curve.voltageFactor).gas)
-            results.gas = std::string(gases::NameOf(*gas));
-    }
+    results.gas = GasOf(curve);
     std::ostringstream csv;
     measure::WriteResultsCsv(csv, results);
     return Save(path, QByteArray::fromStdString(csv.str()));
@@ -762,6 +816,9 @@ void CurveWindow::Remove(int entry)
             queue_.Cancel();
         curves_.RemoveSwept(curve->index);
     } else {
+        // Its simulation would come back as a curve of no measurement.
+        if (SweepingBeside(curve->index))
+            queue_.Cancel();
         curves_.RemoveMeasured(curve->index);
     }
     for (size_t k = 0; k < sweptShown_.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "sweep/SweepQueue.h"
 #include "sweep/ThreadExecutor.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 class CurveImport;
+class OvenQuestion;
 class QAction;
 class QBoxLayout;
 class QMenuBar;
@@ -137,6 +139,8 @@ private:
     // Sweeps the plans one after another, unless a sweep runs.
     void StartPlans(std::vector<sweep::Plan> plans);
     void SweepEnded();
+    // Whether a sweep goes on for the simulation beside the measured curve `index`.
+    bool SweepingBeside(size_t measured) const;
     // Whether "Simulation dazu" has a measured curve to go beside, and no sweep runs.
     void EnableBeside();
     // Each curve named anew by what sets it apart from the others shown.
@@ -205,6 +209,9 @@ private:
     std::vector<Shown> measuredShown_;
     std::function<measure::Curve()> runPoints_;
     std::optional<size_t> searching_; // the import whose minima are looked for
+    // The swept curve "Simulation dazu" fills while it runs, after its quick look.
+    std::optional<size_t> besideSwept_;
+    QPointer<OvenQuestion> ovenQuestion_; // while it asks
     sweep::ThreadExecutor executor_;
     sweep::SweepQueue queue_;
 };

@@ -423,3 +423,14 @@ QString SpacingPanel::SpacingText(const std::optional<analysis::Spacing>& spacin
     return QString::fromStdString(measure::SpacingText(*spacing, '.'))
         .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
+
+QString SpacingPanel::ExcitationText(const std::vector<analysis::Minimum>& minima, std::optional<gases::Gas> gas)
+{
+    const auto verdict = analysis::JudgeExcitation(minima, gas);
+    const auto* fit = verdict ? std::get_if<analysis::ExcitationFit>(&*verdict) : nullptr;
+    if (!fit)
+        return {};
+    return tr("E\u2090 = %1 eV, \u03BB/L = %2")
+        .arg(Warranted(fit->electronVolts, fit->electronVoltsUncertainty, ""),
+             Warranted(fit->pathShare, fit->pathShareUncertainty, ""));
+}

@@ -2,6 +2,7 @@
 
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "gases/GasTable.h"
 #include "layout/WindowLayout.h"
 #include "measure/Falls.h"
 
@@ -59,6 +60,9 @@ public:
     // "ΔU = 4,9 V ± 0,1 V" with the locale's decimal separator; empty for
     // fewer than three falls.
     static QString SpacingText(const std::optional<analysis::Spacing>& spacing);
+    // "Eₐ = 4,85 ± 0,05 eV, λ/L = 0,010 ± 0,004" where the minima give an
+    // excitation energy a tube could show with the gas; empty otherwise.
+    static QString ExcitationText(const std::vector<analysis::Minimum>& minima, std::optional<gases::Gas> gas);
 
 signals:
     // What Needs() gives has changed.
