@@ -15,8 +15,9 @@ inline constexpr int64_t MaxTableLineBytes = 64 * 1024;
 // the analysis would overflow.
 inline constexpr double LargestTableValue = 1e15;
 
-// What went wrong with a measured table. The window words each code in its
-// own language; ImportErrorMessage() gives the English text of the command line.
+// What went wrong with a measured table. words/ImportErrorText.h says each code
+// in the front end's language; ImportErrorMessage() gives the English text of the
+// command line.
 enum class ImportFault {
     Empty,       // nothing but white space
     Binary,      // a control byte: not a text file

@@ -555,6 +555,9 @@
         <source>Zeigt die Kennlinie: Kollektorstrom über der Beschleunigungsspannung</source>
         <translation>Shows the curve: collector current against the accelerating voltage</translation>
     </message>
+</context>
+<context>
+    <name>MeterText</name>
     <message>
         <source>%1 pA ± %2 pA</source>
         <translation>%1 pA ± %2 pA</translation>
@@ -584,18 +587,6 @@
     <message>
         <source>Anregungsprofil</source>
         <translation>Excitation profile</translation>
-    </message>
-    <message>
-        <source>keine Anregungen</source>
-        <translation>no excitations</translation>
-    </message>
-    <message>
-        <source>1 Zone bei %1 cm</source>
-        <translation>1 zone at %1 cm</translation>
-    </message>
-    <message>
-        <source>%1 Zonen bei %2 cm</source>
-        <translation>%1 zones at %2 cm</translation>
     </message>
 </context>
 <context>
@@ -972,6 +963,21 @@
     <message>
         <source>Kennlinie groß</source>
         <translation>Curve large</translation>
+    </message>
+</context>
+<context>
+    <name>ZonesText</name>
+    <message>
+        <source>keine Anregungen</source>
+        <translation>no excitations</translation>
+    </message>
+    <message>
+        <source>1 Zone bei %1 cm</source>
+        <translation>1 zone at %1 cm</translation>
+    </message>
+    <message>
+        <source>%1 Zonen bei %2 cm</source>
+        <translation>%1 zones at %2 cm</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,12 @@ experiment: sim display measure
 jobs: base
 sweep: base gases sim measure jobs
 layout:
+words: base display analysis labfile measure
 cli: base gases sim analysis labfile measure
-window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout
-web: base gases sim display analysis labfile measure experiment sweep
+window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout words
+web: base gases sim display analysis labfile measure experiment sweep words
 '
-qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout web'
+qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout words web'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Every text of the window is in the English catalogue and translated.
-# lupdate takes the window's sources into a copy of the catalogue; the copy
+# Every text of the window, and every template of words/ (declared with
+# Template(...)), is in the English catalogue and translated. lupdate takes
+# those sources into a copy of the catalogue; the copy
 # must then hold no new entry (unfinished), none whose text has gone from
 # the sources (vanished), and lupdate must have understood every tr(). An
 # English text that is the German one copied counts as not translated,
@@ -14,7 +15,8 @@ catalogue=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$catalogue" "$work/catalogue.ts"
-"$lupdate" -silent -locations none "$source/window" "$source/ui" -ts "$work/catalogue.ts" 2>"$work/said"
+"$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=Template \
+  "$source/window" "$source/ui" "$source/words" -ts "$work/catalogue.ts" 2>"$work/said"
 cat "$work/said" >&2
 
 status=0
@@ -23,7 +25,7 @@ if [ -s "$work/said" ]; then
   status=1
 fi
 if grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$work/catalogue.ts" >&2; then
-  echo "FAIL: the catalogue is not up to date with the window's texts (above)." >&2
+  echo "FAIL: the catalogue is not up to date with the texts of the window and words/ (above)." >&2
   echo "Run: cmake --build --preset release --target update_translations" >&2
   echo "and translate every new entry in $catalogue." >&2
   status=1

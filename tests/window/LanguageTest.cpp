@@ -1,5 +1,6 @@
 #include "FormProbe.h"
 #include "ShownForm.h"
+#include "instruments/InstrumentBar.h"
 #include "jpeg/JpegDecoder.h"
 #include "language/UiLanguage.h"
 
@@ -42,6 +43,8 @@ struct Captions {
     QString speed;       // Label1
     QString curve;
     QString meter;
+    QString counting; // the meter while a run counts towards its first reading
+    QString noZone;   // the profile's description with no excitations
     QString curveButton;
     QString fileMenu;
     QString csvDialog;
@@ -54,6 +57,8 @@ const Captions German{{"Start", "Stopp", "INFO", "Ende", "Zurück"},
                       "Simulationsgeschwindigkeit",
                       "Kennlinie",
                       "Kollektorstrom",
+                      "misst …",
+                      "keine Anregungen",
                       "&Kennlinie …",
                       "&Datei",
                       "Daten als CSV exportieren",
@@ -64,6 +69,8 @@ const Captions English{{"Start", "Stop", "INFO", "Quit", "Back"},
                        "Simulation speed",
                        "Curve",
                        "Collector current",
+                       "measuring …",
+                       "no excitations",
                        "&Curve …",
                        "&File",
                        "Export data as CSV",
@@ -112,6 +119,10 @@ TEST_F(WindowLanguage, CaptionsOfTheFormTheCurveAndTheMeter)
     EXPECT_EQ(form.windowTitle(), "Kolvane Versuch") << "the program's name in every language";
     EXPECT_EQ(form.findChild<CurveWindow*>("curve")->accessibleName(), expected.curve);
     EXPECT_EQ(form.findChild<QLabel*>("meter")->accessibleName(), expected.meter);
+    EXPECT_EQ(form.findChild<QWidget*>("excitationProfile")->accessibleDescription(), expected.noZone);
+    InstrumentBar bar;
+    bar.ShowCurrent(std::nullopt, true);
+    EXPECT_EQ(bar.findChild<QLabel*>("meter")->text(), expected.counting);
     EXPECT_EQ(form.findChild<QPushButton*>("curveButton")->text(), expected.curveButton);
     EXPECT_EQ(ui.Edit2->text(), qEnvironmentVariable("EXPECTED_READOUT")) << "numbers follow the locale";
 }

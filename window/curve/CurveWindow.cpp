@@ -3,12 +3,12 @@
 #include "ActionButton.h"
 #include "SpacingPanel.h"
 #include "import/CurveImport.h"
-#include "import/UnitSymbol.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
 #include "shared/SafeFile.h"
 #include "shared/StartFolder.h"
 #include "tube/TubeWords.h"
+#include "words/UnitSymbol.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -58,7 +58,7 @@ measure::Curve PointsOf(const analysis::MeasuredCurve& curve)
 
 QString MeasuredAxisTitle(analysis::CurrentUnit unit)
 {
-    const QString symbol = UnitSymbol(unit);
+    const QString symbol = QString::fromStdString(words::UnitSymbol(unit));
     if (symbol.isEmpty())
         return CurveWindow::tr("Messung (Datei) I in willkürlichen Einheiten");
     return CurveWindow::tr("Messung (Datei) I in %1").arg(symbol);

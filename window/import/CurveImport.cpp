@@ -1,7 +1,8 @@
 #include "CurveImport.h"
 
-#include "ImportErrorText.h"
 #include "shared/StartFolder.h"
+#include "shared/WindowWords.h"
+#include "words/ImportErrorText.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -65,7 +66,8 @@ void CurveImport::Loaded(LoadResult result)
             emit Failed(tr("Die Datei „%1“ konnte nicht gelesen werden: %2.").arg(name, failure->reason));
             break;
         case LoadFailure::Table:
-            emit Failed(tr("Die Messkurve „%1“ wurde nicht geladen.\n%2").arg(name, ImportErrorText(failure->error)));
+            emit Failed(tr("Die Messkurve „%1“ wurde nicht geladen.\n%2")
+                            .arg(name, QString::fromStdString(words::ImportErrorText(failure->error, WindowWords()))));
             break;
         }
         return;

@@ -1,11 +1,12 @@
 #include "ImportDialog.h"
 
-#include "ImportErrorText.h"
 #include "TableModel.h"
-#include "UnitSymbol.h"
 #include "analysis/GasMatch.h"
 #include "labfile/MeasuredCurves.h"
+#include "shared/WindowWords.h"
 #include "tube/TubeWords.h"
+#include "words/ImportErrorText.h"
+#include "words/UnitSymbol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,7 +183,7 @@ QWidget* ImportDialog::MakeChoices()
     unit_->setObjectName(QStringLiteral("currentUnit"));
     using analysis::CurrentUnit;
     for (const CurrentUnit unit : analysis::AmpereUnits)
-        unit_->addItem(UnitSymbol(unit), int(unit));
+        unit_->addItem(QString::fromStdString(words::UnitSymbol(unit)), int(unit));
     unit_->addItem(tr("willkürliche Einheiten"), int(CurrentUnit::Arbitrary));
     form->addRow(tr("Strom in &Einheit"), unit_);
     flip_ = new QCheckBox(tr("&Vorzeichen des Stroms umkehren"), box);
@@ -275,7 +276,7 @@ void ImportDialog::Reread(LoadResult result)
         decimal_->setCurrentIndex(IndexOfData(*decimal_, int(readWith_.decimal)));
         ShowSweeps();
         found_->setText(tr("So gelesen, ergibt die Datei keine Tabelle: %1. Die Tabelle bleibt, wie sie war.")
-                            .arg(ImportErrorText(failure->error)));
+                            .arg(QString::fromStdString(words::ImportErrorText(failure->error, WindowWords()))));
         return;
     }
     LoadedTable& read = std::get<LoadedTable>(result);

@@ -1,11 +1,11 @@
 #include "InstrumentBar.h"
 
-#include "measure/SignificantDigits.h"
 #include "shared/WindowFonts.h"
+#include "shared/WindowWords.h"
+#include "words/MeterText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,18 +71,7 @@ void InstrumentBar::AddAbove(QWidget* row)
 
 void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)
 {
-    QString text = QStringLiteral("\u2013");
-    if (current) {
-        // As many digits as the counting uncertainty warrants: a small
-        // current keeps a non-zero uncertainty.
-        const measure::Rounded rounded = measure::RoundToUncertainty(current->picoamperes, current->uncertainty);
-        const QString point = QLocale().decimalPoint();
-        text = tr("%1 pA \u00B1 %2 pA")
-                   .arg(QString::fromStdString(rounded.value).replace('.', point),
-                        QString::fromStdString(rounded.uncertainty).replace('.', point));
-    } else if (running) {
-        text = tr("misst \u2026");
-    }
+    const QString text = QString::fromStdString(words::MeterText(current, running, WindowWords()));
     if (text == meter_->text())
         return;
     meter_->setText(text);

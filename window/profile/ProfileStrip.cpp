@@ -1,8 +1,9 @@
 #include "ProfileStrip.h"
 
-#include <QLocale>
+#include "shared/WindowWords.h"
+#include "words/ZonesText.h"
+
 #include <QPainter>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -38,18 +39,7 @@ void ProfileStrip::SetMarks(std::vector<double> columns, QColor colour)
 
 void ProfileStrip::Describe()
 {
-    const std::vector<display::ExcitationProfile::Zone> zones = profile_.Zones();
-    QString text;
-    if (zones.empty()) {
-        text = tr("keine Anregungen");
-    } else {
-        QStringList places;
-        for (const auto& zone : zones)
-            places << QLocale().toString(display::CentimetresOf(zone.centre), 'f', 1);
-        const QString where = places.join(QStringLiteral("; "));
-        text = zones.size() == 1 ? tr("1 Zone bei %1 cm").arg(where)
-                                 : tr("%1 Zonen bei %2 cm").arg(zones.size()).arg(where);
-    }
+    const QString text = QString::fromStdString(words::ZonesText(profile_.Zones(), WindowWords()));
     if (text != accessibleDescription())
         setAccessibleDescription(text);
 }
