@@ -1,0 +1,39 @@
+#pragma once
+
+#include "analysis/Minima.h"
+#include "measure/CurveSet.h"
+#include "words/Words.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace web {
+
+// What the panel's row of a curve says, in the words of the desktop's ΔU
+// panel: the spacing with its uncertainty, how many falls or minima, E_a and
+// λ/L where the minima give them, the gas a measured spacing fits, the place
+// of each, and what is said where there is no spacing.
+struct PanelRow {
+    std::string spacing;
+    std::string count;
+    std::string energy;
+    std::string share;
+    std::string gas;
+    std::vector<std::string> places;
+    std::string missing;
+};
+
+// The curve's name as the desktop's curve window gives it.
+std::string CurveNameText(const measure::CurveName& name, const words::Words& words);
+
+PanelRow FallsRow(const std::vector<double>& falls, const words::Words& words);
+// None while the minima are looked for. A measured curve gives the factor its
+// voltage column was read with, and the row names the gas its spacing fits.
+PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, std::optional<double> voltageFactor,
+                   const words::Words& words);
+
+// The plot's title note, "ΔU = 4,9 V ± 0,1 V"; empty for none.
+std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words);
+
+} // namespace web
