@@ -1,6 +1,10 @@
 import { animate } from './animation';
 import { Catalogue, type CatalogueData } from './catalogue';
-import type { CoreFactory } from './core';
+import type { CoreFactory, Experiment, KolvaneCore } from './core';
+import { mountCurve, sweepOptions } from './curve/curveArea';
+import type { CurvesCore } from './curve/curvesCore';
+import { addCurveStyle } from './curve/curveStyle';
+import { firstPageApi } from './pageApi';
 import { decodePicture } from './pictures';
 
 // The core's factory, from the classic script the one file holds before this one.
@@ -39,6 +43,7 @@ async function main(): Promise<void> {
   experiment.setVoltage(StartVoltagePosition);
   experiment.setSpeed(StartSpeedPosition);
   experiment.start(performance.now());
+  mountCurveArea(core, experiment, catalogue, embedded<CatalogueData>('kolvane-catalogue'));
   let first = true;
   animate(
     experiment,
@@ -50,6 +55,29 @@ async function main(): Promise<void> {
     },
     (tick) => requestAnimationFrame(tick),
   );
+}
+
+// The curve beside the tube, in the area the page keeps for it.
+function mountCurveArea(
+  core: KolvaneCore,
+  experiment: Experiment,
+  catalogue: Catalogue,
+  catalogues: CatalogueData,
+): void {
+  const area = document.getElementById('curve-area') ?? document.body.appendChild(document.createElement('section'));
+  area.id = 'curve-area';
+  addCurveStyle();
+  mountCurve({
+    core: core as unknown as CurvesCore,
+    coreScript: document.getElementById('kolvane-core')?.textContent ?? '',
+    api: firstPageApi(experiment, area),
+    area,
+    tr: (context, source) => catalogue.tr(context, source),
+    language: catalogue.language,
+    catalogue: catalogues[catalogue.language] ?? {},
+    workers: navigator.hardwareConcurrency || 2,
+    sweeps: sweepOptions(location.hash),
+  });
 }
 
 void main();

@@ -1,0 +1,195 @@
+import type { PageApi } from '../pageApi';
+import { fill, openImportDialog, plain, type Tr } from '../labfile/importDialog';
+import { WorkerPool } from '../sweep/workers';
+import { CurvePanel } from './panel';
+import { CurvePlot } from './plot';
+import type { Curves, CurvesCore, CurveView } from './curvesCore';
+
+export interface CurveSetting {
+  core: CurvesCore;
+  coreScript: string;
+  api: PageApi;
+  area: HTMLElement;
+  tr: Tr;
+  language: string;
+  catalogue: Record<string, Record<string, string>>;
+  workers: number;
+  sweeps: SweepOptions;
+}
+
+// How the sweeps go, as `kolvane --curve --coarse --step V` says.
+export interface SweepOptions {
+  coarseOnly: boolean;
+  stepTenths: number;
+}
+
+// From the page's address: "#coarse&step=3" as `--coarse --step 3`; the
+// desktop's sweeps otherwise.
+export function sweepOptions(hash: string): SweepOptions {
+  const options = new URLSearchParams(hash.replace(/^#/, ''));
+  const step = Number(options.get('step') ?? '0.5');
+  return { coarseOnly: options.has('coarse'), stepTenths: Math.round(step * 10) };
+}
+
+// How often the runs' points are looked at again while nothing else changes.
+const RunsEveryMs = 250;
+
+function marks(language: string): { decimal: string; group: string } {
+  const parts = new Intl.NumberFormat(language).formatToParts(12345.6);
+  return {
+    decimal: parts.find((part) => part.type === 'decimal')?.value ?? '.',
+    group: parts.find((part) => part.type === 'group')?.value ?? '',
+  };
+}
+
+function button(text: string, action: () => void): HTMLButtonElement {
+  const element = document.createElement('button');
+  element.type = 'button';
+  element.textContent = plain(text);
+  element.addEventListener('click', action);
+  return element;
+}
+
+// The curve beside the tube: the sweeps' buttons, the plot, the panel, the
+// lab file's picker and drop. The core holds the curves and words them; this
+// shows what it gives, at most once a refresh.
+export function mountCurve(setting: CurveSetting): Curves {
+  const { api, area, tr, language } = setting;
+  const w = (source: string) => tr('CurveWindow', source);
+  const { decimal, group } = marks(language);
+  const format = new Intl.NumberFormat(language, { maximumFractionDigits: 6 });
+  const number = (value: number) => format.format(value);
+
+  let dirty = true;
+  const listener = {
+    changed: () => (dirty = true),
+    ended: () => (dirty = true),
+  };
+  let curves: Curves | null = null;
+  const pool = new WorkerPool(setting.coreScript, setting.workers, (outcome) => curves?.outcome(outcome));
+  curves = new setting.core.Curves(api.experiment(), pool, pool.size, listener, setting.catalogue, decimal, group);
+  const shown = curves;
+  shown.setSweeps(setting.sweeps.coarseOnly, setting.sweeps.stepTenths);
+
+  const hidden = new Set<string>();
+  const canvas = document.createElement('canvas');
+  canvas.className = 'curve';
+  canvas.width = 720;
+  canvas.height = 440;
+  const plot = new CurvePlot(
+    canvas,
+    {
+      title: tr('CurveChart', 'Kennlinie'),
+      description: (presentText) =>
+        fill(
+          tr('CurveChart', '%1. Eingestellte Beschleunigungsspannung: %2 V'),
+          tr(
+            'CurveChart',
+            'Kollektorstrom über der Beschleunigungsspannung: simulierte Kennlinie und Einzelmessungen mit Fehlerbalken, eine Messung aus einer Datei und die Spannungen der Stromabfälle mit ihrem Abstand',
+          ),
+          presentText,
+        ),
+      voltageAxis: tr('CurveChart', 'Beschleunigungsspannung U in V'),
+      currentAxis: tr('CurveChart', 'Kollektorstrom I in pA'),
+      number,
+    },
+    (volts) => api.setVoltage(volts),
+  );
+  const panel = new CurvePanel(
+    {
+      name: tr('SpacingPanel', 'Abstand der Abfälle'),
+      curve: tr('SpacingPanel', 'Kurve'),
+      spacing: tr('SpacingPanel', '\u0394U'),
+      count: tr('SpacingPanel', 'Anzahl'),
+      energy: tr('SpacingPanel', 'E_a/eV'),
+      share: tr('SpacingPanel', '\u03BB/L'),
+      none: tr('SpacingPanel', 'noch keine Kennlinie'),
+      hide: tr('CurveChart', 'Kennlinie'),
+    },
+    hidden,
+    () => {
+      plot.setHidden(hidden);
+      dirty = true;
+    },
+  );
+
+  const said = document.createElement('p');
+  said.className = 'said';
+  said.setAttribute('role', 'alert');
+  const say = (text: string) => (said.textContent = text);
+
+  const picker = document.createElement('input');
+  picker.type = 'file';
+  picker.accept = '.csv,.txt,.tsv,.dat,text/*';
+  picker.hidden = true;
+  const take = async (file: File) => {
+    const table = shown.readFile(new Uint8Array(await file.arrayBuffer()) as unknown as string);
+    if (table.error) {
+      say(table.error);
+      return;
+    }
+    say('');
+    openImportDialog(shown, file.name, table, tr, number);
+  };
+  picker.addEventListener('change', () => {
+    const file = picker.files?.[0];
+    picker.value = '';
+    if (file) void take(file);
+  });
+  area.addEventListener('dragover', (event) => event.preventDefault());
+  area.addEventListener('drop', (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer?.files[0];
+    if (file) void take(file);
+  });
+
+  const start = (begin: () => boolean) => () => {
+    say('');
+    begin();
+    dirty = true;
+  };
+  const sweeps = [
+    button(w('Kennlinie &aufnehmen'), start(() => shown.startCurve())),
+    button(w('Kennlinien&schar aufnehmen'), start(() => shown.startFamily())),
+    button(w('Temperatursc&har aufnehmen'), start(() => shown.startTemperatures())),
+    button(w('Simulation &dazu'), start(() => shown.startBeside())),
+  ];
+  const cancel = button(w('Aufnahme a&bbrechen'), () => shown.cancel());
+  const clear = button(w('Kurve &leeren'), () => {
+    shown.clear();
+    say('');
+  });
+  const load = button(w('Messkurve &importieren …'), () => picker.click());
+  const progress = document.createElement('progress');
+  progress.max = 1;
+
+  const bar = document.createElement('div');
+  bar.className = 'curve-actions';
+  bar.append(...sweeps, cancel, clear, load, progress, picker);
+  const body = document.createElement('div');
+  body.className = 'curve-body';
+  body.append(canvas, panel.element);
+  area.append(bar, body, said);
+
+  const show = (view: CurveView) => {
+    plot.draw(view);
+    panel.show(view.curves);
+    for (const element of sweeps) element.disabled = view.running;
+    cancel.disabled = !view.running;
+    progress.hidden = !view.running;
+    progress.value = view.progress;
+    if (view.said) say(view.said);
+  };
+  api.onVoltageChanged(() => (dirty = true));
+  api.onTubeChanged(() => (dirty = true));
+  setInterval(() => (dirty = true), RunsEveryMs);
+  const refresh = () => {
+    if (dirty) {
+      dirty = false;
+      show(shown.view());
+    }
+    requestAnimationFrame(refresh);
+  };
+  requestAnimationFrame(refresh);
+  return shown;
+}

@@ -1,0 +1,95 @@
+// The curve's part of the core (web/core/CurveBindings.cpp, PageCurves.h).
+import type { Experiment } from '../core';
+
+// A panel row in the desktop's words; empty strings where the row has nothing.
+export interface PanelRow {
+  spacing: string;
+  count: string;
+  energy: string;
+  share: string;
+  gas: string;
+  places: string[];
+  missing: string;
+}
+
+export interface ShownCurve {
+  kind: 'swept' | 'runs' | 'measured' | 'live';
+  name: string;
+  colour: string;
+  volts: Float64Array;
+  current: Float64Array;
+  row: PanelRow | null;
+}
+
+export interface CurveView {
+  curves: ShownCurve[];
+  title: string;
+  present: number;
+  // The present voltage as the plot's description writes it.
+  presentText: string;
+  // The tube's highest voltage.
+  highest: number;
+  measuredAxis: string;
+  running: boolean;
+  progress: number;
+  said: string;
+}
+
+export interface ReadTable {
+  error?: string;
+  columns: { label: string; numeric: boolean }[];
+  rows: string[][];
+  lines: number;
+  delimiter: number;
+  decimal: number;
+}
+
+export interface ColumnChoice {
+  said?: string;
+  voltage?: number;
+  current?: number;
+  factor?: number;
+  sweeps?: string[];
+  overlay?: boolean;
+  // The sweep shown unless another is chosen, -1 for all overlaid.
+  chosen?: number;
+}
+
+// The page's workers as the sweep queue hands them passes.
+export interface PageExecutor {
+  run(task: object): void;
+  cancel(): void;
+}
+
+export interface CurvesListener {
+  changed(): void;
+  ended(): void;
+}
+
+export interface Curves {
+  setSweeps(coarseOnly: boolean, stepTenths: number): boolean;
+  startCurve(): boolean;
+  startFamily(): boolean;
+  startTemperatures(): boolean;
+  startBeside(): boolean;
+  cancel(): void;
+  clear(): void;
+  running(): boolean;
+  outcome(outcome: object): boolean;
+  readFile(bytes: string): ReadTable;
+  choice(voltage: number, current: number, factor: number): ColumnChoice | null;
+  import(voltage: number, current: number, factor: number, sweep: number): boolean;
+  view(): CurveView;
+}
+
+export interface CurvesCore {
+  Curves: new (
+    experiment: Experiment,
+    executor: PageExecutor,
+    workers: number,
+    listener: CurvesListener,
+    catalogue: Record<string, Record<string, string>>,
+    decimalMark: string,
+    groupMark: string,
+  ) => Curves;
+}
