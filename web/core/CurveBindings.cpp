@@ -110,6 +110,11 @@ val View(Curves& curves)
     return curves.Of().View();
 }
 
+std::string DataCsv(Curves& curves)
+{
+    return curves.Of().DataCsv();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kolvane_curves)
@@ -128,5 +133,6 @@ EMSCRIPTEN_BINDINGS(kolvane_curves)
         .function("readFile", &ReadFile)
         .function("choice", &Choice)
         .function("import", &Import)
-        .function("view", &View);
+        .function("view", &View)
+        .function("dataCsv", &DataCsv);
 }

@@ -5,6 +5,8 @@
 #include "labfile/MeasuredCurves.h"
 #include "labfile/TableReader.h"
 #include "measure/BesideMeasured.h"
+#include "measure/CurveCsv.h"
+#include "measure/MeasuredCsv.h"
 #include "words/Filled.h"
 #include "words/ImportErrorText.h"
 #include "words/UnitSymbol.h"
@@ -320,6 +322,17 @@ bool PageCurves::Import(int32_t voltageColumn, int32_t currentColumn, double fac
     curves_.SetMinima(std::move(minima));
     listener_.call<void>("changed");
     return true;
+}
+
+std::string PageCurves::DataCsv()
+{
+    curves_.SetRuns(experiment_.Core().Meter().Points().ToCurve());
+    std::ostringstream csv;
+    if (curves_.Measured()->empty())
+        measure::WriteCurveCsv(csv, curves_.Simulated());
+    else
+        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), *curves_.Measured(), curves_.MeasuredUnit());
+    return csv.str();
 }
 
 val PageCurves::View()

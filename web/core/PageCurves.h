@@ -60,6 +60,9 @@ public:
     // What the choice gives before it is loaded: the columns, the sweeps.
     emscripten::val Choice(int32_t voltageColumn, int32_t currentColumn, double factor);
 
+    // The curves as the desktop's "Daten als CSV exportieren" writes them.
+    std::string DataCsv();
+
     // Everything the curve shows now, the runs' points taken from the meter.
     emscripten::val View();
 

@@ -1,5 +1,6 @@
 import type { PageApi } from '../pageApi';
 import { fill, openImportDialog, plain, type Tr } from '../labfile/importDialog';
+import { canvasPng, download } from '../export/download';
 import { WorkerPool } from '../sweep/workers';
 import { CurvePanel } from './panel';
 import { CurvePlot } from './plot';
@@ -160,12 +161,18 @@ export function mountCurve(setting: CurveSetting): Curves {
     say('');
   });
   const load = button(w('Messkurve &importieren …'), () => picker.click());
+  const exports = [
+    button(w('Daten als &CSV exportieren …'), () =>
+      download('kennlinie.csv', new Blob([shown.dataCsv()], { type: 'text/csv' })),
+    ),
+    button(w('Bild als &PNG exportieren …'), () => void canvasPng(canvas).then((png) => download('kennlinie.png', png))),
+  ];
   const progress = document.createElement('progress');
   progress.max = 1;
 
   const bar = document.createElement('div');
   bar.className = 'curve-actions';
-  bar.append(...sweeps, cancel, clear, load, progress, picker);
+  bar.append(...sweeps, cancel, clear, load, ...exports, progress, picker);
   const body = document.createElement('div');
   body.className = 'curve-body';
   body.append(canvas, panel.element);

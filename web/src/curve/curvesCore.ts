@@ -80,6 +80,7 @@ export interface Curves {
   choice(voltage: number, current: number, factor: number): ColumnChoice | null;
   import(voltage: number, current: number, factor: number, sweep: number): boolean;
   view(): CurveView;
+  dataCsv(): string;
 }
 
 export interface CurvesCore {
