@@ -1,6 +1,7 @@
 import type { PageApi } from '../pageApi';
 import { fill, openImportDialog, plain, type Tr } from '../labfile/importDialog';
 import { canvasPng, download } from '../export/download';
+import { markMemory } from '../sweep/memoryMarks';
 import { WorkerPool } from '../sweep/workers';
 import { CurvePanel } from './panel';
 import { CurvePlot } from './plot';
@@ -194,6 +195,7 @@ export function mountCurve(setting: CurveSetting): Curves {
     if (dirty) {
       dirty = false;
       show(shown.view());
+      markMemory('kolvane-page-memory', setting.core.HEAP8.length);
     }
     requestAnimationFrame(refresh);
   };

@@ -84,6 +84,8 @@ export interface Curves {
 }
 
 export interface CurvesCore {
+  // The instance's WebAssembly memory.
+  HEAP8: Int8Array;
   Curves: new (
     experiment: Experiment,
     executor: PageExecutor,

@@ -1,15 +1,17 @@
 import type { PageExecutor } from '../curve/curvesCore';
+import { markMemory } from './memoryMarks';
 
 // What a worker runs: its own instance of the core from the script the one
 // file carries, one pass at a time, each answer posted back.
 function workerMain(): void {
   type Worker = { run(task: object): object | null };
-  const factory = (self as unknown as { createKolvaneCore: () => Promise<{ PointWorker: new () => Worker }> })
-    .createKolvaneCore;
-  const ready = factory().then((core) => new core.PointWorker());
+  type Core = { PointWorker: new () => Worker; HEAP8: Int8Array };
+  const factory = (self as unknown as { createKolvaneCore: () => Promise<Core> }).createKolvaneCore;
+  const ready = factory().then((core) => ({ core, worker: new core.PointWorker() }));
   self.onmessage = async (message: MessageEvent) => {
-    const worker = await ready;
-    self.postMessage(worker.run(message.data));
+    const { core, worker } = await ready;
+    const outcome = worker.run(message.data);
+    self.postMessage({ outcome, memoryBytes: core.HEAP8.length });
   };
 }
 
@@ -43,10 +45,13 @@ export class WorkerPool implements PageExecutor {
   }
 
   private start(): void {
-    this.workers = Array.from({ length: this.size }, () => {
+    this.workers = Array.from({ length: this.size }, (_, index) => {
       const worker = new Worker(this.url);
       worker.onmessage = (message: MessageEvent) => {
-        if (this.workers.includes(worker)) this.answer(message.data as object);
+        if (!this.workers.includes(worker)) return;
+        const { outcome, memoryBytes } = message.data as { outcome: object; memoryBytes: number };
+        markMemory(`kolvane-worker-memory-${index}`, memoryBytes);
+        this.answer(outcome);
       };
       return worker;
     });
