@@ -10,6 +10,13 @@ export interface PlotWords {
   number: (value: number) => string;
 }
 
+// The highest finite value of the curves' arrays, as a range of one.
+function highest(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): number[] {
+  let found = Number.NEGATIVE_INFINITY;
+  for (const curve of curves) for (const value of values(curve)) if (value > found) found = value;
+  return Number.isFinite(found) ? [found] : [];
+}
+
 const Margin = { left: 64, right: 64, top: 34, bottom: 44 };
 // The slider's step: what an arrow key moves the voltage by.
 const VoltageStep = 0.1;
@@ -70,16 +77,14 @@ export class CurvePlot {
     const shown = view.curves.filter((curve) => !this.hidden.has(curve.name) || curve.kind === 'live');
     const simulated = shown.filter((curve) => curve.kind !== 'measured');
     const measured = shown.filter((curve) => curve.kind === 'measured');
-    const volts = function* () {
-      for (const curve of shown) yield* curve.volts;
-    };
-    const currents = function* (curves: ShownCurve[]) {
-      for (const curve of curves) yield* curve.current;
-    };
-    const xRange = rangeUpTo(volts(), this.highestVolts);
+    const xRange = rangeUpTo(highest(shown, (curve) => curve.volts), this.highestVolts);
     this.x = new Axis(xRange, Margin.left, width - Margin.right);
-    const y = new Axis(rangeUpTo(currents(simulated), 0), height - Margin.bottom, Margin.top);
-    const yMeasured = new Axis(rangeUpTo(currents(measured), 0), height - Margin.bottom, Margin.top);
+    const y = new Axis(rangeUpTo(highest(simulated, (curve) => curve.current), 0), height - Margin.bottom, Margin.top);
+    const yMeasured = new Axis(
+      rangeUpTo(highest(measured, (curve) => curve.current), 0),
+      height - Margin.bottom,
+      Margin.top,
+    );
 
     this.drawAxes(context, y, measured.length > 0 ? yMeasured : null, view);
     context.save();
@@ -99,29 +104,62 @@ export class CurvePlot {
 
   private drawCurve(context: CanvasRenderingContext2D, curve: ShownCurve, y: Axis): void {
     const n = curve.volts.length;
+    const columns = this.canvas.width;
     context.strokeStyle = curve.colour;
     context.fillStyle = curve.colour;
     context.setLineDash([]);
     context.lineWidth = 1.5;
     if (curve.kind === 'swept' || curve.kind === 'measured') {
       context.beginPath();
-      for (let k = 0; k < n; ++k) {
-        const px = this.x.place(curve.volts[k]);
-        const py = y.place(curve.current[k]);
-        if (k === 0) context.moveTo(px, py);
-        else context.lineTo(px, py);
-      }
+      if (n > 2 * columns) this.traceDense(context, curve, y);
+      else
+        for (let k = 0; k < n; ++k) {
+          const px = this.x.place(curve.volts[k]);
+          const py = y.place(curve.current[k]);
+          if (k === 0) context.moveTo(px, py);
+          else context.lineTo(px, py);
+        }
       context.stroke();
     }
-    if (curve.kind === 'measured') return;
+    // Marks closer than a pixel would only thicken the line.
+    if (curve.kind === 'measured' || (curve.kind === 'swept' && n > columns)) return;
     const size = curve.kind === 'live' ? 7 : 3;
-    context.beginPath();
     for (let k = 0; k < n; ++k) {
       const px = this.x.place(curve.volts[k]);
       const py = y.place(curve.current[k]);
-      context.rect(px - size / 2, py - size / 2, size, size);
+      context.fillRect(px - size / 2, py - size / 2, size, size);
     }
-    context.fill();
+  }
+
+  // A curve of more points than pixels across, as the line through each
+  // pixel column's first, lowest, highest and last point: what the whole
+  // line would cover, in a few thousand segments.
+  private traceDense(context: CanvasRenderingContext2D, curve: ShownCurve, y: Axis): void {
+    let column = Number.NaN;
+    let low = 0;
+    let high = 0;
+    let last = 0;
+    const flush = () => {
+      if (Number.isNaN(column)) return;
+      context.lineTo(column, low);
+      context.lineTo(column, high);
+      context.lineTo(column, last);
+    };
+    for (let k = 0; k < curve.volts.length; ++k) {
+      const px = Math.round(this.x.place(curve.volts[k]));
+      const py = y.place(curve.current[k]);
+      if (px !== column) {
+        flush();
+        if (Number.isNaN(column)) context.moveTo(px, py);
+        else context.lineTo(px, py);
+        column = px;
+        low = high = py;
+      }
+      low = Math.min(low, py);
+      high = Math.max(high, py);
+      last = py;
+    }
+    flush();
   }
 
   private drawAxes(context: CanvasRenderingContext2D, y: Axis, yMeasured: Axis | null, view: CurveView): void {
