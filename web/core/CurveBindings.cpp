@@ -97,9 +97,9 @@ val ReadFile(Curves& curves, const std::string& bytes)
 {
     return curves.Of().ReadFile(bytes);
 }
-val Choice(Curves& curves, int32_t voltage, int32_t current, double factor)
+val Choice(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
 {
-    return curves.Of().Choice(voltage, current, factor);
+    return curves.Of().Choice(voltage, current, factor, sweep);
 }
 bool Import(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
 {

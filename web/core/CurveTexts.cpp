@@ -167,6 +167,11 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
     return row;
 }
 
+std::string GasLineText(double spacingVolts, double factor, const words::Words& words)
+{
+    return GasReadingText(analysis::ReadGas(spacingVolts, factor), factor, words);
+}
+
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words)
 {
     if (!spacing)

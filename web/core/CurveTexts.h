@@ -33,6 +33,10 @@ PanelRow FallsRow(const std::vector<double>& falls, const words::Words& words);
 PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, std::optional<double> voltageFactor,
                    const words::Words& words);
 
+// The gas a spacing read at `factor` fits, or what would make it fit one:
+// "Gas: Neon", "kein Gas passt (× 1); × 10 ergibt Neon".
+std::string GasLineText(double spacingVolts, double factor, const words::Words& words);
+
 // The plot's title note, "ΔU = 4,9 V ± 0,1 V"; empty for none.
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words);
 

@@ -39,6 +39,7 @@ constexpr Key NoPair = Template("ImportDialog", "Keine Spalte mit Spannungen und
 constexpr Key NoSweep =
     Template("ImportDialog",
              "Die Spannung durchläuft in dieser Spalte keinen Bereich: sie steht still oder hat zu wenige Punkte.");
+constexpr Key FewMinima = Template("ImportDialog", "Gas: zu wenige Minima für einen Abstand");
 constexpr Key SweepLines = Template("ImportDialog", "%1: Zeilen %2 bis %3");
 
 constexpr int MostOverlaid = 12;
@@ -273,7 +274,23 @@ val PageCurves::SweepsValue(const labfile::ColumnChoice& choice) const
     return sweeps;
 }
 
-val PageCurves::Choice(int32_t voltageColumn, int32_t currentColumn, double factor)
+// As the desktop's dialog: the minima of the sweep with the voltage as
+// written, their spacing then read at the factor chosen.
+std::string PageCurves::GasLine(const labfile::ColumnChoice& choice, size_t sweep) const
+{
+    labfile::ColumnChoice written = choice;
+    written.voltageFactor = 1;
+    const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(*table_, written);
+    const std::vector<analysis::MeasuredCurve> curves = labfile::MeasuredCurves(*table_, written, sweeps, sweep);
+    std::optional<analysis::Spacing> spacing;
+    if (!curves.empty())
+        spacing = analysis::FitSpacing(analysis::FindMinima(curves.front().volts, curves.front().current));
+    if (!spacing)
+        return words_.Translated(FewMinima);
+    return GasLineText(spacing->volts * choice.voltageFactor, choice.voltageFactor, words_);
+}
+
+val PageCurves::Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep)
 {
     val result = val::object();
     if (!table_)
@@ -298,6 +315,8 @@ val PageCurves::Choice(int32_t voltageColumn, int32_t currentColumn, double fact
     const bool whole = choice.parameter >= 0 || choice.pairs.size() > 1;
     result.set("overlay", overlay);
     result.set("chosen", overlay && whole ? -1 : 0);
+    if (found > 0)
+        result.set("gas", GasLine(choice, sweep >= 0 && sweep < found ? size_t(sweep) : 0));
     return result;
 }
 

@@ -57,8 +57,10 @@ public:
     // all) shown as the measured curves; false with nothing changed where
     // that gives none.
     bool Import(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep);
-    // What the choice gives before it is loaded: the columns, the sweeps.
-    emscripten::val Choice(int32_t voltageColumn, int32_t currentColumn, double factor);
+    // What the choice gives before it is loaded: the columns, the sweeps,
+    // the sweep shown unless another is chosen, and the gas line of sweep
+    // `sweep` (of the first where it is -1, all).
+    emscripten::val Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep);
 
     // The curves as the desktop's "Daten als CSV exportieren" writes them.
     std::string DataCsv();
@@ -78,6 +80,7 @@ private:
     bool Start(std::vector<sweep::Plan> plans);
     labfile::ColumnChoice ChoiceOf(int32_t voltageColumn, int32_t currentColumn, double factor) const;
     emscripten::val SweepsValue(const labfile::ColumnChoice& choice) const;
+    std::string GasLine(const labfile::ColumnChoice& choice, size_t sweep) const;
 
     PageExperiment& experiment_;
     measure::CurveSet& curves_;

@@ -80,8 +80,12 @@ test('a file from the picker shows its gas and minima as kolvane --analyze finds
     assert.equal(await dialog.locator('th.voltage').innerText(), 'Spalte 1: U/V');
     assert.equal(await dialog.locator('th.current').innerText(), 'Spalte 2: I/nA');
     assert.equal(await dialog.locator('tbody tr').first().locator('td').first().innerText(), '0');
+    // The gas line, as the panel will name it once loaded.
+    const gasLine = await dialog.locator('p.gas').innerText();
     await loadDialog(page, name);
-    assertAsAnalyzed(await measuredRow(page), name);
+    const row = await measuredRow(page);
+    assertAsAnalyzed(row, name);
+    assert.equal(gasLine, expected(name).gas);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
@@ -152,6 +156,28 @@ test('the exported data CSV reads back through kolvane --analyze, and the plot d
     assert.equal(read.csv.trim().split('\n').length, 1 + 31);
     const png = readFileSync(await saved('Bild als PNG exportieren …'));
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a curve hidden from the plot stays hidden after a reload', async () => {
+  const { browser, page, errors } = await openCurvePage();
+  try {
+    const shows = () => page.getByRole('checkbox', { name: 'Kennlinie: Messung (Datei)' });
+    const load = async () => {
+      await drop(page, 'neon.txt', files['neon.txt'].join('\n') + '\n');
+      await loadDialog(page, 'neon.txt');
+      await measuredRow(page);
+    };
+    await load();
+    assert.equal(await shows().isChecked(), true);
+    await shows().uncheck();
+    await page.reload();
+    await page.getByRole('button', { name: 'Kennlinie aufnehmen', exact: true }).waitFor();
+    await load();
+    assert.equal(await shows().isChecked(), false);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

@@ -4,6 +4,7 @@ import { canvasPng, download } from '../export/download';
 import { markMemory } from '../sweep/memoryMarks';
 import { WorkerPool } from '../sweep/workers';
 import { CurvePanel } from './panel';
+import { rememberHidden, rememberedHidden } from './remembered';
 import { CurvePlot } from './plot';
 import type { Curves, CurvesCore, CurveView } from './curvesCore';
 
@@ -73,7 +74,7 @@ export function mountCurve(setting: CurveSetting): Curves {
   const shown = curves;
   shown.setSweeps(setting.sweeps.coarseOnly, setting.sweeps.stepTenths);
 
-  const hidden = new Set<string>();
+  const hidden = rememberedHidden(localStorage);
   const canvas = document.createElement('canvas');
   canvas.className = 'curve';
   canvas.width = 720;
@@ -111,9 +112,12 @@ export function mountCurve(setting: CurveSetting): Curves {
     hidden,
     () => {
       plot.setHidden(hidden);
+      rememberHidden(localStorage, hidden);
       dirty = true;
     },
   );
+
+  plot.setHidden(hidden);
 
   const said = document.createElement('p');
   said.className = 'said';

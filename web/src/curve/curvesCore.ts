@@ -53,6 +53,8 @@ export interface ColumnChoice {
   overlay?: boolean;
   // The sweep shown unless another is chosen, -1 for all overlaid.
   chosen?: number;
+  // The gas the chosen sweep's minima fit, in words.
+  gas?: string;
 }
 
 // The page's workers as the sweep queue hands them passes.
@@ -77,7 +79,7 @@ export interface Curves {
   running(): boolean;
   outcome(outcome: object): boolean;
   readFile(bytes: string): ReadTable;
-  choice(voltage: number, current: number, factor: number): ColumnChoice | null;
+  choice(voltage: number, current: number, factor: number, sweep: number): ColumnChoice | null;
   import(voltage: number, current: number, factor: number, sweep: number): boolean;
   view(): CurveView;
   dataCsv(): string;

@@ -52,7 +52,7 @@ export function openImportDialog(
     table.columns[c].label ? fill(t('Spalte %1: %2'), c + 1, table.columns[c].label) : fill(t('Spalte %1'), c + 1);
 
   const numeric = table.columns.flatMap((column, c) => (column.numeric ? [[columnName(c), c] as [string, number]] : []));
-  const first = curves.choice(-1, -1, 0) ?? {};
+  const first = curves.choice(-1, -1, 0, -1) ?? {};
   const voltage = select(numeric, first.voltage ?? -1);
   const current = select(numeric, first.current ?? -1);
   const factor = select(
@@ -60,6 +60,8 @@ export function openImportDialog(
     first.factor ?? 1,
   );
   const sweep = document.createElement('select');
+  const gas = document.createElement('p');
+  gas.className = 'gas';
   const said = document.createElement('p');
   said.className = 'said';
   said.setAttribute('role', 'status');
@@ -90,8 +92,10 @@ export function openImportDialog(
     }
   };
 
+  const choose = (chosen: number) =>
+    curves.choice(Number(voltage.value), Number(current.value), Number(factor.value), chosen) ?? {};
   const update = () => {
-    const choice = curves.choice(Number(voltage.value), Number(current.value), Number(factor.value)) ?? {};
+    let choice = choose(-1);
     showPreview(choice);
     const sweeps = choice.sweeps ?? [];
     sweep.replaceChildren();
@@ -99,10 +103,13 @@ export function openImportDialog(
     sweeps.forEach((text, k) => sweep.add(new Option(text, String(k))));
     sweep.value = String(choice.chosen ?? 0);
     sweep.disabled = sweeps.length <= 1;
+    if (Number(sweep.value) > 0) choice = choose(Number(sweep.value));
+    gas.textContent = choice.gas ?? '';
     said.textContent = choice.said ?? '';
     load.disabled = sweeps.length === 0;
   };
   for (const control of [voltage, current, factor]) control.addEventListener('change', update);
+  sweep.addEventListener('change', () => (gas.textContent = choose(Number(sweep.value)).gas ?? ''));
 
   load.addEventListener('click', () => {
     if (curves.import(Number(voltage.value), Number(current.value), Number(factor.value), Number(sweep.value)))
@@ -122,7 +129,7 @@ export function openImportDialog(
   const buttons = document.createElement('div');
   buttons.className = 'buttons';
   buttons.append(load, cancel);
-  dialog.append(heading, caption, preview, form, said, buttons);
+  dialog.append(heading, caption, preview, form, gas, said, buttons);
   document.body.append(dialog);
   update();
   dialog.showModal();
