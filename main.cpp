@@ -3,8 +3,12 @@
 #include "cli/CommandLine.h"
 #include "cli/CurveCommand.h"
 #include "language/Translators.h"
+#include "shared/FigureFile.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 #include <fstream>
 #include <iostream>
@@ -29,6 +33,17 @@ int StartWindow(int argc, char* argv[])
     return app.exec();
 }
 
+// A PNG or PDF of the analysed curve's figure: drawn by Qt without a display.
+cli::FigureRenderer OffscreenRenderer(int argc, char* argv[])
+{
+    return [argc, argv](const std::string& svg, figure::Size size, const std::string& path) mutable {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const auto app = std::make_unique<QGuiApplication>(argc, argv);
+        InstallTranslators(*app);
+        return WriteFigureFile(QByteArray::fromStdString(svg), size, QString::fromStdString(path)).toStdString();
+    };
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -39,7 +54,7 @@ int main(int argc, char* argv[])
         return cli::RunCurveCommand(*options, std::cout, std::cerr);
     if (const auto* options = std::get_if<cli::AnalyzeOptions>(&command)) {
         std::ifstream file(options->file, std::ios::binary);
-        return cli::RunAnalyzeCommand(*options, file, std::cout, std::cerr);
+        return cli::RunAnalyzeCommand(*options, file, std::cout, std::cerr, OffscreenRenderer(argc, argv));
     }
     if (const auto* error = std::get_if<cli::UsageError>(&command)) {
         std::cerr << "kolvane: " << error->message << '\n' << cli::Usage();

@@ -7,8 +7,6 @@ namespace analysis {
 namespace {
 
 constexpr double Tolerance = 0.1;
-// The factors a voltage column is written with, the plain one first.
-constexpr double Factors[] = {1, 2, 0.5, 10, 0.1};
 
 } // namespace
 
@@ -21,17 +19,22 @@ std::optional<gases::Gas> GasOfSpacing(double volts)
     return std::nullopt;
 }
 
-GasReading ReadGas(double spacingVolts, double factorInForce)
+GasReading ReadGas(double spacingVolts, double factorInForce, bool heated)
 {
+    // An oven's gas, where the file says it was heated.
+    const auto fitting = [heated](double volts) {
+        const std::optional<gases::Gas> gas = GasOfSpacing(volts);
+        return gas && (!heated || gases::RowOf(*gas).oven) ? gas : std::nullopt;
+    };
     GasReading reading;
-    reading.gas = GasOfSpacing(spacingVolts);
+    reading.gas = fitting(spacingVolts);
     if (reading.gas || !(factorInForce > 0))
         return reading;
     const double written = spacingVolts / factorInForce;
-    for (const double factor : Factors) {
+    for (const double factor : VoltageFactors) {
         if (factor == factorInForce)
             continue;
-        if (const auto gas = GasOfSpacing(written * factor)) {
+        if (const auto gas = fitting(written * factor)) {
             reading.otherFactor = factor;
             reading.otherGas = gas;
             return reading;

@@ -22,10 +22,11 @@ struct FileSettings {
 struct MeasuredCurve {
     std::vector<double> volts;
     std::vector<double> current;
-    std::optional<double> retarding;      // where the table has a column of it
-    size_t sweep = 0;                     // 0-based among the table's sweeps
-    std::optional<FileSettings> settings; // where the table is one of our exports with a model column
-    double voltageFactor = 1;             // what the voltage column was multiplied by to give these volts
+    std::optional<double> retarding;               // where the table has a column of it
+    size_t sweep = 0;                              // 0-based among the table's sweeps
+    std::optional<FileSettings> settings;          // where the table is one of our exports with a model column
+    double voltageFactor = 1;                      // what the voltage column was multiplied by to give these volts
+    std::optional<double> ovenSaid = std::nullopt; // °C, where the file says at which oven it was measured
 };
 
 } // namespace analysis

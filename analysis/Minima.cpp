@@ -1,5 +1,7 @@
 #include "Minima.h"
 
+#include "DipFit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -16,11 +18,9 @@ constexpr double DepthShare = 0.01;   // and than this share of the current's ra
 constexpr double OwnDepthShare = 0.1; // or of its shoulders' height above the curve's foot
 constexpr double FitShare = 0.3;      // the fit reaches this share of the way to the next maximum
 constexpr size_t FewestFitPoints = 5;
+constexpr double SpikeTimes = 5; // a point this many standard deviations off its median is a spike
 
-struct Point {
-    double volts;
-    double current;
-};
+using Point = DipPoint;
 
 double Median(std::vector<double> values)
 {
@@ -101,78 +101,15 @@ double NeighbourScatter(const std::vector<double>& y, const std::vector<bool>& c
     return off.empty() ? 0 : 1.4826 * Median(off) / std::sqrt(70.0 / 36);
 }
 
-struct Parabola {
-    double vertex = 0;
-    double uncertainty = 0;
-    bool ok = false;
-};
-
-// Least squares y = a + b x + c x², x about `centre` in units of `scale`;
-// the vertex with its standard uncertainty from the residuals.
-Parabola FitParabola(const std::vector<Point>& points, double centre, double scale)
-{
-    // Three points fit any parabola: with no residual left, its place has no
-    // uncertainty to tell.
-    if (points.size() < 4)
-        return {};
-    // Normal equations of the three parameters.
-    double s[5] = {};
-    double t[3] = {};
-    for (const Point& p : points) {
-        const double x = (p.volts - centre) / scale;
-        double power = 1;
-        for (int k = 0; k < 5; ++k) {
-            s[k] += power;
-            if (k < 3)
-                t[k] += power * p.current;
-            power *= x;
-        }
-    }
-    const double m[3][3] = {{s[0], s[1], s[2]}, {s[1], s[2], s[3]}, {s[2], s[3], s[4]}};
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    if (!(std::abs(det) > 1e-12 * s[0] * s[0] * s[0]))
-        return {};
-    // The inverse by cofactors; the matrix is symmetric.
-    double inv[3][3];
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
-            inv[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / det;
-        }
-    }
-    double coef[3];
-    for (int r = 0; r < 3; ++r)
-        coef[r] = inv[r][0] * t[0] + inv[r][1] * t[1] + inv[r][2] * t[2];
-    const double b = coef[1];
-    const double c = coef[2];
-    if (!(c > 0))
-        return {};
-    const double x0 = -b / (2 * c);
-    double residuals = 0;
-    for (const Point& p : points) {
-        const double x = (p.volts - centre) / scale;
-        const double r = p.current - (coef[0] + b * x + c * x * x);
-        residuals += r * r;
-    }
-    const double variance = residuals / static_cast<double>(points.size() - 3);
-    // d x0 / d b and d x0 / d c.
-    const double gb = -1 / (2 * c);
-    const double gc = b / (2 * c * c);
-    const double var = variance * (gb * gb * inv[1][1] + 2 * gb * gc * inv[1][2] + gc * gc * inv[2][2]);
-    return {centre + x0 * scale, std::sqrt(std::max(var, 0.0)) * scale, std::abs(x0) <= 1};
-}
-
 // The points between two maxima within `reach` of `centre`, clipped ones
-// left out; the nearest ones where too few lie within reach.
-std::vector<Point> Near(const std::vector<Point>& points, const std::vector<double>& current,
-                        const std::vector<bool>& clipped, size_t left, size_t right, double centre, double reach)
+// and spikes left out; the nearest ones where too few lie within reach.
+std::vector<Point> Near(const std::vector<Point>& points, const std::vector<bool>& clipped, size_t left, size_t right,
+                        double centre, double reach)
 {
     std::vector<Point> near;
     for (size_t j = left; j <= right; ++j) {
         if (!clipped[j] && std::abs(points[j].volts - centre) <= reach)
-            near.push_back({points[j].volts, current[j]});
+            near.push_back(points[j]);
     }
     if (near.size() >= FewestFitPoints)
         return near;
@@ -192,7 +129,7 @@ std::vector<Point> Near(const std::vector<Point>& points, const std::vector<doub
                       });
     near.clear();
     for (size_t k = 0; k < keep; ++k)
-        near.push_back({points[order[k]].volts, current[order[k]]});
+        near.push_back(points[order[k]]);
     return near;
 }
 
@@ -304,7 +241,15 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
         return {};
     const std::vector<double> smooth = Smoothed(despiked, width);
 
-    const double noise = NeighbourScatter(y, clipped) / std::sqrt(static_cast<double>(width));
+    const double pointNoise = NeighbourScatter(y, clipped);
+    const double noise = pointNoise / std::sqrt(static_cast<double>(width));
+    // The dips are fitted to the points as measured, whose noise is their
+    // own, with the spikes and the clipped ones left out.
+    std::vector<bool> unfit = clipped;
+    for (size_t i = 0; i < y.size(); ++i) {
+        if (pointNoise > 0 && std::abs(y[i] - despiked[i]) > SpikeTimes * pointNoise)
+            unfit[i] = true;
+    }
     const auto [footAt, highAt] = std::minmax_element(smooth.begin(), smooth.end());
     const double foot = *footAt;
     const double high = *highAt;
@@ -336,10 +281,10 @@ std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const d
         const double scale = std::max(reach, gap);
         // Fitted about the lowest point, then once more about the vertex, so
         // that the points lie evenly on both sides of it.
-        Parabola fit =
-            FitParabola(Near(points, despiked, clipped, left, right, points[i].volts, reach), points[i].volts, scale);
+        DipFit fit =
+            FitDip(Near(points, unfit, left, right, points[i].volts, reach), points[i].volts, scale, pointNoise);
         if (fit.ok)
-            fit = FitParabola(Near(points, despiked, clipped, left, right, fit.vertex, reach), fit.vertex, scale);
+            fit = FitDip(Near(points, unfit, left, right, fit.vertex, reach), fit.vertex, scale, pointNoise);
         if (fit.ok)
             minima.push_back({fit.vertex, fit.uncertainty, 0});
         else

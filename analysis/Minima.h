@@ -26,7 +26,8 @@ struct Minimum {
 // clipped input) hold no minimum and tell nothing of the noise. A dip below
 // the first spacing, where no electron can yet excite an atom (noise at the
 // foot, or the current settling as the ramp starts), is left out. Each is then placed by a
-// parabola fitted to the points around it. A stop requested ends the search
+// cubic fitted to the points around it as measured (FitDip), its uncertainty
+// from their scatter about it. A stop requested ends the search
 // within a few milliseconds, with no minima.
 std::vector<Minimum> FindMinima(std::span<const double> volts, std::span<const double> current,
                                 base::StopToken stop = {});

@@ -1,8 +1,10 @@
 #include "AnalyzeCommand.h"
 
+#include "AnalyzeReport.h"
 #include "analysis/GasMatch.h"
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "analysis/Plausibility.h"
 #include "base/DecimalText.h"
 #include "gases/GasTable.h"
 #include "labfile/ColumnGuess.h"
@@ -59,58 +61,108 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
         << analysis::CurrentUnitName(choice.currentUnit) << (choice.flipSign ? ", sign turned" : "") << '\n';
 }
 
-// The spacings by order and the excitation energy read off them.
-void WriteExcitation(std::span<const analysis::Minimum> minima, std::ostream& err)
+using measure::WithUncertainty;
+
+// Why the excitation energy the minima give cannot hold.
+std::string NotPlausible(const analysis::Implausible& implausible)
+{
+    const analysis::ExcitationFit& fit = implausible.fit;
+    switch (implausible.doubt) {
+    case analysis::Doubt::Numbering:
+        return "the minima are numbered " + std::to_string(implausible.firstOrder) + " to " +
+               std::to_string(implausible.lastOrder) + "; a curve shows its first minima first";
+    case analysis::Doubt::NoGas: return "no gas has this spacing";
+    case analysis::Doubt::OutOfReach:
+        return "E_a = " + WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, "eV") + " lies off " +
+               std::string(gases::NameOf(*implausible.gas)) + "'s levels (" + Shortest(implausible.lowestReach) +
+               " to " + Shortest(implausible.highestReach) + " eV)";
+    case analysis::Doubt::NegativePath:
+        return "\u03BB/L = " + WithUncertainty(fit.pathShare, fit.pathShareUncertainty, "") +
+               " is below zero: the spacings shrink with their order";
+    }
+    return {};
+}
+
+// The spacings by order and the excitation energy read off them, where it holds.
+void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<gases::Gas> gas, std::ostream& err)
 {
     for (const analysis::OrderSpacing& spacing : analysis::SpacingsByOrder(minima))
-        err << "spacing " << spacing.order << ": "
-            << measure::RoundToUncertainty(spacing.volts, spacing.uncertainty).value << " V\n";
-    const std::optional<analysis::ExcitationFit> fit = analysis::FitExcitation(minima);
-    if (!fit) {
+        err << "spacing " << spacing.order - 1 << "\u2013" << spacing.order << ": "
+            << WithUncertainty(spacing.volts, spacing.uncertainty, "V") << '\n';
+    const std::optional<analysis::ExcitationVerdict> verdict = analysis::JudgeExcitation(minima, gas);
+    if (!verdict) {
         err << "E_a: fewer than three minima; the spacing by order needs two spacings\n";
         return;
     }
-    const auto energy = measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
-    const auto share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
-    err << "E_a = " << energy.value << " eV \u00B1 " << energy.uncertainty << " eV\n";
-    err << "\u03BB/L = " << share.value << " \u00B1 " << share.uncertainty << '\n';
+    if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
+        err << "E_a, \u03BB/L: not plausible: " << NotPlausible(*implausible) << '\n';
+        return;
+    }
+    const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+    err << "E_a = " << WithUncertainty(fit.electronVolts, fit.electronVoltsUncertainty, "eV") << '\n';
+    err << "\u03BB/L = " << WithUncertainty(fit.pathShare, fit.pathShareUncertainty, "") << '\n';
 }
 
 // The gas the spacing fits, or the factor on the voltage column that would
 // make it fit one.
-void WriteGas(double spacingVolts, double factor, std::ostream& err)
+std::optional<gases::Gas> WriteGas(double spacingVolts, double factor, std::ostream& err)
 {
     const analysis::GasReading reading = analysis::ReadGas(spacingVolts, factor);
     if (reading.gas) {
         err << "gas: " << gases::NameOf(*reading.gas) << '\n';
-        return;
+        return reading.gas;
     }
     err << "gas: none fits (\u00D7 " << Shortest(factor) << ')';
     if (reading.otherGas)
         err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << gases::NameOf(*reading.otherGas);
     err << '\n';
+    return std::nullopt;
 }
 
-void WriteMinima(const labfile::SweepCurve& curve, double factor, std::ostream& err)
+void WriteMinima(std::span<const analysis::Minimum> minima, double factor, std::ostream& err)
 {
-    const auto minima = analysis::FindMinima(curve.volts, curve.current);
     for (const analysis::Minimum& m : minima)
-        err << "minimum " << m.order << ": " << measure::RoundToUncertainty(m.volts, m.uncertainty).value << " V\n";
+        err << "minimum " << m.order << ": " << WithUncertainty(m.volts, m.uncertainty, "V") << '\n';
     const auto spacing = analysis::FitSpacing(minima);
     if (!spacing) {
         err << (minima.empty() ? "\u0394U: no minimum stands out of the noise in this sweep\n"
                                : "\u0394U: one minimum only; a spacing needs two\n");
         return;
     }
-    const auto rounded = measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
-    err << "\u0394U = " << rounded.value << " V \u00B1 " << rounded.uncertainty << " V\n";
-    WriteGas(spacing->volts, factor, err);
-    WriteExcitation(minima, err);
+    err << "\u0394U = " << WithUncertainty(spacing->volts, spacing->uncertainty, "V") << '\n';
+    WriteExcitation(minima, WriteGas(spacing->volts, factor, err), err);
+}
+
+// The file and how it was read, the minima and the gas, for the report.
+measure::Results ResultsOf(const AnalyzeOptions& options, const labfile::Table& table,
+                           const labfile::ColumnChoice& choice, const labfile::TableSweep& sweep,
+                           std::vector<analysis::Minimum> minima, int index)
+{
+    measure::Results results;
+    results.file = options.file;
+    const labfile::ColumnPair& pair = choice.pairs.front();
+    results.settings = {
+        {"voltage_column", Describe(table, pair.voltage), ""},
+        {"voltage_factor", Shortest(choice.voltageFactor), ""},
+        {"current_column", Describe(table, sweep.columns.current), ""},
+        {"current_unit", analysis::CurrentUnitName(choice.currentUnit), ""},
+        {"sign_turned", choice.flipSign ? "yes" : "no", ""},
+        {"sweep", std::to_string(index), ""},
+    };
+    if (choice.parameter >= 0)
+        results.settings.push_back({"retarding_voltage", Shortest(sweep.parameter), "V"});
+    if (const auto spacing = analysis::FitSpacing(minima)) {
+        if (const auto gas = analysis::ReadGas(spacing->volts, choice.voltageFactor).gas)
+            results.gas = std::string(gases::NameOf(*gas));
+    }
+    results.minima = std::move(minima);
+    return results;
 }
 
 } // namespace
 
-int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::ostream& out, std::ostream& err)
+int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::ostream& out, std::ostream& err,
+                      const FigureRenderer& render)
 {
     const std::string name = "kolvane: " + options.file + ": ";
     auto read = labfile::ReadTable(file);
@@ -165,8 +217,13 @@ int RunAnalyzeCommand(const AnalyzeOptions& options, std::istream& file, std::os
         err << "kolvane: the curve could not be written to standard output\n";
         return BadFile;
     }
-    WriteMinima(curve, choice.voltageFactor, err);
-    return 0;
+    const std::vector<analysis::Minimum> minima = analysis::FindMinima(curve.volts, curve.current);
+    WriteMinima(minima, choice.voltageFactor, err);
+    if (options.results.empty() && options.plot.empty())
+        return 0;
+    Analyzed analyzed{curve, ResultsOf(options, table, choice, sweep, minima, index),
+                      analysis::CurrentUnitName(choice.currentUnit)};
+    return WriteReport(options, analyzed, err, render) ? 0 : BadFile;
 }
 
 } // namespace cli

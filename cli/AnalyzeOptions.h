@@ -1,5 +1,7 @@
 #pragma once
 
+#include "figure/Figure.h"
+
 #include <optional>
 #include <string>
 
@@ -13,6 +15,9 @@ struct AnalyzeOptions {
     std::optional<int> currentColumn;
     std::optional<double> voltageFactor;
     std::optional<int> sweep;
+    std::string results; // where the results go as CSV, empty for nowhere
+    std::string plot;    // where the figure goes, .svg, .png or .pdf; empty for nowhere
+    figure::Size size = figure::Landscape;
 };
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "base/DecimalText.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -37,6 +38,30 @@ Fault ReadFactor(std::string_view text, std::optional<double>& out)
     return std::nullopt;
 }
 
+Fault ReadSize(std::string_view text, figure::Size& out)
+{
+    const std::optional<figure::Size> size = figure::ReadSize(text);
+    if (!size)
+        return Complaint("--size", text,
+                         "is not WIDTHxHEIGHT, each " + std::to_string(figure::SmallestSide) + " to " +
+                             std::to_string(figure::LargestSide));
+    out = *size;
+    return std::nullopt;
+}
+
+// The figure's kind goes by the name's ending.
+Fault ReadPlot(std::string_view path, std::string& out)
+{
+    const size_t dot = path.rfind('.');
+    std::string ending = dot == std::string_view::npos ? std::string() : std::string(path.substr(dot + 1));
+    for (char& c : ending)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending != "svg" && ending != "png" && ending != "pdf")
+        return Complaint("--plot", path, "does not end in .svg, .png or .pdf");
+    out = std::string(path);
+    return std::nullopt;
+}
+
 } // namespace
 
 Fault ReadAnalyzeValues(const Given& given, AnalyzeOptions& options)
@@ -51,8 +76,16 @@ Fault ReadAnalyzeValues(const Given& given, AnalyzeOptions& options)
         fault = ReadFactor(*text(OptionId::VoltageFactor), options.voltageFactor);
     if (!fault && text(OptionId::Sweep))
         fault = ReadWhole("--sweep", *text(OptionId::Sweep), MostSweeps, options.sweep);
+    if (!fault && text(OptionId::Size) && !text(OptionId::Plot))
+        fault = "--size is for --plot";
+    if (!fault && text(OptionId::Size))
+        fault = ReadSize(*text(OptionId::Size), options.size);
+    if (!fault && text(OptionId::Plot))
+        fault = ReadPlot(*text(OptionId::Plot), options.plot);
     if (fault)
         return fault;
+    if (text(OptionId::Results))
+        options.results = std::string(*text(OptionId::Results));
     if (options.voltageColumn && options.voltageColumn == options.currentColumn)
         return "--voltage-column and --current-column name the same column";
     options.file = std::string(*text(OptionId::Analyze));

@@ -2,6 +2,7 @@
 
 #include "Tenths.h"
 #include "WordList.h"
+#include "figure/Figure.h"
 #include "gases/GasTable.h"
 #include "measure/Sweep.h"
 #include "sim/Apparatus.h"
@@ -110,6 +111,17 @@ std::vector<OptionRow> Rows()
          "   volts per unit of the voltage column, e.g. 10 for U/10"},
         {"--sweep", "", OptionId::Sweep, Argument::Value, "K", Analyze, false,
          "the K-th sweep of the file (default 1)"},
+        {"--results", "", OptionId::Results, Argument::File, "OUT.csv", Analyze, false,
+         "   the results for a report: each minimum with its\n"
+         "order and uncertainty, the spacings, \u0394U, E_a, \u03BB/L,\n"
+         "the gas, the file and settings"},
+        {"--plot", "", OptionId::Plot, Argument::File, "OUT", Analyze, false,
+         "   the curve and its minima as a figure: OUT.svg, .png\n"
+         "or .pdf"},
+        {"--size", "", OptionId::Size, Argument::Value, "WxH", Analyze, false,
+         "   the figure's size in pixels (default " + std::to_string(figure::Landscape.width) + "x" +
+             std::to_string(figure::Landscape.height) + ";\nA5 at 300 dpi: " +
+             std::to_string(figure::A5At300Dpi.width) + "x" + std::to_string(figure::A5At300Dpi.height) + ")"},
 
         {"--help", "-h", OptionId::Help, Argument::None, "", EveryMode, false, "show this text"},
         {"--version", "-v", OptionId::Version, Argument::None, "", EveryMode, false, "show the version"},

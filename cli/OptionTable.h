@@ -48,6 +48,9 @@ enum class OptionId : uint8_t {
     CurrentColumn,
     VoltageFactor,
     Sweep,
+    Results,
+    Plot,
+    Size,
     Help,
     Version,
     Qt

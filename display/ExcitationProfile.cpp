@@ -111,4 +111,9 @@ double CentimetresOf(double column)
     return (column - sim::ColumnOfCathode) / Pixels * 100;
 }
 
+double ColumnAt(double centimetres)
+{
+    return centimetres / 100 * Pixels + sim::ColumnOfCathode;
+}
+
 } // namespace display

@@ -56,7 +56,8 @@ private:
 // the cathode, k = 1, 2, ...; none at no field.
 std::vector<double> ZoneColumns(double levelElectronVolts, double effectiveVolts);
 
-// A column's distance from the cathode, in centimetres.
+// A column's distance from the cathode, in centimetres, and the column at a distance.
 double CentimetresOf(double column);
+double ColumnAt(double centimetres);
 
 } // namespace display

@@ -82,17 +82,24 @@ void TubeOverlay::DrawGlow(const GlowLayer& glow, gases::Rgb colour)
     const auto step = static_cast<int32_t>(CellsPerPixel * 65536);
     for (int32_t col = 0, fixed = FixedAt(0); col < RasterWidth; ++col, fixed += step)
         columns[size_t(col)] = SampleAt(fixed, GlowLayer::Columns);
+    // Each row blends its two rows of cells first, then along the row; where
+    // both cells a pixel lies between are dark it stays clear.
+    std::array<std::array<uint32_t, 4>, GlowLayer::Columns> line{};
     for (int32_t row = 0; row < RasterHeight; ++row) {
         const Sample y = SampleAt(FixedAt(row), GlowLayer::Rows);
         const auto* upper = &premultiplied[size_t(y.near) * GlowLayer::Columns];
         const auto* lower = &premultiplied[size_t(y.far) * GlowLayer::Columns];
+        for (size_t col = 0; col < line.size(); ++col)
+            for (size_t c = 0; c < 4; ++c)
+                line[col][c] = Blend(upper[col][c], lower[col][c], y.weight);
         uint8_t* out = &pixels_[size_t(row) * RasterWidth * 4];
         for (const Sample& x : columns) {
-            for (size_t c = 0; c < 4; ++c) {
-                const uint32_t left = Blend(upper[x.near][c], lower[x.near][c], y.weight);
-                const uint32_t right = Blend(upper[x.far][c], lower[x.far][c], y.weight);
-                *out++ = static_cast<uint8_t>(Blend(left, right, x.weight));
-            }
+            const auto& left = line[size_t(x.near)];
+            const auto& right = line[size_t(x.far)];
+            if (left[3] != 0 || right[3] != 0)
+                for (size_t c = 0; c < 4; ++c)
+                    out[c] = static_cast<uint8_t>(Blend(left[c], right[c], x.weight));
+            out += 4;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,14 @@ bool Holds(const cli::CurveOptions& curve)
            curve.threads <= 256;
 }
 
+bool Holds(const cli::AnalyzeOptions& analyze)
+{
+    const auto side = [](int pixels) { return 200 <= pixels && pixels <= 10000; };
+    const auto ending = analyze.plot.size() >= 4 ? analyze.plot.substr(analyze.plot.size() - 4) : std::string();
+    return !analyze.file.empty() && side(analyze.size.width) && side(analyze.size.height) &&
+           (analyze.plot.empty() || ending.front() == '.');
+}
+
 bool Holds(const cli::UsageError& error)
 {
     return !error.message.empty() && error.message.find('\n') == std::string::npos;
@@ -57,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const cli::Command command = cli::ParseCommandLine(args);
 
     if (const auto* curve = std::get_if<cli::CurveOptions>(&command); curve && !Holds(*curve))
+        std::abort();
+    if (const auto* analyze = std::get_if<cli::AnalyzeOptions>(&command); analyze && !Holds(*analyze))
         std::abort();
     if (const auto* error = std::get_if<cli::UsageError>(&command); error && !Holds(*error))
         std::abort();

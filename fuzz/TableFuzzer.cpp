@@ -2,10 +2,13 @@
 // any input comes back as an error with a line in the file, or as a table
 // whose columns all have a value for each row; the guess, the sweeps and the
 // minima then stay within the table and give finite numbers. Each input is
-// read again with a delimiter and decimal mark told, as the import dialog may.
+// read again with a delimiter and decimal mark told, as the import dialog may,
+// and the oven it says is a heated tube's or none.
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
+#include "analysis/Plausibility.h"
 #include "labfile/ColumnGuess.h"
+#include "labfile/OvenText.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "labfile/TextDecoding.h"
@@ -51,7 +54,7 @@ void CheckTable(const labfile::Table& table)
         const labfile::SweepCurve curve = labfile::CurveOf(table, choice, sweep);
         const auto minima = analysis::FindMinima(curve.volts, curve.current);
         for (const analysis::Minimum& m : minima)
-            Check(std::isfinite(m.volts) && m.order >= 1);
+            Check(std::isfinite(m.volts) && m.order >= 1 && m.uncertainty >= 0);
         if (const auto spacing = analysis::FitSpacing(minima))
             measure::RoundToUncertainty(spacing->volts, spacing->uncertainty);
         for (const analysis::OrderSpacing& s : analysis::SpacingsByOrder(minima))
@@ -60,6 +63,8 @@ void CheckTable(const labfile::Table& table)
             Check(fit->electronVolts > 0 && std::isfinite(fit->pathShare));
             measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
             measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
+            for (const gases::GasRow& row : gases::Table)
+                Check(analysis::JudgeExcitation(minima, row.gas).has_value());
         }
     }
 }
@@ -97,8 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 0) {
         labfile::TextDecoder decoder;
         if (!decoder.Feed(text.substr(0, size - 1))) {
-            if (auto decoded = decoder.Finish(); auto* ok = std::get_if<labfile::DecodedText>(&decoded))
+            if (auto decoded = decoder.Finish(); auto* ok = std::get_if<labfile::DecodedText>(&decoded)) {
                 CheckRead(labfile::ReadTableText(*ok, {}, ChoicesOf(data[size - 1])), text);
+                // The oven the text says, its last line taken for the file's name.
+                const std::string_view said = ok->text;
+                const size_t last = said.find_last_of('\n');
+                const std::optional<double> oven =
+                    labfile::OvenSaid(said, last == said.npos ? said : said.substr(last + 1));
+                Check(!oven || (*oven >= labfile::LowestOvenSaid && *oven <= labfile::HighestOvenSaid));
+            }
         }
     }
     return 0;

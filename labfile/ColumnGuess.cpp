@@ -20,6 +20,9 @@ namespace {
 constexpr int Strong = 10;    // a word that names the quantity
 constexpr int RampLike = 85;  // percent of strides going one way
 constexpr int ClearRamp = 90; // a ramp that rules out a time column beside it
+// A column that moves by less than this share of its size stands: an oven's
+// temperature creeping, a voltage as set, an idle channel. It sweeps nothing.
+constexpr double StandingShare = 0.05;
 
 // What a column's header says it holds.
 struct Words {
@@ -219,6 +222,15 @@ int RampScore(const std::vector<double>& values)
     return static_cast<int>(100 * std::max(up, down) / (up + down));
 }
 
+bool Standing(const std::vector<double>& values)
+{
+    const std::vector<double> v = Present(values);
+    if (v.empty())
+        return true;
+    const auto [lowAt, highAt] = std::minmax_element(v.begin(), v.end());
+    return *highAt - *lowAt <= StandingShare * std::max(std::abs(*lowAt), std::abs(*highAt));
+}
+
 // Rising all through the table in steps of about one size: a time or an index.
 bool IsClock(const std::vector<double>& values)
 {
@@ -285,6 +297,7 @@ struct Candidate {
     int column;
     Words words;
     int ramp;
+    bool standing;
 };
 
 class Guesser {
@@ -293,7 +306,8 @@ public:
     {
         for (int c = begin; c < end; ++c) {
             if (Filled(table.columns[c]))
-                all_.push_back({c, Read(table.columns[c].label), RampScore(table.columns[c].values)});
+                all_.push_back({c, Read(table.columns[c].label), RampScore(table.columns[c].values),
+                                Standing(table.columns[c].values)});
         }
     }
 
@@ -330,12 +344,14 @@ public:
     }
 
     // The best name for a voltage; among equals the column that ramps, and
-    // among names that tell apart nothing, the ramp more clearly.
+    // among names that tell apart nothing, the ramp more clearly. A column
+    // that stands comes last whatever a channel's number hints; only a word
+    // that names the voltage keeps it.
     int Voltage(int parameter) const
     {
         const auto key = [](const Candidate& c) {
             const int named = c.words.voltage - c.words.current;
-            return std::tuple(named, c.ramp >= RampLike, named > 0 ? c.ramp : 0);
+            return std::tuple(!c.standing || named >= Strong, named, c.ramp >= RampLike, named > 0 ? c.ramp : 0);
         };
         const Candidate* best = nullptr;
         for (const Candidate& c : all_) {
@@ -346,12 +362,14 @@ public:
     }
 
     // The best current column, then every other with as good a name: the
-    // runs of a wide table. A copy of a column already taken is left out.
+    // runs of a wide table. A copy of a column already taken is left out, and
+    // so is a column that stands unless its name says it is a current.
     std::vector<int> Currents(int voltage, int parameter) const
     {
         std::vector<const Candidate*> rest;
         for (const Candidate& c : all_) {
-            if (c.column != voltage && c.column != parameter && !c.words.spread && !IsClockColumn(c))
+            if (c.column != voltage && c.column != parameter && !c.words.spread && !IsClockColumn(c) &&
+                (!c.standing || c.words.current > c.words.voltage))
                 rest.push_back(&c);
         }
         if (rest.empty())

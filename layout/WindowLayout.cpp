@@ -21,29 +21,39 @@ bool Fits(Size block, Size room)
 }
 
 // The chart and the ΔU panel within `curve`, if the chart stays readable
-// there and the panel needs no sideways scrolling.
-bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Size around, Placement& placement)
+// there and the panel needs no sideways scrolling: every column beside the
+// chart, else below it, else the first column beside it. Where the chart is
+// all the window shows (`chartFirst`) and the panel fits both beside and
+// below, it goes where it takes less of the chart's room.
+bool SplitCurve(const Rect& curve, const PanelNeeds& panel, Size around, bool chartFirst, Placement& placement)
 {
     const Size least = {ChartLeast.width + around.width, ChartLeast.height + around.height};
     const int chartHigh = std::max(least.height, panel.height);
-    auto beside = [&](int panelWidth, PanelFit fit) {
-        if (curve.width < least.width + panelWidth || curve.height < chartHigh)
-            return false;
-        placement.chart = {curve.x, curve.y, curve.width - panelWidth, curve.height};
-        placement.panel = {placement.chart.Right(), curve.y, panelWidth, curve.height};
-        placement.panelFit = fit;
-        return true;
+    const auto besideFits = [&](int panelWidth) {
+        return curve.width >= least.width + panelWidth && curve.height >= chartHigh;
     };
-    auto below = [&] {
-        if (curve.width < std::max(least.width, panel.allColumns) || curve.height < least.height + panel.height)
-            return false;
+    const bool belowFits =
+        curve.width >= std::max(least.width, panel.allColumns) && curve.height >= least.height + panel.height;
+    const long long besideTakes = static_cast<long long>(panel.allColumns) * curve.height;
+    const long long belowTakes = static_cast<long long>(panel.height) * curve.width;
+    PanelFit fit = PanelFit::Beside;
+    if (besideFits(panel.allColumns) && !(chartFirst && belowFits && belowTakes < besideTakes))
+        fit = PanelFit::Beside;
+    else if (belowFits)
+        fit = PanelFit::Below;
+    else if (besideFits(panel.firstColumn))
+        fit = PanelFit::FirstColumn;
+    else
+        return false;
+    if (fit == PanelFit::Below) {
         placement.chart = {curve.x, curve.y, curve.width, curve.height - panel.height};
         placement.panel = {curve.x, placement.chart.Bottom(), curve.width, panel.height};
-        placement.panelFit = PanelFit::Below;
-        return true;
-    };
-    if (!beside(panel.allColumns, PanelFit::Beside) && !below() && !beside(panel.firstColumn, PanelFit::FirstColumn))
-        return false;
+    } else {
+        const int panelWidth = fit == PanelFit::Beside ? panel.allColumns : panel.firstColumn;
+        placement.chart = {curve.x, curve.y, curve.width - panelWidth, curve.height};
+        placement.panel = {placement.chart.Right(), curve.y, panelWidth, curve.height};
+    }
+    placement.panelFit = fit;
     placement.curve = curve;
     const Rect& p = placement.panel;
     placement.orderPlot = {p.x, p.Bottom() - panel.orderPlot, p.width, panel.orderPlot};
@@ -55,12 +65,12 @@ bool PlaceCurveBeside(const Input& input, Size block, Placement& placement)
 {
     const Size client = input.client;
     const Rect right = {block.width, 0, client.width - block.width, client.height};
-    if (SplitCurve(right, input.panel, input.aroundChart, placement)) {
+    if (SplitCurve(right, input.panel, input.aroundChart, false, placement)) {
         placement.bar.width = block.width;
         return true;
     }
     const Rect below = {0, block.height, client.width, client.height - block.height};
-    return SplitCurve(below, input.panel, input.aroundChart, placement);
+    return SplitCurve(below, input.panel, input.aroundChart, false, placement);
 }
 
 bool CurveFitsAt(const Input& input, double factor)
@@ -112,7 +122,7 @@ void PlaceCurveView(const Input& input, Placement& placement)
     placement.bar = {0, client.height - compact, client.width, compact};
     placement.curveShown = true;
     const Rect curve = {0, 0, client.width, client.height - compact};
-    if (SplitCurve(curve, input.panel, input.aroundChart, placement))
+    if (SplitCurve(curve, input.panel, input.aroundChart, true, placement))
         return;
     // Below the least the rule is made for: the chart takes what is left.
     placement.curve = curve;

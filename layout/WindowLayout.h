@@ -5,7 +5,7 @@
 #include <array>
 
 // Where the window's parts go: the designed form at its zoom, the bar below
-// it (meter, retarding slider, zoom, tube controls, profile strip) and the
+// it (meter, retarding slider, zoom, tube controls) and the
 // curve (its chart and the ΔU panel), from the client's size alone. Nothing
 // of the form or the bar is ever covered, the chart is never smaller than
 // it stays readable at, and the ΔU panel never scrolls sideways.

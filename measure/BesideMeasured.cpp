@@ -9,9 +9,11 @@ namespace {
 
 int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& present)
 {
-    if (curve.settings && curve.settings->temperatureC >= sim::LowestOvenC &&
-        curve.settings->temperatureC <= sim::HighestOvenC)
+    const auto inRange = [](double celsius) { return celsius >= sim::LowestOvenC && celsius <= sim::HighestOvenC; };
+    if (curve.settings && inRange(curve.settings->temperatureC))
         return static_cast<int32_t>(std::lround(curve.settings->temperatureC));
+    if (curve.ovenSaid && inRange(*curve.ovenSaid))
+        return static_cast<int32_t>(std::lround(*curve.ovenSaid));
     if (present.model == sim::Model::Realistic && gases::RowOf(present.gas).oven)
         return present.temperatureC;
     return sim::StandardOvenC;
@@ -21,17 +23,22 @@ int32_t OvenFor(const analysis::MeasuredCurve& curve, const sim::TubeSettings& p
 
 std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t presentRetardingTenths)
 {
-    const auto& found = set.MinimaFound();
-    if (!found)
-        return std::nullopt;
-    const auto& measured = *set.Measured();
-    for (size_t k = 0; k < measured.size() && k < found->size(); ++k) {
-        const std::vector<analysis::Minimum>& minima = (*found)[k];
+    const auto& measured = set.MeasuredShown();
+    const auto& chosen = set.Chosen();
+    for (size_t k = 0; k < measured.size(); ++k) {
+        // The curve chosen in the panel, where one is.
+        if (chosen && chosen->kind == CurveSet::CurveRef::Kind::Measured && chosen->index != k)
+            continue;
+        if (!measured[k].minima || measured[k].hidden)
+            continue;
+        const std::vector<analysis::Minimum>& minima = *measured[k].minima;
+        const analysis::MeasuredCurve& curve = measured[k].curve;
         const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
-        const std::optional<gases::Gas> gas = spacing ? analysis::GasOfSpacing(spacing->volts) : std::nullopt;
+        const std::optional<gases::Gas> gas =
+            spacing ? analysis::ReadGas(spacing->volts, curve.voltageFactor, curve.ovenSaid.has_value()).gas
+                    : std::nullopt;
         if (!gas)
             continue;
-        const analysis::MeasuredCurve& curve = measured[k];
         BesideMeasured beside;
         beside.measured = k;
         beside.tube = {sim::Model::Realistic, *gas, OvenFor(curve, set.PresentTube()), 0};
@@ -43,6 +50,8 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
         const double highest = std::clamp(*std::max_element(curve.volts.begin(), curve.volts.end()) * 10, 0.0, 1e6);
         const auto steps = static_cast<int32_t>(std::ceil(highest / step));
         beside.toPosition = std::clamp(steps * step, step, sim::HighestRealisticVoltagePosition);
+        beside.clipped = steps * step > sim::HighestRealisticVoltagePosition;
+        beside.highestVolts = highest / 10;
         beside.first = minima.front();
         return beside;
     }

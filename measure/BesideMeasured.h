@@ -22,13 +22,16 @@ struct BesideMeasured {
     sim::TubeSettings tube;
     int32_t retardingTenths = sim::StandardRetardingPosition;
     int32_t toPosition = 0;
+    bool clipped = false;    // the measured curve runs on past the model's range, where the simulation ends
+    double highestVolts = 0; // where the measured curve ends
     analysis::Minimum first; // the measured curve's first minimum found
 };
 
-// The first measured curve with its minima found whose spacing fits a gas at
-// the factor in force on its voltage column; none where there is none. A
-// file of ours gives its oven; otherwise mercury's is the present one where
-// the realistic mercury tube is in force, and the usual one where not.
+// The measured curve chosen in the panel, else the first shown, with its
+// minima found and a spacing that fits a gas at the factor in force on its
+// voltage column; none where there is none. A file of ours gives its oven,
+// and so does any file that says it; otherwise mercury's is the present one
+// where the realistic mercury tube is in force, and the usual one where not.
 std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t presentRetardingTenths);
 
 // The quick sweep of the model at contact 0, over the same voltages.

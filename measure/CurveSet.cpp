@@ -42,7 +42,7 @@ std::optional<sim::TubeSettings> TubeOf(const analysis::MeasuredCurve& curve)
 
 } // namespace
 
-CurveSet::CurveSet() : measured_(std::make_shared<const std::vector<analysis::MeasuredCurve>>()) {}
+CurveSet::CurveSet() = default;
 
 Curve CurveSet::RunsAtPresent() const
 {
@@ -71,7 +71,10 @@ size_t CurveSet::SweptAt(int tenths, const sim::TubeSettings& tube)
                                  [&](const Swept& c) { return c.tenths == tenths && c.tube == inForce; });
     if (at != swept_.end())
         return static_cast<size_t>(at - swept_.begin());
-    swept_.push_back({tenths, inForce, {}});
+    Swept swept;
+    swept.tenths = tenths;
+    swept.tube = inForce;
+    swept_.push_back(std::move(swept));
     return swept_.size() - 1;
 }
 
@@ -88,17 +91,92 @@ void CurveSet::AddSweptPoint(size_t index, const CurvePoint& point)
         swept.insert(at, point);
 }
 
-void CurveSet::SetMeasured(std::vector<analysis::MeasuredCurve> curves, analysis::CurrentUnit unit)
+void CurveSet::MarkBesideMeasured(size_t index, size_t measured)
 {
-    measured_ = std::make_shared<const std::vector<analysis::MeasuredCurve>>(std::move(curves));
-    measuredUnit_ = unit;
-    minima_.reset();
+    Swept& swept = swept_[index];
+    swept.besideMeasured = true;
+    swept.besideFile = measured_[measured].file;
+    swept.besideOf = {measured_[measured].import, measured_[measured].inImport};
 }
 
-void CurveSet::SetMinima(Minima minima)
+size_t CurveSet::AddMeasured(std::string file, std::vector<analysis::MeasuredCurve> curves, analysis::CurrentUnit unit)
 {
-    if (minima.size() == measured_->size())
-        minima_ = std::move(minima);
+    const size_t import = imports_++;
+    auto brought = std::make_shared<const std::vector<analysis::MeasuredCurve>>(std::move(curves));
+    for (size_t k = 0; k < brought->size(); ++k)
+        measured_.push_back({(*brought)[k], file, import, k, unit, std::nullopt, false});
+    if (!brought->empty())
+        searching_.emplace_back(import, std::move(brought));
+    return import;
+}
+
+std::optional<analysis::CurrentUnit> CurveSet::MeasuredUnit() const
+{
+    if (measured_.empty())
+        return std::nullopt;
+    const analysis::CurrentUnit unit = measured_.front().unit;
+    if (std::any_of(measured_.begin(), measured_.end(), [unit](const Measured& m) { return m.unit != unit; }))
+        return std::nullopt;
+    return unit;
+}
+
+std::vector<analysis::MeasuredCurve> CurveSet::MeasuredCurvesShown() const
+{
+    std::vector<analysis::MeasuredCurve> curves;
+    for (const Measured& measured : measured_)
+        curves.push_back(measured.curve);
+    return curves;
+}
+
+void CurveSet::SetMinima(size_t import, Minima minima)
+{
+    const auto at = std::find_if(searching_.begin(), searching_.end(),
+                                 [import](const auto& searched) { return searched.first == import; });
+    if (at == searching_.end() || at->second->size() != minima.size())
+        return;
+    for (Measured& measured : measured_) {
+        if (measured.import == import)
+            measured.minima = std::move(minima[measured.inImport]);
+    }
+    searching_.erase(at);
+}
+
+std::optional<std::pair<size_t, CurveSet::MeasuredCurves>> CurveSet::ImportToSearch() const
+{
+    if (searching_.empty())
+        return std::nullopt;
+    return searching_.front();
+}
+
+void CurveSet::RemoveSwept(size_t index)
+{
+    if (chosen_ == CurveRef{CurveRef::Kind::Swept, index})
+        chosen_.reset();
+    Swept& swept = swept_[index];
+    swept.points.clear();
+    swept.besideMeasured = false;
+    swept.besideFile.clear();
+    swept.hidden = false;
+}
+
+void CurveSet::RemoveMeasured(size_t index)
+{
+    const std::pair<size_t, size_t> gone{measured_[index].import, measured_[index].inImport};
+    for (size_t k = 0; k < swept_.size(); ++k) {
+        if (swept_[k].besideMeasured && swept_[k].besideOf == gone)
+            RemoveSwept(k);
+    }
+    const size_t import = gone.first;
+    if (chosen_ && chosen_->kind == CurveRef::Kind::Measured && chosen_->index >= index) {
+        if (chosen_->index == index)
+            chosen_.reset();
+        else
+            --chosen_->index;
+    }
+    measured_.erase(measured_.begin() + static_cast<std::ptrdiff_t>(index));
+    // An import none of whose curves is left is no longer looked for.
+    if (std::none_of(measured_.begin(), measured_.end(), [import](const Measured& m) { return m.import == import; }))
+        std::erase_if(searching_, [import](const auto& searched) { return searched.first == import; });
 }
 
 std::vector<analysis::Minimum> CurveSet::SweptMinima(size_t index) const
@@ -128,17 +206,37 @@ std::vector<double> CurveSet::RunFalls() const
     return FindFalls(RunsAtPresent());
 }
 
+std::optional<analysis::Spacing> CurveSet::SpacingOf(CurveRef curve) const
+{
+    if (curve.kind == CurveRef::Kind::Measured) {
+        const auto& minima = measured_[curve.index].minima;
+        return minima ? analysis::FitSpacing(*minima) : std::nullopt;
+    }
+    if (swept_[curve.index].points.empty())
+        return std::nullopt;
+    const size_t k = curve.index;
+    return SweptByMinima(k) ? analysis::FitSpacing(SweptMinima(k)) : SpacingOfFalls(SweptFalls(k));
+}
+
 std::optional<analysis::Spacing> CurveSet::TitleSpacing() const
 {
-    if (!AnySwept())
-        return SpacingOfFalls(RunFalls());
-    std::optional<analysis::Spacing> spacing;
+    if (chosen_)
+        return SpacingOf(*chosen_);
+    std::vector<CurveRef> shown;
     for (size_t k = 0; k < swept_.size(); ++k) {
-        const bool present = swept_[k].tenths == presentTenths_ && swept_[k].tube == presentTube_;
-        if (!swept_[k].points.empty() && (present || !spacing))
-            spacing = SweptByMinima(k) ? analysis::FitSpacing(SweptMinima(k)) : SpacingOfFalls(SweptFalls(k));
+        if (!swept_[k].points.empty() && !swept_[k].hidden)
+            shown.push_back({CurveRef::Kind::Swept, k});
     }
-    return spacing;
+    for (size_t k = 0; k < measured_.size(); ++k) {
+        if (!measured_[k].hidden)
+            shown.push_back({CurveRef::Kind::Measured, k});
+    }
+    const bool runsShown = !AnySwept() && !RunsAtPresent().empty();
+    if (runsShown && shown.empty())
+        return SpacingOfFalls(RunFalls());
+    if (shown.size() == 1 && !runsShown)
+        return SpacingOf(shown.front());
+    return std::nullopt;
 }
 
 bool CurveSet::AnyRealistic() const
@@ -146,8 +244,8 @@ bool CurveSet::AnyRealistic() const
     const auto realistic = [](const sim::TubeSettings& tube) { return tube.model == sim::Model::Realistic; };
     return std::any_of(swept_.begin(), swept_.end(),
                        [&](const Swept& c) { return !c.points.empty() && realistic(c.tube); }) ||
-           std::any_of(measured_->begin(), measured_->end(), [&](const analysis::MeasuredCurve& c) {
-               const auto tube = TubeOf(c);
+           std::any_of(measured_.begin(), measured_.end(), [&](const Measured& c) {
+               const auto tube = TubeOf(c.curve);
                return tube && realistic(*tube);
            });
 }
@@ -157,6 +255,7 @@ CurveName CurveSet::SweptName(size_t index) const
     const Swept& named = swept_[index];
     CurveName name{CurveName::Kind::Retarding, named.tenths / 10.0, 0};
     name.besideMeasured = named.besideMeasured;
+    name.file = named.besideFile;
     if (!AnyRealistic())
         return name;
     name.tube = named.tube;
@@ -167,17 +266,25 @@ CurveName CurveSet::SweptName(size_t index) const
 
 CurveName CurveSet::MeasuredName(size_t index) const
 {
-    const analysis::MeasuredCurve& curve = (*measured_)[index];
+    const Measured& named = measured_[index];
+    const analysis::MeasuredCurve& curve = named.curve;
+    // The curves of the same import that are still shown.
+    std::vector<const analysis::MeasuredCurve*> import;
+    for (const Measured& m : measured_) {
+        if (m.import == named.import)
+            import.push_back(&m.curve);
+    }
     CurveName name{CurveName::Kind::MeasuredFile, 0, 0};
     if (curve.retarding)
         name = {CurveName::Kind::MeasuredRetarding, *curve.retarding, 0};
-    else if (measured_->size() > 1)
+    else if (import.size() > 1)
         name = {CurveName::Kind::MeasuredSweep, 0, curve.sweep + 1};
+    name.file = named.file;
     // A file of ours names its curves as the legend named them.
     if (const auto tube = TubeOf(curve); tube && AnyRealistic()) {
         name.tube = tube;
-        name.retardingNamed = curve.retarding && std::any_of(measured_->begin(), measured_->end(), [&](const auto& c) {
-                                  return c.retarding != curve.retarding;
+        name.retardingNamed = curve.retarding && std::any_of(import.begin(), import.end(), [&](const auto* c) {
+                                  return c->retarding != curve.retarding;
                               });
         if (!curve.retarding)
             name.kind = CurveName::Kind::MeasuredFile;
@@ -202,11 +309,11 @@ Curve CurveSet::Simulated() const
 void CurveSet::Clear()
 {
     runs_.clear();
-    for (Swept& swept : swept_) {
-        swept.points.clear();
-        swept.besideMeasured = false;
-    }
-    SetMeasured({}, measuredUnit_);
+    for (size_t k = 0; k < swept_.size(); ++k)
+        RemoveSwept(k);
+    measured_.clear();
+    searching_.clear();
+    chosen_.reset();
 }
 
 } // namespace measure

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace measure {
@@ -39,26 +41,42 @@ struct CurveName {
     bool retardingNamed = true;
     // A simulation swept beside a measured curve.
     bool besideMeasured = false;
+    // The measured curve's file, or the file of the curve a simulation goes beside.
+    std::string file;
 
     bool operator==(const CurveName&) const = default;
 };
 
 // Every curve the curve window shows, without the window: the points the runs
 // gathered at every pair of voltages, a swept curve per retarding voltage, the
-// measured curves of the last import with their minima, and the falls and
-// their spacing of each. The window's view draws what this holds and hands
-// the user's actions to it.
+// measured curves of every import with their files and minima, and the falls
+// and their spacing of each. Any swept or measured curve can be hidden or
+// removed on its own. The window's view draws what this holds and hands the
+// user's actions to it.
 class CurveSet {
 public:
     // A sweep's curve at one retarding voltage and tube, one of the family.
     struct Swept {
         int tenths = sim::StandardRetardingPosition;
         sim::TubeSettings tube{};
-        Curve points;                // by voltage
-        bool besideMeasured = false; // swept as the simulation beside a measured curve
+        Curve points;                         // by voltage
+        bool besideMeasured = false;          // swept as the simulation beside a measured curve
+        std::string besideFile;               // the file of that measured curve
+        std::pair<size_t, size_t> besideOf{}; // that curve's import and place in it
+        bool hidden = false;
     };
     using MeasuredCurves = std::shared_ptr<const std::vector<analysis::MeasuredCurve>>;
     using Minima = std::vector<std::vector<analysis::Minimum>>;
+    // A measured curve shown, with the file and import it came with.
+    struct Measured {
+        analysis::MeasuredCurve curve;
+        std::string file;
+        size_t import = 0;   // which import brought it
+        size_t inImport = 0; // its place among that import's curves
+        analysis::CurrentUnit unit = analysis::CurrentUnit::Arbitrary;
+        std::optional<std::vector<analysis::Minimum>> minima; // none while they are looked for
+        bool hidden = false;
+    };
 
     CurveSet();
 
@@ -81,19 +99,33 @@ public:
     void AddSweptPoint(size_t index, const CurvePoint& point);
     // A whole pass of a sweep: the curve.
     void SetSweptPoints(size_t index, Curve points) { swept_[index].points = std::move(points); }
-    // The swept curve is the simulation beside a measured curve, and named so.
-    void MarkBesideMeasured(size_t index) { swept_[index].besideMeasured = true; }
+    // The swept curve is the simulation beside the measured curve `measured`,
+    // named by its file and removed with it.
+    void MarkBesideMeasured(size_t index, size_t measured);
     const std::vector<Swept>& SweptCurves() const { return swept_; }
 
-    // The measured curves chosen in an import, in place of the last; their
-    // minima are not known until SetMinima.
-    void SetMeasured(std::vector<analysis::MeasuredCurve> curves, analysis::CurrentUnit unit);
-    const MeasuredCurves& Measured() const { return measured_; }
-    analysis::CurrentUnit MeasuredUnit() const { return measuredUnit_; }
-    // The minima of the measured curves, in their order; a search made for
-    // other curves than those shown (as many) is dropped.
-    void SetMinima(Minima minima);
-    const std::optional<Minima>& MinimaFound() const { return minima_; }
+    // The measured curves chosen in an import of `file`, after those shown;
+    // their minima are not known until SetMinima. Returns the import's number.
+    size_t AddMeasured(std::string file, std::vector<analysis::MeasuredCurve> curves, analysis::CurrentUnit unit);
+    const std::vector<Measured>& MeasuredShown() const { return measured_; }
+    // The measured curves' unit where they share one.
+    std::optional<analysis::CurrentUnit> MeasuredUnit() const;
+    // The measured curves as an export writes them, and their unit (arbitrary where they differ).
+    std::vector<analysis::MeasuredCurve> MeasuredCurvesShown() const;
+    // The minima of an import's curves, in their order; a search made for
+    // other curves (as many as the import brought) or an import gone is dropped.
+    void SetMinima(size_t import, Minima minima);
+    // The import whose minima are still to be looked for, first come first,
+    // with all the curves it brought; none once every import has its minima.
+    std::optional<std::pair<size_t, MeasuredCurves>> ImportToSearch() const;
+
+    // A curve hidden from the plot stays in the set, its row in the panel.
+    void SetSweptHidden(size_t index, bool hidden) { swept_[index].hidden = hidden; }
+    void SetMeasuredHidden(size_t index, bool hidden) { measured_[index].hidden = hidden; }
+    // A swept curve emptied (it keeps its place), with nothing beside it.
+    void RemoveSwept(size_t index);
+    // A measured curve gone, and the simulation swept beside it with it.
+    void RemoveMeasured(size_t index);
 
     // Whether a swept curve's valleys are minima rather than falls to zero:
     // those of the realistic model.
@@ -106,8 +138,21 @@ public:
     bool AnySwept() const;
     // The falls of the runs' points at the present settings; none once a sweep has points.
     std::vector<double> RunFalls() const;
-    // The spacing the plot's title gives: of the swept curve at the present
-    // retarding voltage and tube, else of the first swept that has one, else of the runs.
+    // A swept or measured curve, by its index among those.
+    struct CurveRef {
+        enum class Kind { Swept, Measured } kind = Kind::Swept;
+        size_t index = 0;
+        bool operator==(const CurveRef&) const = default;
+    };
+    // The curve the user chose in the panel, or none; it stays chosen until
+    // another is, or it goes.
+    void Choose(std::optional<CurveRef> chosen) { chosen_ = chosen; }
+    const std::optional<CurveRef>& Chosen() const { return chosen_; }
+    // The spacing of a swept curve's falls or minima, or of a measured curve's minima.
+    std::optional<analysis::Spacing> SpacingOf(CurveRef curve) const;
+    // The spacing the plot's title gives: of the curve chosen; where none is,
+    // of the one curve shown (the runs' while nothing was swept); none where
+    // several curves show and none is chosen.
     std::optional<analysis::Spacing> TitleSpacing() const;
 
     CurveName SweptName(size_t index) const;
@@ -129,9 +174,11 @@ private:
     int presentTenths_ = sim::StandardRetardingPosition;
     sim::TubeSettings presentTube_{};
     std::vector<Swept> swept_; // in the order they were first swept
-    MeasuredCurves measured_;  // never null
-    analysis::CurrentUnit measuredUnit_ = analysis::CurrentUnit::Arbitrary;
-    std::optional<Minima> minima_; // none while they are looked for
+    std::vector<Measured> measured_;
+    // Each import's curves as it brought them, kept while their minima are looked for.
+    std::vector<std::pair<size_t, MeasuredCurves>> searching_;
+    size_t imports_ = 0; // how many imports there were
+    std::optional<CurveRef> chosen_;
 };
 
 } // namespace measure

@@ -2,6 +2,7 @@
 
 #include "base/DecimalText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace measure {
@@ -42,12 +43,29 @@ int LastPlace(double uncertainty)
 
 } // namespace
 
-Rounded RoundToUncertainty(double value, double uncertainty)
+Rounded RoundToUncertainty(double value, double uncertainty, char decimalMark)
 {
-    if (!(uncertainty > 0) || !std::isfinite(uncertainty))
-        return {General(value), General(uncertainty)};
-    const int place = LastPlace(uncertainty);
-    return {AtPlace(value, place), AtPlace(uncertainty, place)};
+    Rounded rounded;
+    if (!(uncertainty > 0) || !std::isfinite(uncertainty)) {
+        rounded = {General(value), General(uncertainty)};
+    } else {
+        const int place = LastPlace(uncertainty);
+        rounded = {AtPlace(value, place), AtPlace(uncertainty, place)};
+    }
+    std::replace(rounded.value.begin(), rounded.value.end(), '.', decimalMark);
+    std::replace(rounded.uncertainty.begin(), rounded.uncertainty.end(), '.', decimalMark);
+    return rounded;
+}
+
+std::string WithUncertainty(double value, double uncertainty, std::string_view unit, char decimalMark)
+{
+    const Rounded rounded = RoundToUncertainty(value, uncertainty, decimalMark);
+    std::string after;
+    if (!unit.empty())
+        after.append(1, ' ').append(unit);
+    std::string text = rounded.value;
+    text.append(after).append(" \u00B1 ").append(rounded.uncertainty).append(after);
+    return text;
 }
 
 } // namespace measure

@@ -5,9 +5,10 @@
 # records instead (docs/family.png), with no run; with
 # KOLVANE_SHOT=temperatures, "Temperaturschar aufnehmen" (docs/temperatures.png).
 # With KOLVANE_SHOT=layout, the window as a first start lays it out on the
-# screen KOLVANE_SCREEN names (1920x1080 unless told), the curve asked for
-# (Alt+K) and recorded, driven by keys alone so that it holds for any layout
-# (docs/layout-1024x768.png, docs/layout-1920x1080.png; German captions).
+# screen KOLVANE_SCREEN names (1920x1080 unless told): a run at 12.0 V with
+# the excitation profile shown, then the curve asked for (Alt+K) and
+# recorded (docs/layout-1024x768.png, docs/layout-1920x1080.png; German
+# captions).
 #   scripts/screenshot.sh <kolvane binary> <output.png> [VARIABLE=value ...]
 # The variables choose the language, e.g. LANGUAGE=en LANG=en_GB.UTF-8 for
 # docs/screenshot-en.png.
@@ -33,7 +34,26 @@ if [ "${KOLVANE_SHOT:-}" = temperatures ]; then
   exit 0
 fi
 if [ "${KOLVANE_SHOT:-}" = layout ]; then
-  # "&Kennlinie …" on the bar, then the curve's first command records it.
+  # The voltage to 12.0 V, then Start. From 1920 wide a first start shows the
+  # curve beside the form, six steps along the tab chain from Start (Stopp,
+  # INFO, Ende, the speed, the model, the plot), and the plot takes Page Up
+  # as 1 V more; six steps back to Start. Below that the form shows as
+  # designed: twelve clicks into the voltage slider's trough, a volt each,
+  # and a click on Start (screen coordinates under openbox).
+  case $KOLVANE_SCREEN in
+    1920x* | 2560x* | 3840x*)
+      xdotool key Tab Tab Tab Tab Tab Tab
+      for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do xdotool key Page_Up; done
+      xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space ;;
+    *)
+      for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do xdotool mousemove 470 368 click 1; sleep 0.2; done
+      xdotool mousemove 68 516 click 1 mousemove 0 0 ;;
+  esac
+  # Then "Anregungs&profil", "&Kennlinie …" on the bar and the curve's
+  # first command, which records it while the run goes on.
+  sleep 1
+  xdotool key alt+p
+  sleep 0.5
   xdotool key alt+k
   sleep 1
   xdotool key alt+a

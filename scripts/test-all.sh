@@ -1,8 +1,8 @@
 #!/bin/sh
 # Every test: the formatting, the release build with its tests and a minute's
 # soak of the real window, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the layers without Qt as WebAssembly and under
-# ThreadSanitizer, then a bounded fuzz run.
+# UndefinedBehaviorSanitizer, the layers without Qt as WebAssembly with the
+# browser edition and under ThreadSanitizer, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -38,7 +38,9 @@ whole_curves='^measure\.RealisticSweep\.(EachGasShowsItsOwnSpacing|AHotterOvenGi
 )
 
 # The layers without Qt as WebAssembly, their tests under node; the preset
-# says which tests it leaves out and why.
+# says which tests it leaves out and why. With them the browser edition's
+# (web.): the bindings under node, the page's TypeScript under Vitest, and the
+# one file in Chromium.
 cmake --preset wasm
 cmake --build --preset wasm
 ctest --preset wasm

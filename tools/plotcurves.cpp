@@ -1,13 +1,14 @@
-// Draws curves of our CSV files into one PNG, as the curve window draws
-// them: for the README's pictures of the models side by side.
+// Draws curves of our CSV files into one PNG, as the curve window's figure
+// for a report draws them: for the README's pictures of the models side by side.
 //   plotcurves <out.png> <name> <curve.csv> [<name> <curve.csv> ...]
 #include "curve/CurveChart.h"
+#include "figure/FigureSvg.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
+#include "shared/FigureFile.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <fstream>
@@ -45,9 +46,11 @@ int main(int argc, char* argv[])
         chart.SetPoints(chart.AddCurve({QString::fromLocal8Bit(argv[a]), colour, CurveChart::Shape::LineAndMarks}),
                         points);
     }
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) || !chart.WritePng(out)) {
-        std::fprintf(stderr, "plotcurves: %s could not be written\n", argv[1]);
+    const figure::Size size{900, 560};
+    const QString reason = WriteFigureFile(QByteArray::fromStdString(figure::FigureSvg(chart.ForFigure(size))), size,
+                                           QString::fromLocal8Bit(argv[1]));
+    if (!reason.isEmpty()) {
+        std::fprintf(stderr, "plotcurves: %s could not be written: %s\n", argv[1], qPrintable(reason));
         return 1;
     }
     return 0;

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>Minima als %1. bis %2. gezählt; eine Kennlinie zeigt zuerst ihre ersten</source>
+        <translation>minima counted as %1 to %2; a curve shows its first ones first</translation>
+    </message>
+    <message>
+        <source>kein Gas hat diesen Abstand</source>
+        <translation>no gas has this spacing</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 liegt abseits der Niveaus von %2 (%3 bis %4 eV)</source>
+        <translation>Eₐ = %1 lies off the levels of %2 (%3 to %4 eV)</translation>
+    </message>
+    <message>
+        <source>λ/L = %1 ist negativ: die Abstände werden mit der Ordnung kleiner</source>
+        <translation>λ/L = %1 is negative: the spacings shrink with their order</translation>
+    </message>
+    <message>
+        <source>nicht plausibel: %1</source>
+        <translation>not plausible: %1</translation>
+    </message>
+</context>
+<context>
     <name>CurveChart</name>
     <message>
         <source>Beschleunigungsspannung U in V</source>
@@ -196,18 +219,6 @@
         <translation>The file “%1” could not be saved: %2.</translation>
     </message>
     <message>
-        <source>Das Bild der Kennlinie ließ sich nicht erzeugen.</source>
-        <translation>The picture of the curve could not be made.</translation>
-    </message>
-    <message>
-        <source>Messung, U_G = %1 V</source>
-        <translation>Measurement, U_G = %1 V</translation>
-    </message>
-    <message>
-        <source>Messung, Durchlauf %1</source>
-        <translation>Measurement, sweep %1</translation>
-    </message>
-    <message>
         <source>Messung (Datei) I in %1</source>
         <translation>Measurement (file) I in %1</translation>
     </message>
@@ -242,6 +253,95 @@
     <message>
         <source>Simulation zur Messung: %1</source>
         <translation>Simulation beside the measurement: %1</translation>
+    </message>
+    <message>
+        <source>Die Simulation endet bei %1 V, wo das Modell endet; die Messung reicht bis %2 V.</source>
+        <translation>The simulation ends at %1 V, where the model ends; the measurement runs to %2 V.</translation>
+    </message>
+    <message>
+        <source>Das Kontaktpotential steht an seiner Grenze von %1 V: die Minima des Modells liegen womöglich tiefer als die gemessenen.</source>
+        <translation>The contact potential stands at its limit of %1 V: the model's minima may lie lower than the measured ones.</translation>
+    </message>
+    <message>
+        <source>Simulation zur Messung</source>
+        <translation>Simulation beside the measurement</translation>
+        <source>Messung (Datei) I in den Einheiten der Dateien</source>
+        <translation>Measurement (file) I in the files' units</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse als CSV exportieren …</source>
+        <translation>Export &amp;results as CSV …</translation>
+    </message>
+    <message>
+        <source>Speichert Minima, Abstände, ΔU, E_a und λ/L der gewählten oder ersten Messkurve mit Datei und Einstellungen als CSV-Datei</source>
+        <translation>Saves the minima, spacings, ΔU, E_a and λ/L of the chosen or first measured curve with its file and settings as a CSV file</translation>
+    </message>
+    <message>
+        <source>Ergebnisse als CSV exportieren</source>
+        <translation>Export results as CSV</translation>
+    </message>
+    <message>
+        <source>Bild als P&amp;DF exportieren …</source>
+        <translation>Export picture as P&amp;DF …</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild der Kennlinie als PDF</source>
+        <translation>Saves the picture of the curve as PDF</translation>
+    </message>
+    <message>
+        <source>Bild als PDF exportieren</source>
+        <translation>Export picture as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bildgröße &amp;quer, %1 × %2 Pixel</source>
+        <translation>Picture size &amp;landscape, %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Bildgröße &amp;A5 bei 300 dpi, %1 × %2 Pixel</source>
+        <translation>Picture size &amp;A5 at 300 dpi, %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Simulation zu %1: %2</source>
+        <translation>Simulation beside %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, U_G = %2 V</source>
+        <translation>%1, U_G = %2 V</translation>
+    </message>
+    <message>
+        <source>%1, Durchlauf %2</source>
+        <translation>%1, sweep %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Ersetzen?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Das Bild der Kennlinie ließ sich nicht erzeugen: %1.</source>
+        <translation>The picture of the curve could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keine Messkurve mit gefundenen Minima.</source>
+        <translation>There is no measured curve with its minima found yet.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>das Bild ließ sich nicht zeichnen</source>
+        <translation>the picture could not be drawn</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht erzeugen</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>der Name endet nicht auf .png oder .pdf</source>
+        <translation>the name does not end in .png or .pdf</translation>
     </message>
 </context>
 <context>
@@ -465,6 +565,10 @@
         <source>Gas: zu wenige Minima für einen Abstand</source>
         <translation>Gas: too few minima for a spacing</translation>
     </message>
+    <message>
+        <source>Eₐ = %1, λ/L = %2</source>
+        <translation>Eₐ = %1, λ/L = %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorText</name>
@@ -574,12 +678,8 @@
         <translation>Spacing by order</translation>
     </message>
     <message>
-        <source>Abstand %1: %2 V</source>
-        <translation>Spacing %1: %2 V</translation>
-    </message>
-    <message>
-        <source>E_a = %1 eV</source>
-        <translation>E_a = %1 eV</translation>
+        <source>Abstand %1–%2: %3</source>
+        <translation>Spacing %1–%2: %3</translation>
     </message>
 </context>
 <context>
@@ -587,6 +687,10 @@
     <message>
         <source>Anregungsprofil</source>
         <translation>Excitation profile</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
     </message>
 </context>
 <context>
@@ -642,14 +746,6 @@
         <translation>ΔU: fewer than two minima</translation>
     </message>
     <message>
-        <source>%1. Minimum bei %2 V</source>
-        <translation>Minimum %1 at %2 V</translation>
-    </message>
-    <message>
-        <source>%1 V ± %2 V</source>
-        <translation>%1 V ± %2 V</translation>
-    </message>
-    <message>
         <source>Kurve</source>
         <translation>Curve</translation>
     </message>
@@ -686,24 +782,38 @@
         <translation>Free path over the distance of cathode and grid</translation>
     </message>
     <message>
-        <source>Abstand %1: %2 V</source>
-        <translation>Spacing %1: %2 V</translation>
-    </message>
-    <message>
-        <source>%1 ± %2</source>
-        <translation>%1 ± %2</translation>
-    </message>
-    <message>
-        <source>E_a/eV</source>
-        <translation>E_a/eV</translation>
-    </message>
-    <message>
-        <source>E_a = %1 eV, λ/L = %2</source>
-        <translation>E_a = %1 eV, λ/L = %2</translation>
-    </message>
-    <message>
         <source>Anzahl: %1</source>
         <translation>Count: %1</translation>
+    </message>
+    <message>
+        <source>Eₐ/eV</source>
+        <translation>Eₐ/eV</translation>
+    </message>
+    <message>
+        <source>%1. Minimum bei %2</source>
+        <translation>Minimum %1 at %2</translation>
+    </message>
+    <message>
+        <source>Abstand %1–%2: %3</source>
+        <translation>Spacing %1–%2: %3</translation>
+    </message>
+    <message>
+        <source>nicht plausibel</source>
+        <translation>not plausible</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 eV, λ/L = %2</source>
+        <translation>Eₐ = %1 eV, λ/L = %2</translation>
+        <source>Aus&amp;blenden</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>Ein&amp;blenden</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
     </message>
 </context>
 <context>
@@ -854,6 +964,14 @@
     <message>
         <source>Zeile %1</source>
         <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1: Spannung</source>
+        <translation>%1: voltage</translation>
+    </message>
+    <message>
+        <source>%1: Strom</source>
+        <translation>%1: current</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "tube/FlashPainter.h"
 #include "tube/TubeControls.h"
 #include "ui_Unit1.h"
+#include "view/CompactButton.h"
 #include "view/ViewChoice.h"
 #include "zoom/WindowZoom.h"
 #include "zoom/ZoomControl.h"
@@ -56,14 +57,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     instruments_->Add(retardingSlider_);
     tubeControls_ = new TubeControls(instruments_);
     instruments_->AddBelow(tubeControls_);
-    profileStrip_ = new ProfileStrip(experiment_->Profile(), *ui_->PaintBox1, instruments_);
-    instruments_->AddAbove(profileStrip_);
+    // On the apparatus picture right under the tube, before the zoom records the form's controls.
+    profileStrip_ = new ProfileStrip(experiment_->Profile(), ui_->Image1);
+    profileStrip_->setGeometry(ProfileStrip::DesignedUnder(ui_->PaintBox1->geometry()).translated(-ui_->Image1->pos()));
     profileStrip_->setVisible(settings::ProfileShown());
     auto* profileButton = new QPushButton(tr("Anregungs&profil"), instruments_);
     profileButton->setObjectName(QStringLiteral("profileButton"));
     profileButton->setAccessibleDescription(tr("Zeigt unter der Röhre, wo die Atome zuletzt angeregt wurden"));
     profileButton->setCheckable(true);
-    profileButton->setChecked(profileStrip_->isVisibleTo(instruments_));
+    profileButton->setChecked(profileStrip_->isVisibleTo(ui_->Image1));
     profileButton->setFocusPolicy(Qt::NoFocus);
     instruments_->AddBelow(profileButton);
     connect(profileButton, &QPushButton::toggled, this, [this](bool shown) {
@@ -77,20 +79,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     viewChoice_ = new ViewChoice(instruments_);
     instruments_->Add(viewChoice_);
     addActions(viewChoice_->actions());
-    // The curve view keeps Start and Stopp on its bar, the form's own buttons clicked.
-    compactStart_ = new QPushButton(ui_->Button1->text(), instruments_);
-    compactStop_ = new QPushButton(ui_->Button4->text(), instruments_);
-    for (QPushButton* compact : {compactStart_, compactStop_}) {
-        compact->setFocusPolicy(Qt::NoFocus);
-        compact->hide();
-        instruments_->Add(compact);
-    }
+    // The curve view keeps Start, Stopp and INFO on its bar, the form's own buttons clicked; on
+    // the lower row, which leaves the meter its room on a small screen.
+    compactStart_ = new CompactButton(*ui_->Button1, instruments_);
+    compactStop_ = new CompactButton(*ui_->Button4, instruments_);
+    compactInfo_ = new CompactButton(*ui_->Button3, instruments_);
     compactStart_->setObjectName(QStringLiteral("compactStart"));
-    compactStart_->setAccessibleName(ui_->Button1->accessibleName().isEmpty() ? ui_->Button1->text().remove(u'&')
-                                                                              : ui_->Button1->accessibleName());
     compactStop_->setObjectName(QStringLiteral("compactStop"));
-    compactStop_->setAccessibleName(ui_->Button4->accessibleName().isEmpty() ? ui_->Button4->text().remove(u'&')
-                                                                             : ui_->Button4->accessibleName());
+    compactInfo_->setObjectName(QStringLiteral("compactInfo"));
+    for (QPushButton* compact : {compactStart_, compactStop_, compactInfo_}) {
+        compact->hide();
+        instruments_->AddBelowRight(compact);
+    }
     curveWindow_ = new CurveWindow(experiment_->Curves());
     curveWindow_->setParent(client_);
     curveWindow_->setObjectName(QStringLiteral("curve"));
@@ -98,8 +98,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     curveWindow_->hide();
     // The window resized, and the curve shown or put away, uncover the tube.
     repaintRule_.Watch(*client_);
-    // The bar grows and shrinks with its rows (the profile shown or hidden),
-    // and the form's area with it.
+    // The bar grows and shrinks with what it holds, and the form's area with it.
     repaintRule_.Watch(*instruments_);
     repaintRule_.Watch(*ui_->FormScroll);
     // Restored placement; the outer frame then spans about 955 x 628.
@@ -160,8 +159,6 @@ void TForm1::BindEvents()
     connect(back, &QShortcut::activated, this, &TForm1::Button5Click);
     connect(&instruments_->CurveButton(), &QPushButton::clicked, this, &TForm1::ShowCurve);
     connect(viewChoice_, &ViewChoice::Chosen, this, &TForm1::ShowView);
-    connect(compactStart_, &QPushButton::clicked, ui_->Button1, &QPushButton::click);
-    connect(compactStop_, &QPushButton::clicked, ui_->Button4, &QPushButton::click);
     connect(zoom_.get(), &WindowZoom::Zoomed, this, [this](double factor) {
         curveWindow_->SetZoom(factor);
         ui_->PaintBox1->SetPicture(zoom_->Shown(*ui_->Image4));
@@ -364,6 +361,11 @@ void TForm1::Button4Click()
 
 void TForm1::Button3Click()
 {
+    // From the curve view the sheet shows on the form, and "Zurück" goes back.
+    if (zoom_->CurveShownLarge()) {
+        infoFromCurveView_ = true;
+        LayOutView(false);
+    }
     ShowInformationSheet(*ui_, language_, tube_.model);
     ui_->Panel2->show();
     experiment_->Stop();
@@ -384,6 +386,8 @@ void TForm1::Button5Click()
     // the curve coming back moves the layout.
     experiment_->Stop();
     ui_->Panel2->hide();
+    if (std::exchange(infoFromCurveView_, false))
+        LayOutView(true);
     if (hadFocus && focusWidget())
         focusWidget()->clearFocus();
 }
@@ -492,12 +496,22 @@ void TForm1::FirstShow()
     FillTheScreenWhereUnmanaged(*this);
 }
 
+// A view chosen while INFO shows closes it first.
 void TForm1::ShowView(bool curveLarge)
 {
-    if (curveLarge == (zoom_->CurveShownLarge()))
+    if (!ui_->Panel2->isHidden()) {
+        infoFromCurveView_ = false;
+        Button5Click();
+    }
+    LayOutView(curveLarge);
+}
+
+void TForm1::LayOutView(bool curveLarge)
+{
+    if (curveLarge == zoom_->CurveShownLarge())
         return;
-    compactStart_->setVisible(curveLarge);
-    compactStop_->setVisible(curveLarge);
+    for (QPushButton* compact : {compactStart_, compactStop_, compactInfo_})
+        compact->setVisible(curveLarge);
     if (curveLarge) {
         curveWindow_->show();
         zoom_->ShowCurveLarge(curveWindow_);

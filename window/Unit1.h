@@ -108,8 +108,9 @@ private:
     void RunStarts();
     void RunEnded();
     void UpdateInstruments();
-    // The curve beside the form, or large above a compact bar.
+    // The view chosen: the curve beside the form, or large above a compact bar.
     void ShowView(bool curveLarge);
+    void LayOutView(bool curveLarge);
     // The curve asked for: beside the form where it is readable there, else large.
     void ShowCurve();
     void PutCurveAway();
@@ -141,8 +142,9 @@ private:
     InstrumentBar* instruments_ = nullptr;
     ZoomControl* zoomControl_ = nullptr;
     ViewChoice* viewChoice_ = nullptr;
-    QPushButton* compactStart_ = nullptr; // Start and Stopp on the bar in the curve view
+    QPushButton* compactStart_ = nullptr; // Start, Stopp and INFO on the bar in the curve view
     QPushButton* compactStop_ = nullptr;
+    QPushButton* compactInfo_ = nullptr;
     RetardingSlider* retardingSlider_ = nullptr;
     TubeControls* tubeControls_ = nullptr;
     ProfileStrip* profileStrip_ = nullptr;
@@ -153,5 +155,6 @@ private:
     RepaintRule repaintRule_{[this] { return experiment_->Running(); }, [this] { return NowNs(); }};
     QString decimalSeparator_;
     bool shown_ = false;
+    bool infoFromCurveView_ = false; // "Zurück" returns to the curve view
     bool activated_ = false;
 };

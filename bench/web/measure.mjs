@@ -82,7 +82,7 @@ const figures = await page.evaluate(
         const tick = (now) => {
           const before = performance.now();
           core.holdElectrons(experiment, live);
-          const run = experiment.advance(now);
+          const run = experiment.advance(now, 10);
           image.data.set(experiment.pixels(now));
           context.putImageData(image, 0, 0);
           if (!start) start = now;

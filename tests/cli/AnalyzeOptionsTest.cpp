@@ -16,7 +16,11 @@ std::string Describe(const cli::Command& command)
         return "something else";
     const auto number = [](const auto& value) { return value ? std::to_string(*value) : std::string("-"); };
     return "analyze " + options->file + " v" + number(options->voltageColumn) + " i" + number(options->currentColumn) +
-           " f" + number(options->voltageFactor) + " s" + number(options->sweep);
+           " f" + number(options->voltageFactor) + " s" + number(options->sweep) +
+           (options->results.empty() ? "" : " results " + options->results) +
+           (options->plot.empty() ? ""
+                                  : " plot " + options->plot + ' ' + std::to_string(options->size.width) + 'x' +
+                                        std::to_string(options->size.height));
 }
 
 TEST(AnalyzeOptions, ReadTheFileAndWhatTheUserSays)
@@ -46,6 +50,18 @@ TEST(AnalyzeOptions, ReadTheFileAndWhatTheUserSays)
         {{"--analyze", "a", "--sweep", ""}, "error: --sweep needs a value"},
         {{"--analyze", ""}, "error: --analyze needs a file"},
         {{"--sweep", "2", "--voltage-column", "1"}, "error: --voltage-column needs --analyze"},
+        {{"--analyze", "a", "--results", "r.csv", "--plot", "f.svg"},
+         "analyze a v- i- f- s- results r.csv plot f.svg 1600x1000"},
+        {{"--analyze", "a", "--plot", "f.PDF", "--size", "2480\u00D71748"},
+         "analyze a v- i- f- s- plot f.PDF 2480x1748"},
+        {{"--analyze", "a", "--plot", "f.png", "--size=800x600"}, "analyze a v- i- f- s- plot f.png 800x600"},
+        {{"--analyze", "a", "--plot", "f.tsv"}, "error: --plot: 'f.tsv' does not end in .svg, .png or .pdf"},
+        {{"--analyze", "a", "--plot", "svg"}, "error: --plot: 'svg' does not end in"},
+        {{"--analyze", "a", "--plot", "f.svg", "--size", "800"}, "error: --size: '800' is not WIDTHxHEIGHT"},
+        {{"--analyze", "a", "--plot", "f.svg", "--size", "10x10"}, "error: --size: '10x10' is not WIDTHxHEIGHT"},
+        {{"--analyze", "a", "--size", "800x600"}, "error: --size is for --plot"},
+        {{"--analyze", "a", "--results"}, "error: --results needs a file"},
+        {{"--results", "r.csv"}, "error: --results needs --analyze"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.expected);

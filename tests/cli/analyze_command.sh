@@ -40,16 +40,41 @@ awk -F, 'NR > 1 && (NF != 2 || $1 !~ /^-?[0-9.e+-]+$/) { exit 1 }' "$dir/out" ||
 grep -q '^voltage: column 3 (CH2), times 10$' "$dir/err" || fail "scope: voltage column"
 grep -q '^current: column 2 (CH1), in au$' "$dir/err" || fail "scope: current column"
 grep -q '^sweep 2 of 2: lines 1[23][0-9][0-9] to 2[34][0-9][0-9]$' "$dir/err" || fail "scope: the second ramp"
-[ "$(grep -c '^minimum [1-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 5 ] || fail "scope: five minima"
+[ "$(grep -c '^minimum [1-5]: [0-9]*\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err")" -eq 5 ] || fail "scope: five minima"
 grep '^ΔU = ' "$dir/err" | awk '{ if ($3 < 4.86 || $3 > 4.95 || $6 > 0.05) exit 1 }' || fail "scope: spacing"
 grep -q '^ΔU = [0-9]\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err" || fail "scope: no spacing line"
 # The spacings by order, and the excitation energy read off them: even
 # spacings give E_a at their mean.
-[ "$(grep -c '^spacing [2-5]: [0-9]*\.[0-9]* V$' "$dir/err")" -eq 4 ] || fail "scope: four spacings"
+[ "$(grep -c '^spacing [1-4]–[2-5]: [0-9]*\.[0-9]* V ± 0\.[0-9]* V$' "$dir/err")" -eq 4 ] || fail "scope: four spacings"
 grep '^E_a = ' "$dir/err" | awk '{ if ($3 < 4.7 || $3 > 5.1 || $4 != "eV" || $7 != "eV") exit 1 }' ||
   fail "scope: $(grep E_a "$dir/err")"
 grep -q '^λ/L = -\?[0-9.]* ± [0-9.]*$' "$dir/err" || fail "scope: no λ/L line"
 grep -qx 'gas: mercury' "$dir/err" || fail "scope: $(grep '^gas' "$dir/err")"
+
+# The same run for a report: the results in long form, the figure as SVG,
+# PNG (drawn without a display) and PDF at the size asked; a figure that
+# cannot be written exits 1 and leaves no file.
+run --analyze "$dir/scope.csv" --voltage-factor 10 --sweep 2 --results "$dir/results.csv" --plot "$dir/figure.svg"
+[ "$status" -eq 0 ] || fail "report: exit status $status: $(cat "$dir/err")"
+[ "$(head -n 1 "$dir/results.csv")" = "quantity,order,value,uncertainty,unit" ] || fail "report: results header"
+[ "$(grep -c '^minimum,[1-5],[0-9]*\.[0-9]*,0\.[0-9]*,V$' "$dir/results.csv")" -eq 5 ] || fail "report: five minima"
+grep -q '^spacing,1-2,' "$dir/results.csv" || fail "report: spacing by orders"
+grep -q '^E_a,,[0-9.]*,[0-9.]*,eV$' "$dir/results.csv" || fail "report: E_a"
+grep -qx 'gas,,mercury,,' "$dir/results.csv" || fail "report: gas"
+grep -qx 'voltage_factor,,10,,' "$dir/results.csv" || fail "report: voltage factor"
+grep -q 'width="1600" height="1000"' "$dir/figure.svg" || fail "report: svg size"
+[ "$(grep -c 'stroke-dasharray' "$dir/figure.svg")" -eq 5 ] || fail "report: the minima marked"
+for size in 1600x1000 2480×1748; do
+  run --analyze "$dir/scope.csv" --voltage-factor 10 --plot "$dir/figure.png" --size "$size"
+  [ "$status" -eq 0 ] || fail "report png $size: exit status $status: $(cat "$dir/err")"
+  [ "$(od -An -tx1 -j16 -N8 "$dir/figure.png" | tr -d ' \n')" = "$(printf '%08x%08x' $(echo "$size" | sed 's/×/ /; s/x/ /'))" ] ||
+    fail "report png: not $size"
+done
+run --analyze "$dir/scope.csv" --voltage-factor 10 --plot "$dir/figure.pdf"
+[ "$status" -eq 0 ] && [ "$(head -c 5 "$dir/figure.pdf")" = "%PDF-" ] || fail "report pdf: $status $(cat "$dir/err")"
+run --analyze "$dir/scope.csv" --voltage-factor 10 --plot "$dir/none/figure.svg"
+[ "$status" -eq 1 ] && grep -q 'figure.svg: cannot be written' "$dir/err" || fail "report: unwritable, status $status"
+[ ! -e "$dir/none" ] || fail "report: left a file"
 
 # The gas the spacing fits, and the factor that would make a misread voltage
 # column fit one: neon and argon curves as written, and a neon curve typed
@@ -71,6 +96,8 @@ check_gas U/V 18.7 80 1 'gas: neon'
 check_gas U/V 11.6 60 1 'gas: argon'
 check_gas U/2 18.7 80 2 'gas: none fits (× 2); × 0.5 gives neon'
 check_gas U/V 8 60 1 'gas: none fits (× 1)'
+# Where no gas fits, there are no levels to read an energy of.
+grep -qx 'E_a, λ/L: not plausible: no gas has this spacing' "$dir/err" || fail "no gas: $(grep '^E_a' "$dir/err")"
 
 # Spacings that grow by 0.1 V per order from a lowest level of 4.67 eV, as
 # in a real mercury tube: E_a below their mean spacing of 4.92 V, and a

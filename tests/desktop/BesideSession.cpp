@@ -82,13 +82,17 @@ int main(int argc, char* argv[])
              ImportDialog& dialog = *ShownImport(curve);
              const QString gas = dialog.findChild<QLabel*>(QStringLiteral("gas"))->text();
              std::fprintf(stderr, "  import dialog: %s\n", qPrintable(gas));
-             Check(gas == QStringLiteral("Gas: Neon"), "the import dialog says the spacing fits neon");
+             Check(gas.section(QLatin1Char('\n'), 0, 0) == QStringLiteral("Gas: Neon"),
+                   "the import dialog says the spacing fits neon");
              QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          }},
         {"the measured minima are found",
-         [&] { return probe.Curves().MinimaFound().has_value() && !curve.FindingMinima(); },
          [&] {
-             const auto& minima = probe.Curves().MinimaFound()->front();
+             const auto& measured = probe.Curves().MeasuredShown();
+             return !measured.empty() && measured.front().minima.has_value() && !curve.FindingMinima();
+         },
+         [&] {
+             const auto& minima = *probe.Curves().MeasuredShown().front().minima;
              Check(minima.size() == 3, "three measured minima");
              measuredFirst = minima.empty() ? 0 : minima.front().volts;
              Check(SpacingRows(curve).join('\n').contains(QStringLiteral("Gas: Neon")), "the panel says neon");
@@ -111,12 +115,12 @@ int main(int argc, char* argv[])
              Check(!minima.empty() && std::abs(first - measuredFirst) < 1.0,
                    "the simulated first minimum lies within 1 V of the measured one");
              const QString rows = SpacingRows(curve).join('\n');
-             Check(rows.contains(QStringLiteral("Simulation zur Messung: Neon")),
-                   "the legend and the panel name it the simulation beside the measurement");
+             Check(rows.contains(QStringLiteral("Simulation zu neon.csv: Neon")),
+                   "the legend and the panel name it the simulation beside the measured file");
              if (const char* shot = std::getenv("KOLVANE_BESIDE_SHOT")) {
                  auto& panel = *curve.findChild<QTreeWidget*>(QStringLiteral("spacing"));
                  for (int k = 0; k < panel.topLevelItemCount(); ++k)
-                     panel.topLevelItem(k)->setExpanded(panel.topLevelItem(k)->text(0).startsWith("Messung"));
+                     panel.topLevelItem(k)->setExpanded(panel.topLevelItem(k)->text(0).startsWith("neon.csv"));
                  // The curve on its own over the window, wide enough for the
                  // panel's columns and its plot of the spacings.
                  QTest::keyClick(&form, Qt::Key_2, Qt::ControlModifier);

@@ -95,33 +95,6 @@ bool SameNumbers(const measure::Curve& a, const QList<QPointF>& b)
     return true;
 }
 
-// Same size, and no pixel differs by more than a few levels in any channel.
-// The screen and the export paint the plot on paths of their own, which may
-// round an antialiased edge apart by a level (a dashed fall mark's dash ends
-// do); anything one would see, a curve missing, moved or stale, another size
-// or scale, differs by far more.
-bool LooksTheSame(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) {
-        std::fprintf(stderr, "  sizes %dx%d and %dx%d\n", a.width(), a.height(), b.width(), b.height());
-        return false;
-    }
-    constexpr int Levels = 8;
-    int64_t differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > Levels || std::abs(qGreen(p) - qGreen(q)) > Levels ||
-                std::abs(qBlue(p) - qBlue(q)) > Levels)
-                ++differing;
-        }
-    }
-    if (differing > 0)
-        std::fprintf(stderr, "  %lld pixels differ by more than %d levels\n", static_cast<long long>(differing),
-                     Levels);
-    return differing == 0;
-}
-
 CurveChart& Chart(CurveWindow& curve)
 {
     return *curve.findChild<CurveChart*>();
@@ -252,13 +225,14 @@ int main(int argc, char* argv[])
          [&] {
              Check(curve.WritePng(scratch.filePath("curve.png")), "the PNG is written");
              const QImage png = QImage(scratch.filePath("curve.png")).convertToFormat(QImage::Format_RGB32);
-             Check(LooksTheSame(png, plotShown), "the PNG shows what the screen shows");
+             Check(png.size() == QSize(1600, 1000), "the PNG is the landscape figure for a report");
+             Check(png.pixel(2, 2) == qRgb(255, 255, 255), "on white, not the dock's background");
              Check(curve.WriteSvg(scratch.filePath("curve.svg")), "the SVG is written");
              QSvgRenderer svg(scratch.filePath("curve.svg"));
              QFile svgFile(scratch.filePath("curve.svg"));
              svgFile.open(QIODevice::ReadOnly);
              const QByteArray text = svgFile.readAll();
-             Check(svg.isValid() && text.contains("Beschleunigungsspannung") && text.contains("<path"),
+             Check(svg.isValid() && text.contains("Beschleunigungsspannung") && text.contains("<polyline"),
                    "the SVG parses and holds the curve");
 
              // Two runs of a lab program in one file: the guess overlays both,
@@ -292,12 +266,12 @@ int main(int argc, char* argv[])
              QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          }},
         {"the measured curve shows with its minima",
-         [&] { return !Plotted(curve, QStringLiteral("Messung (Datei)")).empty() && !curve.FindingMinima(); },
+         [&] { return !Plotted(curve, QStringLiteral("measured.csv")).empty() && !curve.FindingMinima(); },
          [&] {
-             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the chosen run is drawn whole");
+             Check(Plotted(curve, QStringLiteral("measured.csv")).size() == 301, "the chosen run is drawn whole");
              Check(FallMarks(curve, qRgb(30, 140, 60)) >= 5, "its minima are marked on the chart");
              const QString panel = SpacingRows(curve).join(QLatin1Char('\n'));
-             Check(panel.contains(QStringLiteral("Messung (Datei)\n\u0394U = 4")) &&
+             Check(panel.contains(QStringLiteral("measured.csv\n\u0394U = 4")) &&
                        panel.contains(QStringLiteral("5. Minimum bei")),
                    "its minima and their spacing are listed beside the simulated one");
              Check(panel.contains(QStringLiteral("U_G = ")), "the simulated curve keeps its entry");
@@ -321,7 +295,7 @@ int main(int argc, char* argv[])
                  if (box->isVisible())
                      shown = box;
              Check(shown->text().contains(QStringLiteral("Zeile 3")), "the message names the line");
-             Check(Plotted(curve, QStringLiteral("Messung (Datei)")).size() == 301, "the measured curve stays");
+             Check(Plotted(curve, QStringLiteral("measured.csv")).size() == 301, "the measured curve stays");
              Check(ShownImport(curve) == nullptr, "no import dialog for a bad file");
              Check(Chart(curve).Picture() == beforeBadImport, "the plot stays as it was");
              shown->accept();

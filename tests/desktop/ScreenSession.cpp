@@ -3,10 +3,11 @@
 // finds them. At the first start on a screen from 1920 wide the tube takes
 // half its width. At the first start, with the curve asked for (Alt+K), after
 // Ctrl+Plus twice and after "An Fenster anpassen", in both views: Start,
-// Stopp and the meter show whole and uncovered, in "Röhre und Kennlinie"
-// (Ctrl+1) INFO, Ende and the whole tube too, and the curve's chart, where it
-// shows, is at least 480 x 300 with its axis labels whole; "Kennlinie groß"
-// (Ctrl+2) shows the curve without the apparatus picture. At the largest zoom
+// Stopp, INFO and the meter show whole and uncovered, in "Röhre und
+// Kennlinie" (Ctrl+1) Ende and the whole tube too, and the curve's chart,
+// where it shows, is at least 480 x 300 with its axis labels whole;
+// "Kennlinie groß" (Ctrl+2) shows the curve without the apparatus picture,
+// and INFO opened there shows "Zurück", which leads back. At the largest zoom
 // INFO's "Zurück" is in sight. A change of model at rest, after a realistic
 // run and Stopp, empties the meter. Run it through scripts/with-xvfb.sh with
 // KOLVANE_SCREEN set to the screen's size and a German locale.
@@ -56,8 +57,8 @@ struct Control {
 };
 
 // What every view keeps, and what "Röhre und Kennlinie" shows besides.
-const Control Everywhere[] = {{"Start"}, {"Stopp"}, {"Kollektorstrom"}};
-const Control BesideTheTube[] = {{"INFO"}, {"Ende"}, {"Röhre", "Elektronen in der Röhre"}};
+const Control Everywhere[] = {{"Start"}, {"Stopp"}, {"INFO"}, {"Kollektorstrom"}};
+const Control BesideTheTube[] = {{"Ende"}, {"Röhre", "Elektronen in der Röhre"}};
 
 const char* const TubeView = "\"Röhre und Kennlinie\"";
 const char* const CurveView = "\"Kennlinie groß\"";
@@ -127,6 +128,14 @@ void CheckShowsWhole(const Control& control, const std::string& where)
         if (!hides.empty())
             std::fprintf(stderr, "  %s: %s\n", control.name, hides.c_str());
         Say(hides.empty(), where + ": " + control.name + " on the screen and uncovered");
+        // A label squeezed by its neighbours cuts its text short.
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
+            const int needs = label->sizeHint().width();
+            if (label->width() < needs)
+                std::fprintf(stderr, "  %s: %d px wide for \"%s\", which needs %d\n", control.name, label->width(),
+                             qPrintable(label->text()), needs);
+            Say(label->width() >= needs, where + ": " + control.name + " shows its text whole");
+        }
     }
 }
 
@@ -162,6 +171,22 @@ void CheckShown(const std::string& moment)
     CheckChart(where, !tube);
 }
 
+// INFO from the curve view, and "Zurück" back to it.
+void CheckInfoFromCurveView(const std::string& moment)
+{
+    const std::vector<QWidget*> info = ShownNamed(Q("INFO"));
+    if (info.empty())
+        return; // CheckShown has said so
+    QTest::mouseClick(info.front(), Qt::LeftButton);
+    Settle();
+    CheckShowsWhole({"Zurück"}, moment + ", INFO opened in " + CurveView);
+    const std::vector<QWidget*> back = ShownNamed(Q("Zurück"));
+    if (!back.empty())
+        QTest::mouseClick(back.front(), Qt::LeftButton);
+    Settle();
+    Say(InCurveView(), moment + ": \"Zurück\" goes back to " + CurveView);
+}
+
 // As the window shows itself after the moment's action, then in each view,
 // ending in "Röhre und Kennlinie".
 void CheckBothViews(TForm1& form, Watchdog& watchdog, const std::string& moment)
@@ -172,6 +197,8 @@ void CheckBothViews(TForm1& form, Watchdog& watchdog, const std::string& moment)
     Press(form, Qt::Key_2, Qt::ControlModifier);
     Say(InCurveView(), moment + ": Ctrl+2 shows " + CurveView + ", the curve without the apparatus picture");
     CheckShown(moment);
+    watchdog.At(moment + ", INFO in " + CurveView);
+    CheckInfoFromCurveView(moment);
     watchdog.At(moment + ", Ctrl+1");
     Press(form, Qt::Key_1, Qt::ControlModifier);
     Say(InTubeView(), moment + ": Ctrl+1 shows " + TubeView + ", the apparatus picture");
@@ -290,6 +317,9 @@ int main(int argc, char* argv[])
         return named;
     };
 
+    // The meter holds the widest reading it gives, as after a long count of a small current.
+    FormProbe(form).Instruments().ShowCurrent(measure::Current{0.10, 0.04}, false);
+    Settle();
     const std::string first = moment("at the first start");
     if (available.width() >= 1920) {
         // A large screen leaves no empty third: the tube takes half its width.

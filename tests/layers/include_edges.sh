@@ -22,11 +22,12 @@ jobs: base
 sweep: base gases sim measure jobs
 layout:
 words: base display analysis labfile measure
-cli: base gases sim analysis labfile measure
-window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout words
-web: base gases sim display analysis labfile measure experiment sweep words
+figure: base
+cli: base gases sim analysis labfile measure figure
+window: base gases sim display jpeg analysis labfile measure experiment jobs sweep layout words figure
+web: base gases sim display analysis labfile measure experiment sweep layout words figure
 '
-qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout words web'
+qt_free='base gases sim display jpeg labfile analysis measure experiment jobs sweep cli layout words figure web'
 
 status=0
 for library in $(echo "$allowed" | sed -n 's/^\([a-z]*\):.*/\1/p'); do

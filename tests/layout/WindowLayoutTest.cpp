@@ -258,4 +258,36 @@ TEST(WindowLayout, ThePanelMovesBelowOrFoldsRatherThanScroll)
     }
 }
 
+// Where the chart is all the window shows and the panel fits both beside
+// and below it, the panel goes where it takes less of the chart's room: a
+// few rows below a landscape chart, a tall order plot beside it. Beside the
+// form the panel keeps to every column beside the chart.
+TEST(WindowLayout, InTheCurveViewThePanelTakesTheLesserRoomFromTheChart)
+{
+    struct Row {
+        const char* name;
+        Size client;
+        View view;
+        PanelNeeds panel;
+        PanelFit fit;
+    };
+    const PanelNeeds rows = {220, 110, 90, 0}, plotted = {220, 110, 230, 140};
+    const Row cases[] = {
+        {"a few rows, 1024 x 768", {1024, 700}, View::CurveLarge, rows, PanelFit::Below},
+        {"a few rows, 1920 x 1080", {1920, 1010}, View::CurveLarge, rows, PanelFit::Below},
+        {"with the order plot, 1024 x 768", {1024, 700}, View::CurveLarge, plotted, PanelFit::Beside},
+        {"a few rows, wide and low", {3000, 500}, View::CurveLarge, rows, PanelFit::Beside},
+        {"a few rows beside the form", {3000, 1000}, View::TubeAndCurve, rows, PanelFit::Beside},
+    };
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input in = Designed(c.client, {false, 100}, c.view, true);
+        in.panel = c.panel;
+        const Placement p = Place(in);
+        ASSERT_TRUE(p.curveShown);
+        EXPECT_EQ(p.panelFit, c.fit);
+        EXPECT_TRUE(Keeps(in, p));
+    }
+}
+
 } // namespace

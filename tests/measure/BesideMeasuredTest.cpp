@@ -32,13 +32,14 @@ std::vector<analysis::Minimum> Spaced(double first, double spacing, int count, i
 
 } // namespace
 
-TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
+TEST(BesideMeasured, GoesBesideTheChosenOrFirstShownCurveWhoseSpacingFitsAGas)
 {
     CurveSet set;
-    set.SetMeasured({MeasuredTo(30), MeasuredTo(44.6, 0.9)}, analysis::CurrentUnit::Nanoampere);
+    const size_t import =
+        set.AddMeasured("zwei.csv", {MeasuredTo(30), MeasuredTo(44.6, 0.9)}, analysis::CurrentUnit::Nanoampere);
     EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "no minima found yet";
     // The first curve's 8 V fit no gas; the second's 18.6 V fit neon.
-    set.SetMinima({Spaced(5, 8, 3), Spaced(21.4, 18.6, 2)});
+    set.SetMinima(import, {Spaced(5, 8, 3), Spaced(21.4, 18.6, 2)});
     const auto beside = BesideMeasuredOf(set, 15);
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->measured, 1u);
@@ -46,6 +47,7 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     EXPECT_EQ(beside->tube.gas, gases::Gas::Neon);
     EXPECT_EQ(beside->retardingTenths, 9) << "the file's own retarding voltage";
     EXPECT_EQ(beside->toPosition, 450) << "over the measured voltages, to the next step";
+    EXPECT_FALSE(beside->clipped);
     EXPECT_DOUBLE_EQ(beside->first.volts, 21.4);
 
     const SweepPlan reference = ReferencePlan(*beside);
@@ -53,15 +55,58 @@ TEST(BesideMeasured, GoesBesideTheFirstCurveWhoseSpacingFitsAGas)
     EXPECT_EQ(reference.toPosition, 450);
     EXPECT_EQ(PlanBeside(*beside, 17).tube.contactTenths, 17);
 
+    // The curve chosen in the panel, where one is; hidden, none.
+    set.Choose(CurveSet::CurveRef{CurveSet::CurveRef::Kind::Measured, 0});
+    EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "the chosen curve fits no gas";
+    set.Choose(std::nullopt);
+    set.SetMeasuredHidden(1, true);
+    EXPECT_FALSE(BesideMeasuredOf(set, 15)) << "the neon curve is hidden";
+
     // Mercury at the present oven where the realistic mercury tube is in force.
-    set.SetMeasured({MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere);
-    set.SetMinima({Spaced(7.1, 4.9, 4)});
+    set.Clear();
+    set.SetMinima(set.AddMeasured("hg.csv", {MeasuredTo(30)}, analysis::CurrentUnit::Nanoampere),
+                  {Spaced(7.1, 4.9, 4)});
     set.SetPresentTube({sim::Model::Realistic, gases::Gas::Mercury, 150, 20});
     const auto mercury = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(mercury);
     EXPECT_EQ(mercury->tube.gas, gases::Gas::Mercury);
     EXPECT_EQ(mercury->tube.temperatureC, 150);
     EXPECT_EQ(mercury->retardingTenths, 20) << "the present retarding voltage where the file has none";
+}
+
+// The oven a file says goes before the present one; a spacing neon's would
+// be at another factor is no curve of a heated tube to go beside.
+TEST(BesideMeasured, TheOvenAFileSaysIsTheSimulationsOven)
+{
+    CurveSet set;
+    set.SetPresentTube({sim::Model::Realistic, gases::Gas::Mercury, 150, 20});
+    analysis::MeasuredCurve said = MeasuredTo(30);
+    said.ovenSaid = 185;
+    set.SetMeasured({said}, analysis::CurrentUnit::Nanoampere);
+    set.SetMinima({Spaced(7.1, 4.9, 4)});
+    const auto beside = BesideMeasuredOf(set, 20);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->tube.temperatureC, 185);
+
+    analysis::MeasuredCurve heatedNeon = MeasuredTo(80);
+    heatedNeon.ovenSaid = 185;
+    set.SetMeasured({heatedNeon}, analysis::CurrentUnit::Nanoampere);
+    set.SetMinima({Spaced(21.4, 18.6, 3)});
+    EXPECT_FALSE(BesideMeasuredOf(set, 20));
+}
+
+// Data beyond the model's range: the simulation ends where the model does,
+// and says it was cut there.
+TEST(BesideMeasured, ASimulationCutAtTheModelsEndSaysSo)
+{
+    CurveSet set;
+    set.SetMeasured({MeasuredTo(89)}, analysis::CurrentUnit::Nanoampere);
+    set.SetMinima({Spaced(21.4, 18.6, 4)});
+    const auto beside = BesideMeasuredOf(set, 20);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->toPosition, sim::HighestRealisticVoltagePosition);
+    EXPECT_TRUE(beside->clipped);
+    EXPECT_DOUBLE_EQ(beside->highestVolts, 89);
 }
 
 TEST(BesideMeasured, TheContactPotentialLaysTheModelsMinimumOfTheSameNumberOnTheMeasuredOne)

@@ -81,11 +81,75 @@ TEST(CurveSet, TheFallsOfTheSweepsTakeOverFromThoseOfTheRuns)
     set.SetPresentRetarding(15);
     EXPECT_TRUE(set.RunFalls().empty()) << "no falls of the runs once a sweep has points";
     EXPECT_NEAR(set.SweptFalls(1)[0], 2.75, 1e-9);
+    EXPECT_FALSE(set.TitleSpacing()) << "two curves and none chosen: no one curve's spacing";
+    set.Choose(CurveSet::CurveRef{CurveSet::CurveRef::Kind::Swept, set.SweptAt(0)});
     ASSERT_TRUE(set.TitleSpacing());
-    EXPECT_NEAR(set.TitleSpacing()->volts, 5.0, 1e-9);
-    set.SetPresentRetarding(30);
+    EXPECT_NEAR(set.TitleSpacing()->volts, 4.0, 1e-9) << "the curve chosen";
+    set.RemoveSwept(set.SweptAt(0));
+    EXPECT_FALSE(set.Chosen()) << "a curve removed is no longer chosen";
     ASSERT_TRUE(set.TitleSpacing());
-    EXPECT_NEAR(set.TitleSpacing()->volts, 4.0, 1e-9) << "nothing at 3.0 V: the first with a spacing";
+    EXPECT_NEAR(set.TitleSpacing()->volts, 5.0, 1e-9) << "the one curve left";
+    set.SetSweptHidden(set.SweptAt(15), true);
+    EXPECT_FALSE(set.TitleSpacing()) << "no curve shows";
+}
+
+namespace {
+
+analysis::MeasuredCurve Sweep(size_t sweep)
+{
+    return {{1, 2, 3}, {3, 2, 3}, std::nullopt, sweep, std::nullopt};
+}
+
+} // namespace
+
+// Each import adds its curves, named by the file; each import's minima come
+// on their own, and a curve removed takes the simulation beside it along.
+TEST(CurveSet, ImportsAddTheirCurvesNamedByTheirFilesAndEachCurveGoesOnItsOwn)
+{
+    CurveSet set;
+    const size_t first = set.AddMeasured("hg150.csv", {Sweep(0), Sweep(1)}, analysis::CurrentUnit::Nanoampere);
+    const size_t second = set.AddMeasured("hg200.csv", {Sweep(0)}, analysis::CurrentUnit::Nanoampere);
+    ASSERT_EQ(set.MeasuredShown().size(), 3u);
+    CurveName sweep2{CurveName::Kind::MeasuredSweep, 0, 2};
+    sweep2.file = "hg150.csv";
+    EXPECT_EQ(set.MeasuredName(1), sweep2);
+    CurveName whole{CurveName::Kind::MeasuredFile, 0, 0};
+    whole.file = "hg200.csv";
+    EXPECT_EQ(set.MeasuredName(2), whole) << "one curve of its file: named by the file alone";
+    EXPECT_EQ(set.MeasuredUnit(), analysis::CurrentUnit::Nanoampere);
+
+    // The first import is looked for first; a search of the wrong size is dropped.
+    ASSERT_TRUE(set.ImportToSearch());
+    EXPECT_EQ(set.ImportToSearch()->first, first);
+    EXPECT_EQ(set.ImportToSearch()->second->size(), 2u);
+    set.SetMinima(first, CurveSet::Minima(3));
+    EXPECT_EQ(set.ImportToSearch()->first, first);
+    set.SetMinima(second, {{analysis::Minimum{7.2, 0.1, 1}, analysis::Minimum{12.1, 0.1, 2}}});
+    EXPECT_FALSE(set.MeasuredShown()[0].minima) << "the first import's minima are still looked for";
+    ASSERT_TRUE(set.MeasuredShown()[2].minima);
+    EXPECT_EQ(set.MeasuredShown()[2].minima->front().volts, 7.2);
+    EXPECT_EQ(set.ImportToSearch()->first, first);
+
+    // A simulation beside the second file's curve, chosen, goes with it.
+    const size_t beside = set.SweptAt(15, {sim::Model::Realistic, gases::Gas::Mercury, 180, 20});
+    set.SetSweptPoints(beside, Falling(1.5));
+    set.MarkBesideMeasured(beside, 2);
+    EXPECT_EQ(set.SweptName(beside).file, "hg200.csv");
+    EXPECT_TRUE(set.SweptName(beside).besideMeasured);
+    set.Choose(CurveSet::CurveRef{CurveSet::CurveRef::Kind::Measured, 2});
+    ASSERT_TRUE(set.TitleSpacing());
+    EXPECT_NEAR(set.TitleSpacing()->volts, 4.9, 1e-9) << "the chosen measured curve's spacing";
+    set.RemoveMeasured(0);
+    ASSERT_EQ(set.MeasuredShown().size(), 2u);
+    EXPECT_EQ(set.MeasuredName(0).kind, CurveName::Kind::MeasuredFile) << "its file's only curve now";
+    EXPECT_EQ(set.Chosen(), (CurveSet::CurveRef{CurveSet::CurveRef::Kind::Measured, 1})) << "moved up with it";
+    set.RemoveMeasured(1);
+    EXPECT_TRUE(set.SweptCurves()[beside].points.empty()) << "the simulation beside it went too";
+    EXPECT_FALSE(set.SweptCurves()[beside].besideMeasured);
+    EXPECT_FALSE(set.Chosen());
+    set.RemoveMeasured(0);
+    EXPECT_FALSE(set.ImportToSearch()) << "no curve of the first import is left to look for";
+    EXPECT_FALSE(set.MeasuredUnit());
 }
 
 TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinima)
@@ -106,18 +170,20 @@ TEST(CurveSet, MeasuredCurvesAreNamedByWhatSetsThemApartAndTakeOnlyTheirOwnMinim
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CurveSet set;
-        set.SetMeasured(row.curves, analysis::CurrentUnit::Nanoampere);
-        EXPECT_EQ(set.MeasuredName(0), row.first);
+        const size_t import = set.AddMeasured("lauf.csv", row.curves, analysis::CurrentUnit::Nanoampere);
+        CurveName first = row.first;
+        first.file = "lauf.csv";
+        EXPECT_EQ(set.MeasuredName(0), first);
         EXPECT_EQ(set.MeasuredUnit(), analysis::CurrentUnit::Nanoampere);
-        EXPECT_FALSE(set.MinimaFound()) << "looked for until they come";
-        set.SetMinima(CurveSet::Minima(row.curves.size() + 1));
-        EXPECT_FALSE(set.MinimaFound()) << "minima of other curves are dropped";
-        set.SetMinima(CurveSet::Minima(row.curves.size(), {analysis::Minimum{7.1, 0.1, 1}}));
-        ASSERT_TRUE(set.MinimaFound());
-        EXPECT_EQ((*set.MinimaFound())[0][0].volts, 7.1);
+        EXPECT_FALSE(set.MeasuredShown()[0].minima) << "looked for until they come";
+        set.SetMinima(import, CurveSet::Minima(row.curves.size() + 1));
+        EXPECT_FALSE(set.MeasuredShown()[0].minima) << "minima of other curves are dropped";
+        set.SetMinima(import, CurveSet::Minima(row.curves.size(), {analysis::Minimum{7.1, 0.1, 1}}));
+        ASSERT_TRUE(set.MeasuredShown()[0].minima);
+        EXPECT_EQ((*set.MeasuredShown()[0].minima)[0].volts, 7.1);
         set.Clear();
-        EXPECT_TRUE(set.Measured()->empty());
-        EXPECT_FALSE(set.MinimaFound());
+        EXPECT_TRUE(set.MeasuredShown().empty());
+        EXPECT_FALSE(set.ImportToSearch());
     }
 }
 
@@ -186,7 +252,7 @@ TEST(CurveSet, OurFilesCurvesAreNamedByTheirTubes)
     curves[1].settings = analysis::FileSettings{"realistic", "neon", NAN, 3.5};
     for (analysis::MeasuredCurve& curve : curves)
         curve.retarding = 1.5;
-    set.SetMeasured(curves, analysis::CurrentUnit::Picoampere);
+    set.AddMeasured("schar.csv", curves, analysis::CurrentUnit::Picoampere);
     const CurveName mercury = set.MeasuredName(0);
     ASSERT_TRUE(mercury.tube);
     EXPECT_EQ(*mercury.tube, (sim::TubeSettings{sim::Model::Realistic, gases::Gas::Mercury, 160, 20}));

@@ -115,3 +115,23 @@ TEST(RoundToUncertainty, TheUncertaintyDecidesTheDigits)
         EXPECT_EQ(rounded.uncertainty, row.plusMinus);
     }
 }
+
+// One way of writing every value of an analysis with its uncertainty: the
+// unit after each, the decimal mark the reader's.
+TEST(RoundToUncertainty, WithItsUnitAndTheReadersDecimalMark)
+{
+    const struct {
+        double value, uncertainty;
+        const char* unit;
+        char mark;
+        const char* text;
+    } rows[] = {
+        {8.4137, 0.031, "V", '.', "8.41 V \u00B1 0.03 V"}, {13.2041, 0.0122, "V", ',', "13,204 V \u00B1 0,012 V"},
+        {4.6712, 0.36, "eV", ',', "4,7 eV \u00B1 0,4 eV"}, {0.01234, 0.0041, "", '.', "0.012 \u00B1 0.004"},
+        {120.4, 35, "V", ',', "120 V \u00B1 40 V"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(measure::WithUncertainty(row.value, row.uncertainty, row.unit, row.mark), row.text);
+    }
+}

@@ -37,10 +37,11 @@ INFO
 Information
 U_G = %1 V
 , U_G = %1 V
+%1, U_G = %2 V
 × %1
 %1 %
 %1 pA ± %2 pA
-%1 V ± %2 V
+%1 cm
 ΔU
 ΔU = %1
 Gas
@@ -50,12 +51,12 @@ Argon
 %1 %2 °C
 %1, U_K = %2 V
 λ/L
-%1 ± %2
-E_a = %1 eV, λ/L = %2
-E_a/eV
 Gas: %1
-E_a = %1 eV
 EOF
+# The index a of E (U+2090) holds a byte that dash keeps for itself inside a
+# here-document: written as octal escapes instead.
+ea='E\342\202\220'
+printf "$ea = %%1 eV, \316\273/L = %%2\n$ea = %%1, \316\273/L = %%2\n$ea/eV\n" >>"$work/alike"
 awk -v RS='</message>' '{
   source = $0; if (!sub(/.*<source>/, "", source)) next; sub(/<\/source>.*/, "", source)
   english = $0; if (!sub(/.*<translation[^>]*>/, "", english)) next; sub(/<\/translation>.*/, "", english)

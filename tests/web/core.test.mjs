@@ -29,23 +29,24 @@ describe('Experiment', () => {
     assert.ok(experiment.setVoltage(100));
     assert.ok(experiment.setSpeed(160));
     experiment.start(1000);
-    assert.equal(experiment.advance(1000), 0);
+    assert.equal(experiment.advance(1000, 10), 0);
     // The first electrons reach the atoms after two seconds.
     let frames = 0;
-    for (let now = 1004; now <= 4000; now += 4) frames += experiment.advance(now);
+    for (let now = 1004; now <= 4000; now += 4) frames += experiment.advance(now, 1e6);
     assert.equal(frames, 15000, '5,000 frames a second');
-    assert.equal(experiment.advance(4000), 0, 'nothing more is due');
+    assert.equal(experiment.advance(4000, 1e6), 0, 'nothing more is due');
     const pixels = experiment.pixels(4000);
     assert.equal(pixels.length, core.rasterWidth * core.rasterHeight * 4);
     assert.ok(count(pixels, [0, 0, 0]) > 100, 'electron marks, black on white');
     assert.ok(count(pixels, [0, 0, 255]) > 20, 'flashes, NOT-XOR blue on white');
     assert.ok(experiment.liveElectrons() > 0);
-    // After a long pause a refresh runs what its share of time allows, and
-    // the rest is given up rather than owed.
-    assert.ok(experiment.advance(60000) > 0);
-    assert.equal(experiment.advance(60000), 0, 'nothing owed');
+    // After a long pause a refresh runs what its share of time allows (with
+    // none, the few frames before the clock is first read), and the rest is
+    // given up rather than owed.
+    assert.equal(experiment.advance(60000, 0), 8);
+    assert.equal(experiment.advance(60000, 1e6), 0, 'nothing owed');
     experiment.stop();
-    assert.equal(experiment.advance(70000), 0, 'stopped');
+    assert.equal(experiment.advance(70000, 1e6), 0, 'stopped');
     experiment.delete();
   });
 
@@ -80,7 +81,7 @@ describe('Experiment', () => {
     assert.ok(experiment.setTube({ model: 'realistic', gas: 'neon', ovenC: 180, contactTenths: 0 }));
     assert.ok(experiment.setVoltage(650));
     experiment.start(0);
-    for (let now = 16; now <= 3000; now += 16) experiment.advance(now);
+    for (let now = 16; now <= 3000; now += 16) experiment.advance(now, 1e6);
     let glowing = 0;
     const pixels = experiment.pixels(3000);
     for (let i = 0; i < pixels.length; i += 4) glowing += pixels[i] === 255 && pixels[i + 2] < 200;

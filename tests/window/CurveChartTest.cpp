@@ -1,6 +1,7 @@
 #include "curve/CurveChart.h"
 
 #include "QtPrinters.h"
+#include "figure/FigureSvg.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -277,10 +278,10 @@ TEST_F(CurveChartTest, AFamilyIsNamedByThePanelOnTheScreenAndBesideThePlotInAFil
     QCoreApplication::processEvents();
     EXPECT_GE(view.chart()->plotArea().width(), view.width() * 2.0 / 3) << "the plot keeps its width";
 
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    view.WriteSvg(svg);
-    EXPECT_TRUE(svg.data().contains("U_G = 0,5 V")) << "the file names every curve";
+    const figure::Figure figure = view.ForFigure(figure::Landscape);
+    EXPECT_TRUE(std::any_of(figure.series.begin(), figure.series.end(), [](const figure::Series& s) {
+        return s.name == "U_G = 0,5 V";
+    })) << "the figure names every curve";
     EXPECT_FALSE(legend->isVisible()) << "and the screen is as it was";
 
     for (const CurveChart::CurveId curve : family)
@@ -388,30 +389,7 @@ protected:
         view.SetFalls(swept, {4.9, 9.8});
         view.SetTitleNote("ΔU = 4,9 V ± 0,1 V");
     }
-
-    QByteArray Svg()
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        view.WriteSvg(buffer);
-        return buffer.data();
-    }
 };
-
-TEST_F(CurveChartExport, PngShowsWhatTheScreenShows)
-{
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(view.WritePng(png));
-    // What the window shows, read back from the screen once it has been painted.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QCoreApplication::processEvents();
-    const QImage screen = view.screen()->grabWindow(view.winId()).toImage();
-    const QImage saved = QImage::fromData(png.data(), "PNG");
-    ASSERT_EQ(saved.size(), view.size());
-    ASSERT_EQ(screen.size(), saved.size());
-    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == screen.convertToFormat(QImage::Format_RGB32));
-}
 
 TEST_F(CurveChartExport, PictureShowsWhatWasJustSet)
 {
@@ -432,17 +410,33 @@ TEST_F(CurveChartExport, PictureShowsWhatWasJustSet)
     }
 }
 
-TEST_F(CurveChartExport, SvgHoldsThePlotAtTheViewsSize)
+// The figure for a report holds the curves with points, named, with their
+// marks, and the titles; not the live point, not an empty curve.
+TEST_F(CurveChartExport, TheFigureHoldsEveryCurveWithPointsButTheLiveOne)
 {
-    const QByteArray svg = Svg();
-    const QSvgRenderer renderer(svg);
-    ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.viewBox(), view.rect());
-    const QStringList texts = SvgTexts(svg);
-    for (const char* text : {"Kennlinie", "Beschleunigungsspannung U in V", "Kollektorstrom I in pA",
-                             "Messung (Datei) I", "Durchlauf", "Einzelmessungen", "Messung (Datei)"}) {
-        EXPECT_TRUE(texts.contains(text)) << text;
-    }
+    const CurveChart::CurveId live =
+        view.AddCurve({"bei der eingestellten Spannung", qRgb(230, 20, 20), Shape::Marks,
+                       QScatterSeries::MarkerShapeStar, CurveChart::Axis::Simulated, false});
+    view.SetPoints(live, {{10, 8, 0}});
+    view.AddCurve({"leer", qRgb(0, 0, 0), Shape::Line});
+    view.SetMeasuredTitle("Messung (Datei) I in nA");
+    const figure::Figure figure = view.ForFigure(figure::A5At300Dpi);
+    EXPECT_EQ(figure.size, figure::A5At300Dpi);
+    EXPECT_EQ(figure.title, "Kennlinie");
+    EXPECT_EQ(figure.note, "ΔU = 4,9 V ± 0,1 V");
+    EXPECT_EQ(figure.voltageTitle, "Beschleunigungsspannung U in V");
+    EXPECT_EQ(figure.simulatedTitle, "Kollektorstrom I in pA");
+    EXPECT_EQ(figure.measuredTitle, "Messung (Datei) I in nA");
+    std::vector<std::string> names;
+    for (const figure::Series& series : figure.series)
+        names.push_back(series.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Durchlauf", "Einzelmessungen", "Messung (Datei)"}));
+    ASSERT_EQ(figure.series.size(), 3u);
+    EXPECT_EQ(figure.series[0].marks, (std::vector<double>{4.9, 9.8}));
+    EXPECT_EQ(figure.series[0].colour, (figure::Colour{31, 90, 180}));
+    EXPECT_EQ(figure.series[2].axis, figure::Axis::Measured);
+    EXPECT_EQ(figure.series[2].shape, figure::Shape::Line);
+    EXPECT_EQ(figure.series[2].points.size(), 3u);
 }
 
 // A German number format for the application while it lives.
@@ -459,12 +453,10 @@ TEST_F(GermanNumbers, ChartWritesDecimalCommas)
     CurveChart view; // never shown: an export must not depend on it
     view.resize(720, 480);
     view.SetPoints(view.AddCurve(Measured), {{0, 0.05, 0}, {30, 0.35, 0}});
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    view.WriteSvg(svg);
-    const QStringList texts = SvgTexts(svg.data());
-    EXPECT_TRUE(texts.contains("0,2")) << texts.join(" | ").toStdString();
-    EXPECT_FALSE(texts.contains("0.2"));
+    const QByteArray svg = QByteArray::fromStdString(figure::FigureSvg(view.ForFigure(figure::Landscape)));
+    const QStringList texts = SvgTexts(svg);
+    EXPECT_TRUE(texts.contains("0,20")) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains("0.20"));
 }
 
 } // namespace

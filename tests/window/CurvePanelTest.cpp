@@ -60,7 +60,8 @@ TEST_F(CurvePanel, ALongNameNeverScrollsSidewaysAndTheOrderPlotStaysInSight)
         {"a wide curve beside the form", {3000, 1000}, false, Fit::Beside},
         {"a narrow curve beside the form", {2200, 1000}, false, Fit::Below},
         {"the curve below the form", {1300, 1500}, false, Fit::Below},
-        {"the curve view, narrow", {1700, 1000}, true, Fit::Beside},
+        {"the curve view, wide and low", {3000, 560}, true, Fit::Beside},
+        {"the curve view, below a landscape chart", {1700, 1000}, true, Fit::Below},
         {"the curve view, low and narrower", {1300, 600}, true, Fit::FirstColumn},
         {"the curve view, low and narrow", {1000, 1000}, true, Fit::Below},
     };

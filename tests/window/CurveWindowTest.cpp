@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,8 +164,10 @@ TEST_F(CurveWindowTest, AFailedExportKeepsTheOldFileAndSaysWhy)
         const char* what;
         Write write;
     };
-    const Row rows[] = {
-        {"CSV", &CurveWindow::WriteCsv}, {"PNG", &CurveWindow::WritePng}, {"SVG", &CurveWindow::WriteSvg}};
+    const Row rows[] = {{"CSV", &CurveWindow::WriteCsv},
+                        {"PNG", &CurveWindow::WritePng},
+                        {"SVG", &CurveWindow::WriteSvg},
+                        {"PDF", &CurveWindow::WritePdf}};
     const QString path = dir.filePath("kennlinie");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -197,7 +200,7 @@ TEST_F(CurveWindowTest, AFileThatCannotBeReadChangesNothing)
     ImportDialog* dialog = Read(good);
     ASSERT_NE(dialog, nullptr);
     Load(*dialog);
-    ASSERT_EQ(Drawn("Messung (Datei)"), measured);
+    ASSERT_EQ(Drawn("gemessen.csv"), measured);
     const QString loaded = "Die Messkurve „%1“ wurde nicht geladen.\n";
 
     const struct {
@@ -222,13 +225,13 @@ TEST_F(CurveWindowTest, AFileThatCannotBeReadChangesNothing)
         Put(dir.filePath(row.file), row.contents);
         EXPECT_EQ(Read(dir.filePath(row.file)), nullptr) << "no dialog for a file that was not read";
         EXPECT_EQ(TakeMessage(), row.message.arg(row.file));
-        EXPECT_EQ(Drawn("Messung (Datei)"), measured);
+        EXPECT_EQ(Drawn("gemessen.csv"), measured);
     }
     EXPECT_EQ(Read(dir.filePath("fehlt.csv")), nullptr);
     EXPECT_EQ(TakeMessage(), "Die Datei „fehlt.csv“ konnte nicht geöffnet werden: die Datei gibt es nicht.");
     EXPECT_EQ(Read(dir.path()), nullptr);
     EXPECT_FALSE(TakeMessage().isEmpty());
-    EXPECT_EQ(Drawn("Messung (Datei)"), measured);
+    EXPECT_EQ(Drawn("gemessen.csv"), measured);
 }
 
 // The dialog shows the guess, and each choice the user makes there is what
@@ -247,15 +250,27 @@ TEST_F(CurveWindowTest, TheImportDialogShowsTheGuessAndTakesTheUsersChoice)
     EXPECT_EQ(preview->rowCount(), 61);
     EXPECT_EQ(preview->index(2, 1).data().toString(), QLocale().toString(0.1, 'g', 12)) << "the table as read";
 
+    // The columns taken are marked in the table's heads, and follow the choice.
+    const auto head = [&](int column) {
+        return preview->headerData(column, Qt::Horizontal).toString().section(QLatin1Char('\n'), 0, 0);
+    };
+    EXPECT_EQ(head(1), "2: Spannung");
+    EXPECT_EQ(head(2), "3: Strom");
+    EXPECT_EQ(head(3), "4");
+    EXPECT_TRUE(preview->index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(preview->index(0, 3).data(Qt::BackgroundRole).isValid());
+
     // The other current column: its unit comes from its header.
     Pick(*dialog, "currentColumn", "Spalte 4: Ref/pA");
     EXPECT_EQ(Shown(*dialog, "currentUnit"), "pA");
+    EXPECT_EQ(head(2), "3");
+    EXPECT_EQ(head(3), "4: Strom");
     Pick(*dialog, "voltageFactor", "anderer Faktor");
     dialog->findChild<QDoubleSpinBox*>("otherFactor")->setValue(5);
     dialog->findChild<QCheckBox*>("flipSign")->setChecked(true);
     Load(*dialog);
 
-    const QList<QPointF> drawn = Drawn("Messung (Datei)");
+    const QList<QPointF> drawn = Drawn("verstaerker.csv");
     ASSERT_EQ(drawn.size(), 61);
     for (int k = 0; k <= 60; k += 10) {
         SCOPED_TRACE(k);
@@ -301,7 +316,7 @@ TEST_F(CurveWindowTest, TheImportDialogShowsTheWholeTableAndReadsItAgainAsTold)
     EXPECT_EQ(Shown(*dialog, "delimiter"), "Leerzeichen");
     EXPECT_EQ(table.columnCount(), 2);
     Load(*dialog);
-    const QList<QPointF> drawn = Drawn("Messung (Datei)");
+    const QList<QPointF> drawn = Drawn("leerzeichen.txt");
     ASSERT_EQ(drawn.size(), 250);
     EXPECT_DOUBLE_EQ(drawn[13].x(), 1.3);
     EXPECT_DOUBLE_EQ(drawn[13].y(), 6.5);
@@ -323,7 +338,7 @@ TEST_F(CurveWindowTest, AMeasuredFamilyShowsEachSweepWithItsMinima)
     }
     Put(dir.filePath("schar.csv"), text);
     const auto name = [](double volts) {
-        return QStringLiteral("Messung, U_G = %1 V").arg(QLocale().toString(volts, 'f', 1));
+        return QStringLiteral("schar.csv, U_G = %1 V").arg(QLocale().toString(volts, 'f', 1));
     };
     ImportDialog* dialog = Read(dir.filePath("schar.csv"));
     ASSERT_NE(dialog, nullptr);
@@ -340,6 +355,7 @@ TEST_F(CurveWindowTest, AMeasuredFamilyShowsEachSweepWithItsMinima)
     EXPECT_TRUE(entry->contains("ΔU = 4")) << entry->toStdString();
     EXPECT_TRUE(entry->contains("1. Minimum bei")) << entry->toStdString();
 
+    MenuAction("Kurve &leeren")->trigger();
     dialog = Read(dir.filePath("schar.csv"));
     ASSERT_NE(dialog, nullptr);
     Pick(*dialog, "sweep", QStringLiteral("2: Zeilen 303 bis 603, U_G = %1 V").arg(QLocale().toString(2.0, 'f', 1)));
@@ -366,7 +382,7 @@ TEST_F(CurveWindowTest, ManySweepsAreChosenOneByOne)
     ASSERT_EQ(sweeps->count(), 30);
     EXPECT_EQ(sweeps->currentText(), "1: Zeilen 2 bis 22");
     Load(*dialog);
-    EXPECT_EQ(Drawn("Messung (Datei)").size(), 21);
+    EXPECT_EQ(Drawn("saegezahn.csv").size(), 21);
 }
 
 // What was imported is in the CSV export, and the export reads back through
@@ -392,18 +408,19 @@ TEST_F(CurveWindowTest, TheExportHoldsTheImportedCurveAndReadsBack)
         ImportDialog* dialog = Read(dir.filePath("gemessen.csv"));
         ASSERT_NE(dialog, nullptr);
         Load(*dialog);
-        const QList<QPointF> imported = Drawn("Messung (Datei)");
+        const QList<QPointF> imported = Drawn("gemessen.csv");
         ASSERT_EQ(imported.size(), 41);
 
         ASSERT_TRUE(window.WriteCsv(dir.filePath("export.csv")));
         MenuAction("Kurve &leeren")->trigger();
-        ASSERT_TRUE(Drawn("Messung (Datei)").isEmpty());
+        ASSERT_TRUE(Drawn("gemessen.csv").isEmpty());
         dialog = Read(dir.filePath("export.csv"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Shown(*dialog, "currentUnit"), row.unit);
         Load(*dialog);
-        EXPECT_EQ(Drawn("Messung (Datei)"), imported);
+        EXPECT_EQ(Drawn("export.csv"), imported);
         EXPECT_EQ(MeasuredAxisTitle(), row.title);
+        MenuAction("Kurve &leeren")->trigger();
     }
 }
 
@@ -529,8 +546,8 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
     ImportDialog* dialog = Read(dir.filePath("tubes.csv"));
     ASSERT_NE(dialog, nullptr);
     Load(*dialog);
-    EXPECT_EQ(Drawn("Messung, vereinfacht").size(), 5);
-    EXPECT_EQ(Drawn("Messung, Neon").size(), 5);
+    EXPECT_EQ(Drawn("tubes.csv, vereinfacht").size(), 5);
+    EXPECT_EQ(Drawn("tubes.csv, Neon").size(), 5);
 
     MenuAction("Kurve &leeren")->trigger();
     MenuAction("Temperatursc&har aufnehmen")->trigger();
@@ -545,19 +562,21 @@ TEST_F(CurveWindowTest, EachTubeIsACurveOfItsOwnAndComesBackFromItsFileSo)
 // A measured curve's row, and the import dialog before it, say which gas
 // its spacing fits, and where none does at the voltage factor chosen, which
 // factor would make it fit: a neon curve typed in at twice its volts under
-// "U/2", read as U x 2. The row gives the excitation energy read off its
-// spacings by order, too. Only a curve of a known gas has a simulation
-// beside it.
+// "U/2", read as U x 2. The row and the dialog give the excitation energy
+// read off its spacings by order, too, or say why it cannot hold. Only a
+// curve of a known gas has a simulation beside it.
 TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
 {
     const struct {
         const char* header;
         double written; // per volt
         const char* said;
+        const char* energy;
         bool beside;
     } rows[] = {
-        {"U/V;I/nA\n", 1, "Gas: Neon", true},
-        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon", false},
+        {"U/V;I/nA\n", 1, "Gas: Neon", "E\u2090 = ", true},
+        {"U/2;I/nA\n", 2, "kein Gas passt (\u00D7 2); \u00D7 0.5 ergibt Neon",
+         "nicht plausibel: kein Gas hat diesen Abstand", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.header);
@@ -573,15 +592,91 @@ TEST_F(CurveWindowTest, AMeasuredCurveSaysWhichGasItsSpacingFits)
         ImportDialog* dialog = Read(dir.filePath("neon.csv"));
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 60000));
-        EXPECT_EQ(dialog->findChild<QLabel*>("gas")->text(), QString::fromUtf8(row.said));
+        const QStringList told = dialog->findChild<QLabel*>("gas")->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(told[0], QString::fromUtf8(row.said));
+        EXPECT_TRUE(told[1].startsWith(QString::fromUtf8(row.energy))) << told[1].toStdString();
+        // The factor the gas line names is one to pick, and then fits; the
+        // factor's label leads to its box.
+        const QStringList named = told[0].split(QStringLiteral(" ergibt "));
+        if (named.size() == 2) {
+            const QString factor = named[0].section(QStringLiteral("; "), 1);
+            const auto* box = dialog->findChild<QComboBox*>("voltageFactor");
+            ASSERT_GE(box->findText(factor), 0) << factor.toStdString();
+            const auto labels = dialog->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return label->buddy() == box && label->text() == QStringLiteral("Spannung &mal");
+            }));
+            Pick(*dialog, "voltageFactor", factor);
+            EXPECT_EQ(dialog->findChild<QLabel*>("gas")->text().section(QLatin1Char('\n'), 0, 0),
+                      QStringLiteral("Gas: Neon"));
+            Pick(*dialog, "voltageFactor", QStringLiteral("\u00D7 2"));
+        }
         Load(*dialog);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
         const QStringList panel = SpacingRows(window);
         ASSERT_FALSE(panel.isEmpty());
         EXPECT_TRUE(panel.back().contains(QString::fromUtf8(row.said))) << panel.back().toStdString();
-        EXPECT_TRUE(panel.back().contains(QStringLiteral("E_a = "))) << panel.back().toStdString();
+        EXPECT_TRUE(panel.back().contains(QString::fromUtf8(row.energy))) << panel.back().toStdString();
+        // Each minimum with its uncertainty, the spacings by the orders they lie between.
+        for (const char* place : {"1\\. Minimum bei \\d+[.,]\\d+ V \u00B1 \\d+[.,]\\d+ V",
+                                  "Abstand 1\u20132: \\d+[.,]\\d+ V \u00B1 \\d+[.,]\\d+ V"})
+            EXPECT_TRUE(panel.back().contains(QRegularExpression(QString::fromUtf8(place))))
+                << place << '\n'
+                << panel.back().toStdString();
         EXPECT_EQ(MenuAction("Simulation &dazu")->isEnabled(), row.beside);
+        MenuAction("Kurve &leeren")->trigger();
     }
+}
+
+// Each import adds its curve, named by its file; a row's box hides the curve,
+// the Delete key removes the curve chosen, and the title gives the chosen
+// curve's spacing, or none while two show and none is chosen.
+TEST_F(CurveWindowTest, ImportsAddCurvesThatAreHiddenAndRemovedOneByOne)
+{
+    for (const char* file : {"hg150.csv", "hg200.csv"}) {
+        QByteArray text = "U/V;I/nA\n";
+        for (int k = 0; k <= 300; ++k) {
+            const double volts = k * 0.1;
+            text += QByteArray::number(volts) + ';' +
+                    QByteArray::number(volts * (1.2 - std::cos(2 * M_PI * (volts - 2.3) / 4.9))) + '\n';
+        }
+        Put(dir.filePath(file), text);
+        ImportDialog* dialog = Read(dir.filePath(file));
+        ASSERT_NE(dialog, nullptr);
+        Load(*dialog);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+    EXPECT_EQ(Drawn("hg150.csv").size(), 301);
+    EXPECT_EQ(Drawn("hg200.csv").size(), 301);
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
+    const auto row = [panel](const QString& name) -> QTreeWidgetItem* {
+        for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+            if (!panel->topLevelItem(k)->isHidden() && panel->topLevelItem(k)->text(0) == name)
+                return panel->topLevelItem(k);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(row("hg150.csv") && row("hg200.csv"));
+    EXPECT_TRUE(row("hg150.csv")->toolTip(0).contains("ΔU = 4")) << "each file's minima are found";
+    EXPECT_TRUE(row("hg200.csv")->toolTip(0).contains("ΔU = 4"));
+    const auto title = [this] { return window.findChild<QChartView*>()->chart()->title(); };
+    EXPECT_FALSE(title().contains("ΔU")) << "two curves, none chosen: " << title().toStdString();
+
+    row("hg200.csv")->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(Drawn("hg200.csv").isEmpty()) << "hidden from the plot";
+    ASSERT_TRUE(row("hg200.csv")) << "its row stays to show it again";
+    row("hg200.csv")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Drawn("hg200.csv").size(), 301);
+
+    panel->setFocus();
+    panel->setCurrentItem(row("hg150.csv"));
+    EXPECT_TRUE(title().contains("ΔU = 4")) << "the chosen curve's spacing: " << title().toStdString();
+    QTest::keyClick(panel, Qt::Key_Delete);
+    EXPECT_TRUE(Drawn("hg150.csv").isEmpty());
+    EXPECT_EQ(row("hg150.csv"), nullptr);
+    EXPECT_EQ(Drawn("hg200.csv").size(), 301) << "the other file stays";
+    ASSERT_TRUE(row("hg200.csv"));
 }
 
 TEST_F(CurveWindowTest, SpacingPanelHasARowPerCurveWithPointsThatOpensToItsPlaces)

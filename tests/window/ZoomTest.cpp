@@ -5,13 +5,16 @@
 #include "RunningForm.h"
 #include "ShownForm.h"
 #include "curve/CurveChart.h"
+#include "profile/ProfileStrip.h"
 #include "zoom/ZoomSteps.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QToolButton>
@@ -212,6 +215,66 @@ TEST_F(Zooming, TheInformationPanelFitsAtEveryStepAndLeavesTheFormAsItWas)
             EXPECT_EQ(QRect(meter.mapTo(form.get(), QPoint(0, 0)), meter.size()), meterPlace);
         }
     }
+}
+
+// The excitation profile stands in the apparatus picture's gap right under
+// the tube, as wide as the tube at every zoom, and its centimetre scale lies
+// under the tube picture's own centimetre lines, so that a zone at 3 cm shows
+// under 3 cm of the tube; each tick has its label drawn right of it. A screen
+// reader finds the strip on the picture with its zones.
+TEST_F(Zooming, TheProfileStandsUnderTheTubeWithItsScaleAtEveryZoom)
+{
+    auto& strip = *form->findChild<ProfileStrip*>(QStringLiteral("excitationProfile"));
+    Click(form->findChild<QPushButton*>(QStringLiteral("profileButton")));
+    ASSERT_TRUE(strip.isVisible());
+    // The tube picture's faint lines at 1, 2, 3 and 4 cm, columns of its designed pixels.
+    const QImage tube = FormProbe(*form).TubePicture();
+    std::vector<int> lines;
+    for (int col = 0; col < tube.width(); ++col) {
+        if (tube.pixel(col, 100) == qRgb(208, 208, 208))
+            lines.push_back(col);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    for (const int step : {75, 100, 150, 200}) {
+        SCOPED_TRACE(testing::Message() << step << " %");
+        Choose(QStringLiteral("zoom%1").arg(step).toLatin1().constData());
+        const double factor = step / 100.0;
+        const auto inForm = [&](const QWidget& w) { return QRect(w.mapTo(form.get(), QPoint()), w.size()); };
+        const QRect box = inForm(*ui().PaintBox1);
+        const QRect at = inForm(strip);
+        EXPECT_EQ(at.left(), box.left());
+        EXPECT_EQ(at.width(), box.width());
+        EXPECT_GT(at.top(), box.bottom()) << "below the tube's glass";
+        EXPECT_LE(at.bottom() - box.bottom(), 49 * factor) << "above the supplies";
+        EXPECT_FALSE(at.intersects(inForm(*ui().ScrollBar1)));
+
+        const std::vector<ProfileStrip::Tick> scale = strip.Scale();
+        ASSERT_EQ(scale.size(), 6u);
+        for (size_t cm = 0; cm < scale.size(); ++cm)
+            EXPECT_EQ(scale[cm].label, QStringLiteral("%1 cm").arg(cm));
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const double line = box.left() + (lines[k] + 0.5) * box.width() / tube.width();
+            EXPECT_NEAR(at.left() + scale[k + 1].x, line, 2.5 * factor) << k + 1 << " cm";
+        }
+        // Black label pixels right of each tick, in the strip's lowest rows,
+        // below its bars.
+        const QImage shown = form->grab().toImage();
+        const QPoint origin = strip.mapTo(form.get(), QPoint());
+        for (const ProfileStrip::Tick& tick : scale) {
+            int dark = 0;
+            for (int y = strip.height() * 3 / 4; y < strip.height(); ++y) {
+                for (int x = int(tick.x) + 1; x < int(tick.x + 30 * factor); ++x)
+                    dark += qGray(shown.pixel(origin + QPoint(x, y))) < 60;
+            }
+            EXPECT_GT(dark, 10) << tick.label.toStdString() << " drawn";
+        }
+    }
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Anregungsprofil");
+    EXPECT_EQ(reader->text(QAccessible::Description), "keine Anregungen");
+    ASSERT_NE(reader->parent(), nullptr);
+    EXPECT_GE(reader->parent()->indexOfChild(reader), 0) << "reached from the picture it stands on";
 }
 
 // The raster stays 825 x 227 and is scaled where it is shown: its corners

@@ -87,9 +87,9 @@ val Reading(const PageExperiment& experiment)
     return value;
 }
 
-double Advance(PageExperiment& experiment, double nowMs)
+double Advance(PageExperiment& experiment, double nowMs, double budgetMs)
 {
-    return double(experiment.Advance(nowMs));
+    return double(experiment.Advance(nowMs, budgetMs));
 }
 
 double FramesRun(const PageExperiment& experiment)

@@ -63,12 +63,12 @@ void PageExperiment::Stop()
     running_ = false;
 }
 
-int64_t PageExperiment::Advance(double nowMs)
+int64_t PageExperiment::Advance(double nowMs, double budgetMs)
 {
     if (!running_)
         return 0;
     const int64_t due = (Nanoseconds(nowMs) - startNs_) / sim::FrameClock::NominalPeriodNs;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(MostNsPerAdvance);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(Nanoseconds(budgetMs));
     int64_t run = 0;
     for (; framesDue_ < due; ++framesDue_, ++run) {
         // The clock is read every few frames: a frame takes microseconds.

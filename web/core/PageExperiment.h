@@ -15,12 +15,6 @@ namespace web {
 // the desktop's rate, the browser's drawing asks for the tube as RGBA.
 class PageExperiment {
 public:
-    // The most wall time one Advance takes, so that the page's refresh stays
-    // smooth and its input answered: frames still due then, after the page
-    // was busy or hidden or where the machine cannot keep the pace, are
-    // given up, as the desktop gives up a backlog.
-    static constexpr int64_t MostNsPerAdvance = 10'000'000;
-
     // tubeRgba: the tube picture as RGBA8, RasterWidth x RasterHeight; a
     // picture of another size leaves the tube white.
     explicit PageExperiment(std::span<const uint8_t> tubeRgba);
@@ -37,9 +31,12 @@ public:
     void Stop();
     bool Running() const { return running_; }
     void ClearTube() { experiment_.ClearTube(); }
-    // The frames due by `nowMs` at the desktop's rate, run now, within
-    // MostNsPerAdvance; how many.
-    int64_t Advance(double nowMs);
+    // The frames due by `nowMs` at the desktop's rate, run now; how many.
+    // The page gives each refresh `budgetMs` of wall time for them, so that
+    // it stays smooth and its input answered: frames still due then, after
+    // the page was busy or hidden or where the machine cannot keep the pace,
+    // are given up, as the desktop gives up a backlog.
+    int64_t Advance(double nowMs, double budgetMs);
     // One frame now, whatever the clock.
     void Frame();
 

@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { animate } from './animation';
+import { animate, FrameBudgetMs } from './animation';
 import type { Experiment } from './core';
 
 // Each refresh runs the frames due at its time, then draws what the core
@@ -7,7 +7,7 @@ import type { Experiment } from './core';
 test('each refresh advances the core to its time, then draws its pixels', () => {
   const calls: string[] = [];
   const experiment = {
-    advance: (now: number) => (calls.push(`advance ${now}`), 1),
+    advance: (now: number, budget: number) => (calls.push(`advance ${now} within ${budget}`), 1),
     pixels: (now: number) => (calls.push(`pixels ${now}`), new Uint8Array([now])),
   } as unknown as Experiment;
   const drawn: number[] = [];
@@ -16,6 +16,7 @@ test('each refresh advances the core to its time, then draws its pixels', () => 
   expect(calls).toEqual([]);
   next?.(16);
   next?.(33);
-  expect(calls).toEqual(['advance 16', 'pixels 16', 'advance 33', 'pixels 33']);
+  const within = `within ${FrameBudgetMs}`;
+  expect(calls).toEqual([`advance 16 ${within}`, 'pixels 16', `advance 33 ${within}`, 'pixels 33']);
   expect(drawn).toEqual([16, 33]);
 });

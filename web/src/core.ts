@@ -23,7 +23,8 @@ export interface Experiment {
   stop(): void;
   running(): boolean;
   clearTube(): void;
-  advance(nowMs: number): number;
+  // Runs the frames due by nowMs, within budgetMs of wall time; how many.
+  advance(nowMs: number, budgetMs: number): number;
   frame(): void;
   // A view of the core's memory: valid until the next call into the core.
   pixels(nowMs: number): Uint8Array;

@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -141,6 +140,7 @@ QList<QPointF> ThinnedPointsOf(const measure::Curve& curve, double low, double h
 
 // What one curve has on the chart, made once in AddCurve.
 struct CurveChart::Plotted {
+    Look look;
     Axis axis;
     QLineSeries* line = nullptr;     // joins the points, where the look has a line
     QScatterSeries* marks = nullptr; // the points, where the look has markers
@@ -226,6 +226,7 @@ CurveChart::~CurveChart() = default;
 CurveChart::CurveId CurveChart::AddCurve(const Look& look)
 {
     Plotted curve;
+    curve.look = look;
     curve.axis = look.axis;
     const QColor colour(look.colour);
     QValueAxis* currentAxis = look.axis == Axis::Measured ? measuredAxis_ : currentAxis_;
@@ -372,6 +373,7 @@ void CurveChart::SetFalls(CurveId id, const std::vector<double>& voltages)
 
 void CurveChart::SetTitleNote(const QString& note)
 {
+    note_ = note;
     const QString title = tr("Kennlinie");
     chart_->setTitle(note.isEmpty() ? title : title + QStringLiteral("<br>") + note.toHtmlEscaped());
 }
@@ -534,50 +536,34 @@ QImage CurveChart::Picture()
     return grab().toImage();
 }
 
-// A file has no ΔU panel beside it: there the legend stands beside the plot
-// while the picture is drawn.
-CurveChart::LegendForFile::LegendForFile(CurveChart& chart) : chart_(chart), beside_(!chart.NamesFitInARow())
+figure::Figure CurveChart::ForFigure(figure::Size size) const
 {
-    if (!beside_)
-        return;
-    QLegend& legend = *chart_.chart_->legend();
-    legend.setAlignment(Qt::AlignRight);
-    legend.setVisible(true);
-    legend.setMaximumWidth(legend.effectiveSizeHint(Qt::PreferredSize).width());
-}
-
-CurveChart::LegendForFile::~LegendForFile()
-{
-    if (!beside_)
-        return;
-    QLegend& legend = *chart_.chart_->legend();
-    legend.setAlignment(Qt::AlignBottom);
-    legend.setMaximumWidth(QWIDGETSIZE_MAX);
-    chart_.PlaceLegend();
-    chart_.LayOutNow();
-}
-
-bool CurveChart::WritePng(QIODevice& device)
-{
-    const LegendForFile legend(*this);
-    return Picture().save(&device, "PNG");
-}
-
-void CurveChart::WriteSvg(QIODevice& device)
-{
-    const LegendForFile legend(*this);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&device);
-    generator.setSize(size());
-    generator.setViewBox(rect());
-    generator.setResolution(logicalDpiX());
-    generator.setTitle(tr("Kennlinie"));
-    generator.setDescription(Description());
-    QPainter painter(&generator);
-    LayOutNow();
-    // The whole widget as on the screen; unlike the scene alone this also
-    // applies a size set while the view was hidden.
-    QWidget::render(&painter);
+    figure::Figure figure;
+    figure.size = size;
+    figure.title = tr("Kennlinie").toStdString();
+    figure.note = note_.toStdString();
+    figure.voltageTitle = voltageAxis_->titleText().toStdString();
+    figure.simulatedTitle = currentAxis_->titleText().toStdString();
+    figure.measuredTitle = measuredAxis_->titleText().toStdString();
+    figure.decimalMark = QLocale().decimalPoint().front().toLatin1();
+    for (const Plotted& curve : curves_) {
+        if (!curve.look.inFigure || curve.points.empty())
+            continue;
+        figure::Series series;
+        series.name = curve.named->name().toStdString();
+        const QRgb colour = curve.look.colour;
+        series.colour = {static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
+                         static_cast<uint8_t>(qBlue(colour))};
+        series.shape = curve.look.shape == Shape::Line    ? figure::Shape::Line
+                       : curve.look.shape == Shape::Marks ? figure::Shape::Marks
+                                                          : figure::Shape::LineAndMarks;
+        series.axis = curve.axis == Axis::Measured ? figure::Axis::Measured : figure::Axis::Simulated;
+        for (const measure::CurvePoint& point : curve.points)
+            series.points.push_back({point.voltage, point.current});
+        series.marks = curve.fallVoltages;
+        figure.series.push_back(std::move(series));
+    }
+    return figure;
 }
 
 void CurveChart::LayOutNow()

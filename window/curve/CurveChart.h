@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/Figure.h"
 #include "measure/CurvePoint.h"
 
 #include <QChartView>
@@ -35,6 +36,7 @@ public:
         Shape shape;
         QScatterSeries::MarkerShape marker = QScatterSeries::MarkerShapeCircle;
         Axis axis = Axis::Simulated;
+        bool inFigure = true; // false for the live point, which a report leaves out
     };
     using CurveId = int;
 
@@ -63,10 +65,10 @@ public:
 
     // The plot as a picture of the view's size, as the screen shows it.
     QImage Picture();
-    // Draw the plot into a PNG or SVG file's contents, with the legend of
-    // every curve.
-    bool WritePng(QIODevice& device);
-    void WriteSvg(QIODevice& device);
+    // What a figure for a report shows of the plot at `size`: every curve
+    // with points but the live one, named, with its marks; the titles; the
+    // locale's decimal mark. No cursor, nothing of the screen's look.
+    figure::Figure ForFigure(figure::Size size) const;
 
 signals:
     // The user chose an accelerating voltage on the plot (a click, a drag,
@@ -81,19 +83,6 @@ protected:
 
 private:
     struct Plotted;
-
-    // For as long as it lives, the legend as a file shows it.
-    class LegendForFile {
-    public:
-        explicit LegendForFile(CurveChart& chart);
-        ~LegendForFile();
-        LegendForFile(const LegendForFile&) = delete;
-        LegendForFile& operator=(const LegendForFile&) = delete;
-
-    private:
-        CurveChart& chart_;
-        bool beside_;
-    };
 
     static QString Description();
     bool NamesFitInARow() const;
@@ -116,6 +105,7 @@ private:
     double markerVolts_ = 0;
     bool choosing_ = false; // the left button went down on the plot
     double zoom_ = 1;
+    QString note_; // under the title
     // The fonts at 100 %: the title's, the legend's, and each axis's labels and title.
     QFont titleFont_;
     QFont legendFont_;

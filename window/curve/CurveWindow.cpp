@@ -2,15 +2,22 @@
 
 #include "ActionButton.h"
 #include "SpacingPanel.h"
+#include "analysis/GasMatch.h"
+#include "base/DecimalText.h"
+#include "figure/FigureSvg.h"
 #include "import/CurveImport.h"
+#include "measure/CurveColours.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
+#include "measure/ResultsCsv.h"
+#include "shared/FigureFile.h"
 #include "shared/SafeFile.h"
 #include "shared/StartFolder.h"
 #include "tube/TubeWords.h"
 #include "words/UnitSymbol.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,20 +36,26 @@
 
 namespace {
 
-// One colour for each retarding voltage of the family, 0.0, 0.5 .. 3.0 V;
-// between them a curve takes the colour of the step below. 1.5 V, the
-// standard retarding voltage of a single sweep, is blue.
-constexpr QRgb FamilyColours[] = {qRgb(120, 40, 160), qRgb(0, 150, 170), qRgb(110, 150, 20), qRgb(31, 90, 180),
-                                  qRgb(220, 130, 0),  qRgb(180, 30, 90), qRgb(90, 90, 90)};
 constexpr QRgb RunsColour = qRgb(200, 70, 20);
-// The measured curves in greens and browns, apart from the simulated ones.
-constexpr QRgb MeasuredColours[] = {qRgb(30, 140, 60), qRgb(140, 100, 20), qRgb(0, 100, 90), qRgb(120, 160, 40),
-                                    qRgb(90, 60, 40)};
 constexpr QRgb LiveColour = qRgb(230, 20, 20);
+
+QRgb Colour(measure::Rgb colour)
+{
+    return qRgb(colour.red, colour.green, colour.blue);
+}
 
 QString FileName(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+// A name that ends otherwise than `suffix` gets it: "daten.tsv" is saved as
+// "daten.tsv.svg", never in place of the data.
+QString WithSuffix(const QString& path, const QString& suffix)
+{
+    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    return path + QLatin1Char('.') + suffix;
 }
 
 // A measured curve for the chart: volts and the current in the file's unit.
@@ -56,9 +69,11 @@ measure::Curve PointsOf(const analysis::MeasuredCurve& curve)
     return points;
 }
 
-QString MeasuredAxisTitle(analysis::CurrentUnit unit)
+QString MeasuredAxisTitle(std::optional<analysis::CurrentUnit> unit)
 {
-    const QString symbol = QString::fromStdString(words::UnitSymbol(unit));
+    if (!unit)
+        return CurveWindow::tr("Messung (Datei) I in den Einheiten der Dateien");
+    const QString symbol = QString::fromStdString(words::UnitSymbol(*unit));
     if (symbol.isEmpty())
         return CurveWindow::tr("Messung (Datei) I in willkürlichen Einheiten");
     return CurveWindow::tr("Messung (Datei) I in %1").arg(symbol);
@@ -78,6 +93,9 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
     layout->setMenuBar(MakeMenus());
 
     body_ = new QHBoxLayout;
+    // The layout rule splits the body between the chart and the panel to
+    // the pixel: no gap between them that it would not know of.
+    body_->setSpacing(0);
     chart_ = new CurveChart(this);
     body_->addWidget(chart_, 1);
     spacing_ = new SpacingPanel(this);
@@ -89,13 +107,13 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
     const QString runs = tr("Einzelmessungen");
     runsCurve_ = chart_->AddCurve({runs, RunsColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeRectangle});
     const QString measured = tr("Messung (Datei)");
-    measuredShown_.push_back({chart_->AddCurve({measured, MeasuredColours[0], CurveChart::Shape::Line,
+    measuredShown_.push_back({chart_->AddCurve({measured, Colour(measure::MeasuredColour(0)), CurveChart::Shape::Line,
                                                 QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured}),
                               -1});
-    liveCurve_ = chart_->AddCurve(
-        {tr("bei der eingestellten Spannung"), LiveColour, CurveChart::Shape::Marks, QScatterSeries::MarkerShapeStar});
-    runsEntry_ = spacing_->AddEntry(runs, RunsColour);
-    measuredShown_.front().entry = spacing_->AddEntry(measured, MeasuredColours[0]);
+    liveCurve_ = chart_->AddCurve({tr("bei der eingestellten Spannung"), LiveColour, CurveChart::Shape::Marks,
+                                   QScatterSeries::MarkerShapeStar, CurveChart::Axis::Simulated, false});
+    runsEntry_ = spacing_->AddEntry(runs, RunsColour, false);
+    measuredShown_.front().entry = spacing_->AddEntry(measured, Colour(measure::MeasuredColour(0)));
 
     auto* controls = new QHBoxLayout;
     auto* sweepButton = new QPushButton(this);
@@ -123,8 +141,18 @@ CurveWindow::CurveWindow(measure::CurveSet& curves, QWidget* parent)
 
     connect(import_, &CurveImport::CurvesChosen, this, &CurveWindow::TakeMeasured);
     connect(import_, &CurveImport::MinimaFound, this, [this](MinimaSearch::Minima minima) {
-        curves_.SetMinima(std::move(minima));
+        if (searching_)
+            curves_.SetMinima(*searching_, std::move(minima));
+        searching_.reset();
         ShowMinima();
+        SearchNext();
+    });
+    connect(spacing_, &SpacingPanel::ShownToggled, this, &CurveWindow::ShowOrHide);
+    connect(spacing_, &SpacingPanel::RemoveAsked, this, &CurveWindow::Remove);
+    connect(spacing_, &SpacingPanel::Chosen, this, [this](int entry) {
+        curves_.Choose(CurveOf(entry));
+        ShowFalls();
+        EnableBeside();
     });
     connect(import_, &CurveImport::Failed, this, &CurveWindow::ShowError);
     connect(chart_, &CurveChart::VoltageChosen, this, &CurveWindow::VoltageChosen);
@@ -180,6 +208,14 @@ void CurveWindow::MakeActions()
         SaveDialog(tr("Daten als CSV exportieren"), tr("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
                    &CurveWindow::WriteCsv);
     });
+    actions_.exportResults = make(tr("&Ergebnisse als CSV exportieren …"),
+                                  tr("Speichert Minima, Abstände, \u0394U, E_a und \u03BB/L der gewählten "
+                                     "oder ersten Messkurve mit Datei und Einstellungen als CSV-Datei"),
+                                  [this] {
+                                      SaveDialog(tr("Ergebnisse als CSV exportieren"), tr("CSV-Dateien (*.csv)"),
+                                                 QStringLiteral("csv"), &CurveWindow::WriteResults);
+                                  });
+    actions_.exportResults->setEnabled(false);
     actions_.exportPng =
         make(tr("Bild als &PNG exportieren …"), tr("Speichert das Bild der Kennlinie als PNG"), [this] {
             SaveDialog(tr("Bild als PNG exportieren"), tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
@@ -190,6 +226,23 @@ void CurveWindow::MakeActions()
             SaveDialog(tr("Bild als SVG exportieren"), tr("SVG-Bilder (*.svg)"), QStringLiteral("svg"),
                        &CurveWindow::WriteSvg);
         });
+    actions_.exportPdf =
+        make(tr("Bild als P&DF exportieren …"), tr("Speichert das Bild der Kennlinie als PDF"), [this] {
+            SaveDialog(tr("Bild als PDF exportieren"), tr("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
+                       &CurveWindow::WritePdf);
+        });
+    // The figure's size for the report, landscape unless A5 is chosen.
+    actions_.landscape = new QAction(
+        tr("Bildgröße &quer, %1 × %2 Pixel").arg(figure::Landscape.width).arg(figure::Landscape.height), this);
+    actions_.a5 = new QAction(
+        tr("Bildgröße &A5 bei 300 dpi, %1 × %2 Pixel").arg(figure::A5At300Dpi.width).arg(figure::A5At300Dpi.height),
+        this);
+    auto* sizes = new QActionGroup(this);
+    for (QAction* size : {actions_.landscape, actions_.a5}) {
+        size->setCheckable(true);
+        sizes->addAction(size);
+    }
+    actions_.landscape->setChecked(true);
     actions_.import = make(tr("Messkurve &importieren …"), tr("Zeigt eine gemessene Kennlinie aus einer Datei"),
                            [this] { import_->OpenDialog(); });
     actions_.close = make(tr("Sch&ließen"), tr("Schließt die Kennlinie"), [this] { emit CloseAsked(); });
@@ -217,7 +270,9 @@ QMenuBar* CurveWindow::MakeMenus()
 {
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(tr("&Datei"));
-    file->addActions({actions_.exportCsv, actions_.exportPng, actions_.exportSvg});
+    file->addActions({actions_.exportCsv, actions_.exportResults});
+    file->addSeparator();
+    file->addActions({actions_.exportPng, actions_.exportSvg, actions_.exportPdf, actions_.landscape, actions_.a5});
     file->addSeparator();
     file->addAction(actions_.import);
     file->addSeparator();
@@ -325,16 +380,33 @@ void CurveWindow::StartBesideMeasured()
         StartPlans({sweep::BesideSweep{*beside}});
 }
 
-void CurveWindow::ReferenceDone(const measure::BesideMeasured&, const std::optional<measure::SweepPlan>& next)
+void CurveWindow::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
-    if (next)
-        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube));
-    else
+    if (next) {
+        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
+        // What the simulation could not follow is said, not left to be noticed.
+        QStringList said;
+        if (beside.clipped)
+            said << tr("Die Simulation endet bei %1 V, wo das Modell endet; die Messung reicht bis %2 V.")
+                        .arg(QLocale().toString(sim::HighestRealisticVoltagePosition / 10.0, 'f', 0),
+                             QLocale().toString(beside.highestVolts, 'f', 1));
+        if (next->tube.contactTenths == sim::HighestContactTenths)
+            said << tr("Das Kontaktpotential steht an seiner Grenze von %1 V: die Minima des Modells liegen "
+                       "womöglich tiefer als die gemessenen.")
+                        .arg(QLocale().toString(sim::HighestContactTenths / 10.0, 'f', 1));
+        if (!said.isEmpty()) {
+            auto* box = new QMessageBox(QMessageBox::Information, tr("Simulation zur Messung"),
+                                        said.join(QLatin1Char('\n')), QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+    } else
         ShowError(tr("Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt."));
 }
 
 void CurveWindow::EnableBeside()
 {
+    actions_.exportResults->setEnabled(ResultsCurve().has_value());
     actions_.beside->setEnabled(!queue_.Running() &&
                                 measure::BesideMeasuredOf(curves_, curves_.PresentRetarding()).has_value());
 }
@@ -363,12 +435,7 @@ const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
     while (sweptShown_.size() <= index) {
         const measure::CurveSet::Swept& swept = curves_.SweptCurves()[sweptShown_.size()];
         const QString name = Name(curves_.SweptName(sweptShown_.size()));
-        // The simplified model's curves by their retarding voltage, as
-        // always; the realistic ones each a colour of their own.
-        const int colourIndex = swept.tube.model == sim::Model::Simplified
-                                    ? std::clamp(swept.tenths / 5, 0, int(std::size(FamilyColours)) - 1)
-                                    : int(sweptShown_.size() % std::size(FamilyColours));
-        const QRgb colour = FamilyColours[colourIndex];
+        const QRgb colour = Colour(measure::SweptColour(swept));
         sweptShown_.push_back(
             {chart_->AddCurve({name, colour, CurveChart::Shape::LineAndMarks}), spacing_->AddEntry(name, colour)});
     }
@@ -377,7 +444,8 @@ const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
 
 void CurveWindow::ShowSwept(size_t index)
 {
-    chart_->SetPoints(SweptShown(index).curve, curves_.SweptCurves()[index].points);
+    const measure::CurveSet::Swept& swept = curves_.SweptCurves()[index];
+    chart_->SetPoints(SweptShown(index).curve, swept.hidden ? measure::Curve{} : swept.points);
     NameCurves();
     ShowFalls();
 }
@@ -389,7 +457,7 @@ void CurveWindow::NameCurves()
         chart_->SetName(sweptShown_[k].curve, name);
         spacing_->SetName(sweptShown_[k].entry, name);
     }
-    for (size_t k = 0; k < curves_.Measured()->size() && k < measuredShown_.size(); ++k) {
+    for (size_t k = 0; k < curves_.MeasuredShown().size() && k < measuredShown_.size(); ++k) {
         const QString name = Name(curves_.MeasuredName(k));
         chart_->SetName(measuredShown_[k].curve, name);
         spacing_->SetName(measuredShown_[k].entry, name);
@@ -427,7 +495,9 @@ void CurveWindow::Clear()
     if (queue_.LookingBeside())
         queue_.Cancel();
     import_->CancelMinima();
+    searching_.reset();
     curves_.Clear();
+    spacing_->Select(-1);
     for (size_t k = 0; k < curves_.SweptCurves().size(); ++k)
         ShowSwept(k);
     ShowMeasured();
@@ -442,18 +512,24 @@ QString CurveWindow::Name(const measure::CurveName& name) const
     if (name.tube) {
         QStringList parts;
         if (name.kind != Kind::Retarding)
-            parts << tr("Messung");
+            parts << (name.file.empty() ? tr("Messung") : QString::fromStdString(name.file));
         parts << TubeName(*name.tube);
         if (name.retardingNamed)
             parts << tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
         const QString named = parts.join(QStringLiteral(", "));
-        return name.besideMeasured ? tr("Simulation zur Messung: %1").arg(named) : named;
+        if (!name.besideMeasured)
+            return named;
+        if (name.file.empty())
+            return tr("Simulation zur Messung: %1").arg(named);
+        return tr("Simulation zu %1: %2").arg(QString::fromStdString(name.file), named);
     }
+    // A measured curve by its file, or as "Messung" where it came without a name.
+    const QString file = name.file.empty() ? tr("Messung") : QString::fromStdString(name.file);
     switch (name.kind) {
     case Kind::Retarding: return tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
-    case Kind::MeasuredFile: return tr("Messung (Datei)");
-    case Kind::MeasuredRetarding: return tr("Messung, U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
-    case Kind::MeasuredSweep: return tr("Messung, Durchlauf %1").arg(name.sweep);
+    case Kind::MeasuredFile: return name.file.empty() ? tr("Messung (Datei)") : file;
+    case Kind::MeasuredRetarding: return tr("%1, U_G = %2 V").arg(file, QLocale().toString(name.retarding, 'f', 1));
+    case Kind::MeasuredSweep: return tr("%1, Durchlauf %2").arg(file).arg(name.sweep);
     }
     return {};
 }
@@ -464,7 +540,7 @@ void CurveWindow::ShowFalls()
 {
     for (size_t k = 0; k < sweptShown_.size(); ++k) {
         const std::vector<double> falls = curves_.SweptFalls(k);
-        chart_->SetFalls(sweptShown_[k].curve, falls);
+        chart_->SetFalls(sweptShown_[k].curve, curves_.SweptCurves()[k].hidden ? std::vector<double>{} : falls);
         if (curves_.SweptCurves()[k].points.empty())
             spacing_->Hide(sweptShown_[k].entry);
         else if (curves_.SweptByMinima(k))
@@ -487,8 +563,23 @@ void CurveWindow::SaveDialog(const QString& caption, const QString& filter, cons
     auto* dialog = new QFileDialog(this, caption, StartFolder(), filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
+    // Asked below, once the name has its ending: the dialog would ask about the name as typed.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, write](const QString& path) { (this->*write)(path); });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, write, suffix](const QString& typed) {
+        const QString path = WithSuffix(typed, suffix);
+        if (!QFileInfo::exists(path)) {
+            (this->*write)(path);
+            return;
+        }
+        auto* ask = new QMessageBox(QMessageBox::Question, tr("Kennlinie"),
+                                    tr("Die Datei „%1“ gibt es schon. Ersetzen?").arg(FileName(path)),
+                                    QMessageBox::Yes | QMessageBox::No, this);
+        ask->setDefaultButton(QMessageBox::No);
+        ask->setAttribute(Qt::WA_DeleteOnClose);
+        connect(ask, &QMessageBox::accepted, this, [this, write, path] { (this->*write)(path); });
+        ask->open();
+    });
     dialog->open();
 }
 
@@ -504,32 +595,93 @@ bool CurveWindow::Save(const QString& path, const QByteArray& contents)
 bool CurveWindow::WriteCsv(const QString& path)
 {
     std::ostringstream csv;
-    if (curves_.Measured()->empty())
+    if (curves_.MeasuredShown().empty())
         measure::WriteCurveCsv(csv, curves_.Simulated());
     else
-        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), *curves_.Measured(), curves_.MeasuredUnit());
+        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), curves_.MeasuredCurvesShown(),
+                                           curves_.MeasuredUnit().value_or(analysis::CurrentUnit::Arbitrary));
     return Save(path, QByteArray::fromStdString(csv.str()));
+}
+
+figure::Size CurveWindow::FigureSize() const
+{
+    return actions_.a5->isChecked() ? figure::A5At300Dpi : figure::Landscape;
+}
+
+void CurveWindow::SetFigureSize(figure::Size size)
+{
+    (size == figure::A5At300Dpi ? actions_.a5 : actions_.landscape)->setChecked(true);
+}
+
+QByteArray CurveWindow::FigureSvg() const
+{
+    return QByteArray::fromStdString(figure::FigureSvg(chart_->ForFigure(FigureSize())));
 }
 
 // The pictures are made in memory first: a file is then only ever written
 // whole or not at all.
 bool CurveWindow::WritePng(const QString& path)
 {
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    if (!chart_->WritePng(png)) {
-        ShowError(tr("Das Bild der Kennlinie ließ sich nicht erzeugen."));
+    return WriteRendered(path, FigureKind::Png);
+}
+
+bool CurveWindow::WritePdf(const QString& path)
+{
+    return WriteRendered(path, FigureKind::Pdf);
+}
+
+bool CurveWindow::WriteRendered(const QString& path, FigureKind kind)
+{
+    QString reason;
+    const QByteArray contents = RenderFigure(FigureSvg(), FigureSize(), kind, reason);
+    if (contents.isEmpty()) {
+        ShowError(tr("Das Bild der Kennlinie ließ sich nicht erzeugen: %1.").arg(reason));
         return false;
     }
-    return Save(path, png.data());
+    return Save(path, contents);
 }
 
 bool CurveWindow::WriteSvg(const QString& path)
 {
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    chart_->WriteSvg(svg);
-    return Save(path, svg.data());
+    return Save(path, FigureSvg());
+}
+
+// The measured curve chosen in the panel, else the first with its minima found.
+std::optional<size_t> CurveWindow::ResultsCurve() const
+{
+    const auto& measured = curves_.MeasuredShown();
+    if (const auto& chosen = curves_.Chosen(); chosen && chosen->kind == measure::CurveSet::CurveRef::Kind::Measured)
+        return measured[chosen->index].minima ? std::optional(chosen->index) : std::nullopt;
+    for (size_t k = 0; k < measured.size(); ++k) {
+        if (measured[k].minima)
+            return k;
+    }
+    return std::nullopt;
+}
+
+bool CurveWindow::WriteResults(const QString& path)
+{
+    const std::optional<size_t> index = ResultsCurve();
+    if (!index) {
+        ShowError(tr("Es gibt noch keine Messkurve mit gefundenen Minima."));
+        return false;
+    }
+    const measure::CurveSet::Measured& curve = curves_.MeasuredShown()[*index];
+    measure::Results results;
+    results.file = curve.file;
+    results.settings.push_back({"voltage_factor", base::ShortestDecimal(curve.curve.voltageFactor), ""});
+    results.settings.push_back({"current_unit", analysis::CurrentUnitName(curve.unit), ""});
+    results.settings.push_back({"sweep", std::to_string(curve.curve.sweep + 1), ""});
+    if (curve.curve.retarding)
+        results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
+    results.minima = *curve.minima;
+    if (const auto spacing = analysis::FitSpacing(results.minima)) {
+        if (const auto gas = analysis::ReadGas(spacing->volts, curve.curve.voltageFactor).gas)
+            results.gas = std::string(gases::NameOf(*gas));
+    }
+    std::ostringstream csv;
+    measure::WriteResultsCsv(csv, results);
+    return Save(path, QByteArray::fromStdString(csv.str()));
 }
 
 void CurveWindow::ImportFrom(const QString& path)
@@ -547,23 +699,94 @@ bool CurveWindow::FindingMinima() const
     return import_->FindingMinima();
 }
 
-void CurveWindow::TakeMeasured(MeasuredImport chosen)
+void CurveWindow::TakeMeasured(const QString& file, MeasuredImport chosen)
 {
-    if (queue_.LookingBeside())
-        queue_.Cancel();
-    curves_.SetMeasured(std::move(chosen.curves), chosen.unit);
+    curves_.AddMeasured(file.toStdString(), std::move(chosen.curves), chosen.unit);
     ShowMeasured();
     ShowMinima();
-    import_->FindMinima(curves_.Measured());
+    if (!searching_)
+        SearchNext();
+}
+
+void CurveWindow::SearchNext()
+{
+    if (const auto next = curves_.ImportToSearch()) {
+        searching_ = next->first;
+        import_->FindMinima(next->second);
+    }
+}
+
+std::optional<measure::CurveSet::CurveRef> CurveWindow::CurveOf(int entry) const
+{
+    using Ref = measure::CurveSet::CurveRef;
+    for (size_t k = 0; k < sweptShown_.size(); ++k) {
+        if (sweptShown_[k].entry == entry)
+            return Ref{Ref::Kind::Swept, k};
+    }
+    for (size_t k = 0; k < measuredShown_.size() && k < curves_.MeasuredShown().size(); ++k) {
+        if (measuredShown_[k].entry == entry)
+            return Ref{Ref::Kind::Measured, k};
+    }
+    return std::nullopt;
+}
+
+void CurveWindow::ShowOrHide(int entry, bool shown)
+{
+    const std::optional<measure::CurveSet::CurveRef> found = CurveOf(entry);
+    if (!found)
+        return;
+    const measure::CurveSet::CurveRef curve = *found;
+    if (curve.kind == measure::CurveSet::CurveRef::Kind::Swept) {
+        curves_.SetSweptHidden(curve.index, !shown);
+        ShowSwept(curve.index);
+    } else {
+        curves_.SetMeasuredHidden(curve.index, !shown);
+        ShowMeasured();
+        ShowMinima();
+    }
+    ShowFalls();
+    EnableBeside();
+}
+
+void CurveWindow::Remove(int entry)
+{
+    const auto curve = CurveOf(entry);
+    if (!curve)
+        return;
+    // The quick look at contact 0 goes beside a measured curve by its place.
+    if (queue_.LookingBeside())
+        queue_.Cancel();
+    if (curve->kind == measure::CurveSet::CurveRef::Kind::Swept) {
+        // A sweep going on would bring the curve back.
+        if (queue_.Running())
+            queue_.Cancel();
+        curves_.RemoveSwept(curve->index);
+    } else {
+        curves_.RemoveMeasured(curve->index);
+    }
+    for (size_t k = 0; k < sweptShown_.size(); ++k) {
+        spacing_->SetShown(sweptShown_[k].entry, !curves_.SweptCurves()[k].hidden);
+        ShowSwept(k);
+    }
+    ShowMeasured();
+    ShowMinima();
+    // The row that follows takes the place of the one removed.
+    const auto& chosen = curves_.Chosen();
+    spacing_->Select(chosen ? (chosen->kind == measure::CurveSet::CurveRef::Kind::Swept
+                                   ? sweptShown_[chosen->index].entry
+                                   : measuredShown_[chosen->index].entry)
+                            : -1);
+    ShowFalls();
+    EnableBeside();
 }
 
 void CurveWindow::ShowMeasured()
 {
-    const auto& measured = *curves_.Measured();
+    const auto& measured = curves_.MeasuredShown();
     if (!measured.empty())
         chart_->SetMeasuredTitle(MeasuredAxisTitle(curves_.MeasuredUnit()));
     while (measuredShown_.size() < measured.size()) {
-        const QRgb colour = MeasuredColours[measuredShown_.size() % std::size(MeasuredColours)];
+        const QRgb colour = Colour(measure::MeasuredColour(measuredShown_.size()));
         const CurveChart::CurveId curve = chart_->AddCurve(
             {{}, colour, CurveChart::Shape::Line, QScatterSeries::MarkerShapeCircle, CurveChart::Axis::Measured});
         measuredShown_.push_back({curve, spacing_->AddEntry({}, colour)});
@@ -576,7 +799,8 @@ void CurveWindow::ShowMeasured()
             spacing_->Hide(shown.entry);
             continue;
         }
-        chart_->SetPoints(shown.curve, PointsOf(measured[k]));
+        spacing_->SetShown(shown.entry, !measured[k].hidden);
+        chart_->SetPoints(shown.curve, measured[k].hidden ? measure::Curve{} : PointsOf(measured[k].curve));
     }
     NameCurves();
 }
@@ -584,14 +808,17 @@ void CurveWindow::ShowMeasured()
 // The minima as found, or that they are looked for.
 void CurveWindow::ShowMinima()
 {
-    const auto& found = curves_.MinimaFound();
-    for (size_t k = 0; k < curves_.Measured()->size(); ++k) {
+    const auto& measured = curves_.MeasuredShown();
+    for (size_t k = 0; k < measured.size(); ++k) {
+        const auto& found = measured[k].minima;
         std::vector<double> places;
-        for (const analysis::Minimum& minimum : found ? (*found)[k] : std::vector<analysis::Minimum>{})
-            places.push_back(minimum.volts);
+        if (found && !measured[k].hidden) {
+            for (const analysis::Minimum& minimum : *found)
+                places.push_back(minimum.volts);
+        }
         chart_->SetFalls(measuredShown_[k].curve, places);
-        spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)),
-                            found ? std::optional((*found)[k]) : std::nullopt, (*curves_.Measured())[k].voltageFactor);
+        spacing_->SetMinima(measuredShown_[k].entry, Name(curves_.MeasuredName(k)), found,
+                            measured[k].curve.voltageFactor, measured[k].curve.ovenSaid.has_value());
     }
     EnableBeside();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CurveChart.h"
+#include "figure/Figure.h"
 #include "layout/WindowLayout.h"
 #include "measure/BesideMeasured.h"
 #include "measure/CurvePoint.h"
 #include "measure/CurveSet.h"
 #include "measure/Sweep.h"
+#include "shared/FigureFile.h"
 #include "sweep/SweepListener.h"
 #include "sweep/SweepQueue.h"
 #include "sweep/ThreadExecutor.h"
@@ -87,8 +89,15 @@ public:
     // with its reason and changes nothing: neither an old file nor what the
     // plot shows.
     bool WriteCsv(const QString& path);
+    // The figure for a report, at the size chosen in the menu.
     bool WritePng(const QString& path);
     bool WriteSvg(const QString& path);
+    bool WritePdf(const QString& path);
+    figure::Size FigureSize() const;
+    void SetFigureSize(figure::Size size);
+    // The results of the measured curve chosen in the panel, else of the
+    // first with its minima found, as CSV in long form.
+    bool WriteResults(const QString& path);
     // Reads the file away from the window's thread with its progress shown,
     // then opens the import dialog on it; a file that cannot be read shows a
     // message with the reason and changes nothing.
@@ -134,9 +143,15 @@ private:
     void NameCurves();
     void ShowProgress();
     void Clear();
-    // The measured curves chosen in the import dialog, in place of those
-    // shown before; their minima follow once they are found.
-    void TakeMeasured(MeasuredImport chosen);
+    // The measured curves chosen in the import dialog of `file`, after those
+    // shown before; their minima follow once they are found, one import after another.
+    void TakeMeasured(const QString& file, MeasuredImport chosen);
+    void SearchNext();
+    // The set's curve of a panel entry; none for the runs'.
+    std::optional<measure::CurveSet::CurveRef> CurveOf(int entry) const;
+    // What the user asked of a curve in the panel.
+    void ShowOrHide(int entry, bool shown);
+    void Remove(int entry);
     // Each shows what the set holds now.
     void ShowRuns();
     void ShowLivePoint();
@@ -146,6 +161,9 @@ private:
     void ShowFalls();
     const Shown& SweptShown(size_t index);
     QString Name(const measure::CurveName& name) const;
+    QByteArray FigureSvg() const;
+    bool WriteRendered(const QString& path, FigureKind kind);
+    std::optional<size_t> ResultsCurve() const;
     void SaveDialog(const QString& caption, const QString& filter, const QString& suffix,
                     bool (CurveWindow::*write)(const QString&));
     bool Save(const QString& path, const QByteArray& contents);
@@ -154,8 +172,12 @@ private:
     // One each for the menu item and the button that stand for it.
     struct Actions {
         QAction* exportCsv;
+        QAction* exportResults;
         QAction* exportPng;
         QAction* exportSvg;
+        QAction* exportPdf;
+        QAction* landscape;
+        QAction* a5;
         QAction* import;
         QAction* close;
         QAction* sweep;
@@ -182,6 +204,7 @@ private:
     // One per measured curve shown at once, made as more are needed and kept for the next import.
     std::vector<Shown> measuredShown_;
     std::function<measure::Curve()> runPoints_;
+    std::optional<size_t> searching_; // the import whose minima are looked for
     sweep::ThreadExecutor executor_;
     sweep::SweepQueue queue_;
 };

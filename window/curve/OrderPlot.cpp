@@ -1,5 +1,7 @@
 #include "OrderPlot.h"
 
+#include "shared/AnalysisWords.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +30,10 @@ void OrderPlot::Plot(std::vector<analysis::OrderSpacing> spacings, const analysi
     colour_ = colour;
     QStringList said;
     for (const analysis::OrderSpacing& spacing : spacings_)
-        said << tr("Abstand %1: %2 V").arg(spacing.order).arg(QLocale().toString(spacing.volts, 'f', 2));
+        said << tr("Abstand %1\u2013%2: %3")
+                    .arg(spacing.order - 1)
+                    .arg(spacing.order)
+                    .arg(Warranted(spacing.volts, spacing.uncertainty, "V"));
     setAccessibleDescription(said.join(QStringLiteral("; ")));
     update();
 }
@@ -81,8 +86,18 @@ void OrderPlot::paintEvent(QPaintEvent*)
     painter.drawLine(QPointF(x(first), y(LineAt(fit_, first))), QPointF(x(last), y(LineAt(fit_, last))));
     painter.setBrush(colour_);
     painter.drawEllipse(QPointF(x(first), y(fit_.electronVolts)), 3.5, 3.5);
-    painter.drawText(QPointF(x(first) + 6, y(fit_.electronVolts) - 4),
-                     tr("E_a = %1 eV").arg(QLocale().toString(fit_.electronVolts, 'f', 2)));
+    // E with its index a set below the line, then the value.
+    const QPointF label(x(first) + 6, y(fit_.electronVolts) - 4);
+    painter.drawText(label, QStringLiteral("E"));
+    QFont index = painter.font();
+    index.setPointSizeF(index.pointSizeF() * 0.7);
+    const QPointF indexAt(label.x() + metrics.horizontalAdvance(QLatin1Char('E')), label.y() + metrics.descent());
+    painter.setFont(index);
+    painter.drawText(indexAt, QStringLiteral("a"));
+    const double indexWidth = QFontMetricsF(index).horizontalAdvance(QLatin1Char('a'));
+    painter.setFont(font());
+    painter.drawText(QPointF(indexAt.x() + indexWidth, label.y()),
+                     QStringLiteral(" = ") + Warranted(fit_.electronVolts, fit_.electronVoltsUncertainty, "eV"));
     for (const analysis::OrderSpacing& spacing : spacings_) {
         const QPointF at(x(spacing.order), y(spacing.volts));
         painter.drawLine(QPointF(at.x(), y(spacing.volts - spacing.uncertainty)),

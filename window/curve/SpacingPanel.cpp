@@ -3,31 +3,24 @@
 #include "OrderPlot.h"
 
 #include "analysis/OrderFit.h"
-#include "measure/SignificantDigits.h"
+#include "analysis/Plausibility.h"
+#include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace {
-
-// Written with a point, shown with the locale's separator.
-QString Localized(const std::string& number)
-{
-    return QString::fromStdString(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-QString ValueWithUncertainty(double value, double uncertainty)
-{
-    const measure::Rounded rounded = measure::RoundToUncertainty(value, uncertainty);
-    return SpacingPanel::tr("%1 V \u00B1 %2 V").arg(Localized(rounded.value), Localized(rounded.uncertainty));
-}
 
 // The curve's colour as a mark beside its name, as the legend would show it.
 QIcon Swatch(QRgb colour, int size)
@@ -44,6 +37,15 @@ QIcon Swatch(QRgb colour, int size)
 
 enum Column { NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn, Columns };
 constexpr int NameRole = Qt::UserRole;
+constexpr int RemovableRole = Qt::UserRole + 1;
+constexpr int ShownRole = Qt::UserRole + 2;
+
+void SetColourOf(QTreeWidgetItem& entry, QRgb colour, int swatchSize)
+{
+    entry.setIcon(NameColumn, Swatch(colour, swatchSize));
+    for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
+        entry.setForeground(column, QColor(colour));
+}
 
 // The rows the panel keeps room for at least, its header aside.
 constexpr int LeastRows = 3;
@@ -54,10 +56,11 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
 {
     plot_->hide();
     setAccessibleName(tr("Abstand der Abfälle"));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A row chosen gives the title its spacing; Delete removes its curve.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
     setColumnCount(5);
-    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E_a/eV"), tr("\u03BB/L")});
+    setHeaderLabels({tr("Kurve"), tr("\u0394U"), tr("Anzahl"), tr("E\u2090/eV"), tr("\u03BB/L")});
     headerItem()->setToolTip(SpacingColumn, tr("Abstand der Abfälle oder Minima"));
     headerItem()->setToolTip(CountColumn, tr("Zahl der Abfälle oder Minima"));
     headerItem()->setToolTip(EnergyColumn, tr("Anregungsenergie aus den Abständen nach ihrer Ordnung"));
@@ -77,7 +80,25 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
         if (!item->parent())
             ShowPlot(indexOfTopLevelItem(item));
     });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != NameColumn || item->parent() || !(item->flags() & Qt::ItemIsUserCheckable))
+            return;
+        // Any change of the row comes here; only a new tick is told.
+        const bool shown = item->checkState(NameColumn) == Qt::Checked;
+        if (item->data(NameColumn, ShownRole).toBool() == shown)
+            return;
+        item->setData(NameColumn, ShownRole, shown);
+        if (telling_)
+            emit ShownToggled(indexOfTopLevelItem(item), shown);
+    });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!telling_)
+            return;
+        const QList<QTreeWidgetItem*> chosen = selectedItems();
+        emit Chosen(chosen.isEmpty() ? -1 : EntryOf(chosen.front()));
+    });
     placeholder_ = new QTreeWidgetItem(this, {tr("noch keine Kennlinie")});
+    placeholder_->setFlags(Qt::ItemIsEnabled);
     placeholder_->setFirstColumnSpanned(true);
     placeholder_->setToolTip(NameColumn, placeholder_->text(NameColumn));
 }
@@ -158,17 +179,86 @@ void SpacingPanel::PlaceFootPlot()
     plot_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), high);
 }
 
-int SpacingPanel::AddEntry(const QString& curveName, QRgb colour)
+int SpacingPanel::AddEntry(const QString& curveName, QRgb colour, bool removable)
 {
+    const QSignalBlocker quiet(this);
     auto* entry = new QTreeWidgetItem(this, {curveName});
     entry->setData(NameColumn, NameRole, curveName);
-    entry->setIcon(NameColumn, Swatch(colour, fontMetrics().height()));
-    for (const int column : {NameColumn, SpacingColumn, CountColumn, EnergyColumn, ShareColumn})
-        entry->setForeground(column, QColor(colour));
+    if (removable) {
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(NameColumn, Qt::Checked);
+        entry->setData(NameColumn, ShownRole, true);
+        entry->setData(NameColumn, RemovableRole, true);
+    }
+    SetColourOf(*entry, colour, fontMetrics().height());
     entry->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
     entry->setHidden(true);
     plots_.resize(topLevelItemCount());
     return topLevelItemCount() - 1;
+}
+
+void SpacingPanel::SetColour(int entry, QRgb colour)
+{
+    QTreeWidgetItem* item = topLevelItem(entry);
+    if (item->foreground(NameColumn).color() == QColor(colour))
+        return;
+    const QSignalBlocker quiet(this);
+    SetColourOf(*item, colour, fontMetrics().height());
+    for (int k = 0; k < item->childCount(); ++k)
+        item->child(k)->setForeground(NameColumn, QColor(colour));
+    if (plots_[entry])
+        plots_[entry]->colour = QColor(colour);
+}
+
+void SpacingPanel::SetShown(int entry, bool shown)
+{
+    const QSignalBlocker quiet(this);
+    topLevelItem(entry)->setCheckState(NameColumn, shown ? Qt::Checked : Qt::Unchecked);
+    topLevelItem(entry)->setData(NameColumn, ShownRole, shown);
+}
+
+void SpacingPanel::Select(int entry)
+{
+    telling_ = false;
+    clearSelection();
+    if (entry >= 0)
+        topLevelItem(entry)->setSelected(true);
+    telling_ = true;
+}
+
+int SpacingPanel::EntryOf(QTreeWidgetItem* item) const
+{
+    if (!item)
+        return -1;
+    while (item->parent())
+        item = item->parent();
+    return item == placeholder_ ? -1 : indexOfTopLevelItem(item);
+}
+
+void SpacingPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int entry = EntryOf(itemAt(viewport()->mapFromGlobal(event->globalPos())));
+    if (entry < 0 || !topLevelItem(entry)->data(NameColumn, RemovableRole).toBool())
+        return;
+    QTreeWidgetItem* item = topLevelItem(entry);
+    QMenu menu(this);
+    const bool shown = item->checkState(NameColumn) == Qt::Checked;
+    menu.addAction(shown ? tr("Aus&blenden") : tr("Ein&blenden"), this,
+                   [item, shown] { item->setCheckState(NameColumn, shown ? Qt::Unchecked : Qt::Checked); });
+    QAction* remove = menu.addAction(tr("&Entfernen"), this, [this, entry] { emit RemoveAsked(entry); });
+    remove->setShortcut(QKeySequence::Delete);
+    menu.exec(event->globalPos());
+}
+
+void SpacingPanel::keyPressEvent(QKeyEvent* event)
+{
+    const int entry = EntryOf(currentItem());
+    if ((event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace) && entry >= 0 &&
+        topLevelItem(entry)->data(NameColumn, RemovableRole).toBool()) {
+        emit RemoveAsked(entry);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void SpacingPanel::SetName(int entry, const QString& curveName)
@@ -185,7 +275,7 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 {
     Row row;
     if (const auto spacing = measure::SpacingOfFalls(falls))
-        row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
+        row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
     else
         row.missing = tr("\u0394U: weniger als drei Abfälle");
     row.count = QString::number(falls.size());
@@ -196,37 +286,47 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
                              const std::optional<std::vector<analysis::Minimum>>& minima,
-                             std::optional<double> voltageFactor)
+                             std::optional<double> voltageFactor, bool heated)
 {
     Row row;
     if (!minima) {
         row.missing = tr("Minima werden gesucht \u2026");
     } else {
+        // The gas the spacing fits, whose levels E_a must reach.
+        std::optional<gases::Gas> gas;
         if (const auto spacing = analysis::FitSpacing(*minima)) {
-            row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty);
-            if (voltageFactor)
-                row.gas = GasReadingText(analysis::ReadGas(spacing->volts, *voltageFactor), *voltageFactor);
+            row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
+            gas = analysis::GasOfSpacing(spacing->volts);
+            if (voltageFactor) {
+                const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
+                row.gas = GasReadingText(reading, *voltageFactor);
+                gas = reading.gas;
+            }
         } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
         }
         row.count = QString::number(minima->size());
-        for (const analysis::Minimum& minimum : *minima) {
-            const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
-            row.places << tr("%1. Minimum bei %2 V").arg(minimum.order).arg(Localized(rounded.value));
-        }
-        // The spacings by order, and the excitation energy read off them.
+        for (const analysis::Minimum& minimum : *minima)
+            row.places
+                << tr("%1. Minimum bei %2").arg(minimum.order).arg(Warranted(minimum.volts, minimum.uncertainty, "V"));
+        // The spacings named by the orders they lie between, and the
+        // excitation energy read off them where it holds.
         row.orderSpacings = analysis::SpacingsByOrder(*minima);
-        for (const analysis::OrderSpacing& spacing : row.orderSpacings) {
-            const measure::Rounded rounded = measure::RoundToUncertainty(spacing.volts, spacing.uncertainty);
-            row.places << tr("Abstand %1: %2 V").arg(spacing.order).arg(Localized(rounded.value));
-        }
-        row.fit = analysis::FitExcitation(*minima);
-        if (const auto& fit = row.fit) {
-            const measure::Rounded energy =
-                measure::RoundToUncertainty(fit->electronVolts, fit->electronVoltsUncertainty);
-            const measure::Rounded share = measure::RoundToUncertainty(fit->pathShare, fit->pathShareUncertainty);
-            row.energy = tr("%1 \u00B1 %2").arg(Localized(energy.value), Localized(energy.uncertainty));
-            row.share = tr("%1 \u00B1 %2").arg(Localized(share.value), Localized(share.uncertainty));
+        for (const analysis::OrderSpacing& spacing : row.orderSpacings)
+            row.places << tr("Abstand %1\u2013%2: %3")
+                              .arg(spacing.order - 1)
+                              .arg(spacing.order)
+                              .arg(Warranted(spacing.volts, spacing.uncertainty, "V"));
+        if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+            if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
+                row.energy = tr("nicht plausibel");
+                row.doubt = NotPlausibleText(*implausible);
+            } else {
+                const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+                row.fit = fit;
+                row.energy = Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "");
+                row.share = Warranted(fit.pathShare, fit.pathShareUncertainty, "");
+            }
         }
     }
     Show(entry, curveName, row);
@@ -245,6 +345,8 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     const bool expanded = shown->isExpanded();
     qDeleteAll(shown->takeChildren());
     QStringList children = row.places;
+    if (!row.doubt.isEmpty())
+        children.prepend(row.doubt);
     if (!row.gas.isEmpty())
         children.prepend(row.gas);
     for (const QString& place : children) {
@@ -255,8 +357,10 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
     shown->setExpanded(expanded);
     QStringList lines{curveName};
     lines << (row.spacing.isEmpty() ? row.missing : tr("\u0394U = %1").arg(row.spacing));
-    if (!row.energy.isEmpty())
-        lines << tr("E_a = %1 eV, \u03BB/L = %2").arg(row.energy, row.share);
+    if (row.fit)
+        lines << tr("E\u2090 = %1 eV, \u03BB/L = %2").arg(row.energy, row.share);
+    if (!row.doubt.isEmpty())
+        lines << row.doubt;
     if (!row.gas.isEmpty())
         lines << row.gas;
     if (!row.count.isEmpty())
@@ -275,6 +379,8 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
 
 void SpacingPanel::Hide(int entry)
 {
+    if (topLevelItem(entry)->isSelected())
+        Select(-1);
     topLevelItem(entry)->setHidden(true);
     plots_[entry].reset();
     ShowPlot(plotted_);

@@ -32,8 +32,15 @@ public:
     // Only the first column shows, or all of them.
     void Fold(bool firstColumnOnly);
 
-    // One entry per curve, added once, in the order the curves are drawn.
-    int AddEntry(const QString& curveName, QRgb colour);
+    // One entry per curve, added once, in the order the curves are drawn. A
+    // curve that can be hidden and removed has a box to tick for shown.
+    int AddEntry(const QString& curveName, QRgb colour, bool removable = true);
+    // Whether the entry's box is ticked, without telling.
+    void SetShown(int entry, bool shown);
+    // The entry chosen, or none (-1), without telling.
+    void Select(int entry);
+    // The entry's mark and colour.
+    void SetColour(int entry, QRgb colour);
     // Shows an entry with the falls of its curve (perhaps none yet), or
     // hides it while the curve has no points.
     void SetFalls(int entry, const std::vector<double>& falls);
@@ -42,9 +49,9 @@ public:
     // are still looked for, says so.
     // A measured curve gives the factor its voltage column was read with:
     // the row then says which gas the spacing fits, or which factor would
-    // make it fit one.
+    // make it fit one; of a file that says its oven, only a heated gas.
     void SetMinima(int entry, const QString& curveName, const std::optional<std::vector<analysis::Minimum>>& minima,
-                   std::optional<double> voltageFactor = std::nullopt);
+                   std::optional<double> voltageFactor = std::nullopt, bool heated = false);
     void Hide(int entry);
     // The entry's curve is named anew.
     void SetName(int entry, const QString& curveName);
@@ -56,8 +63,16 @@ public:
 signals:
     // What Needs() gives has changed.
     void NeedsChanged();
+    // The user ticked an entry's box, or took the tick away.
+    void ShownToggled(int entry, bool shown);
+    // The user asked to remove an entry's curve: its context menu, the Delete key.
+    void RemoveAsked(int entry);
+    // The user chose an entry, or none (-1).
+    void Chosen(int entry);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -67,11 +82,12 @@ private:
     struct Row {
         QString spacing;
         QString count;
-        QString energy; // E_a with its uncertainty, where the minima give it
+        QString energy; // E_a with its uncertainty, where it holds, or that it does not
         QString share;  // lambda / L likewise
+        QString doubt;  // why E_a and lambda / L do not hold
         QString gas;    // which gas a measured curve's spacing fits
         std::vector<analysis::OrderSpacing> orderSpacings;
-        std::optional<analysis::ExcitationFit> fit;
+        std::optional<analysis::ExcitationFit> fit; // where it holds
         QStringList places;
         QString missing;
     };
@@ -91,7 +107,11 @@ private:
     void PlaceFootPlot();
     void TellNeeds();
 
+    // The entry of an item or of the row it opens to; -1 for none.
+    int EntryOf(QTreeWidgetItem* item) const;
+
     QTreeWidgetItem* placeholder_;
+    bool telling_ = true; // whether a change of ticks and choice is the user's
     OrderPlot* plot_;
     int plotted_ = -1;                          // the entry the plot shows
     std::vector<std::optional<Plotted>> plots_; // one per entry

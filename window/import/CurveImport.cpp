@@ -74,6 +74,7 @@ void CurveImport::Loaded(LoadResult result)
     }
     auto* dialog = new ImportDialog(name, std::get<LoadedTable>(std::move(result)), &parent_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &ImportDialog::CurvesChosen, this, &CurveImport::CurvesChosen);
+    connect(dialog, &ImportDialog::CurvesChosen, this,
+            [this, name](MeasuredImport chosen) { emit CurvesChosen(name, std::move(chosen)); });
     dialog->open();
 }

@@ -43,8 +43,8 @@ public:
     bool FindingMinima() const { return minima_.Running(); }
 
 signals:
-    // The user loads these curves.
-    void CurvesChosen(MeasuredImport chosen);
+    // The user loads these curves of the file named.
+    void CurvesChosen(const QString& file, MeasuredImport chosen);
     void MinimaFound(MinimaSearch::Minima minima);
     // A file was not read; the text says which and why.
     void Failed(const QString& text);

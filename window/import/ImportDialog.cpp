@@ -2,7 +2,10 @@
 
 #include "TableModel.h"
 #include "analysis/GasMatch.h"
+#include "analysis/Plausibility.h"
 #include "labfile/MeasuredCurves.h"
+#include "labfile/OvenText.h"
+#include "shared/AnalysisWords.h"
 #include "shared/WindowWords.h"
 #include "tube/TubeWords.h"
 #include "words/ImportErrorText.h"
@@ -27,8 +30,9 @@
 
 namespace {
 
-constexpr double Factors[] = {1, 2, 10}; // what an amplifier's voltage output divides by
-constexpr int OtherFactor = 3;           // the factor box's item "andere"
+// Every factor the gas line may name, then the box's item "andere".
+constexpr auto& Factors = analysis::VoltageFactors;
+constexpr int OtherFactor = static_cast<int>(std::size(Factors));
 
 using labfile::DecimalMark;
 using labfile::Delimiter;
@@ -64,10 +68,12 @@ ImportDialog::ImportDialog(const QString& fileName, LoadedTable loaded, QWidget*
           const std::optional<analysis::Spacing> spacing =
               minima.empty() ? std::nullopt : analysis::FitSpacing(minima.front());
           writtenSpacing_ = spacing ? std::optional(spacing->volts) : std::nullopt;
+          writtenMinima_ = minima.empty() ? std::vector<analysis::Minimum>() : minima.front();
           ShowGas();
       })
 {
     setWindowTitle(tr("Messkurve importieren: %1").arg(fileName));
+    ovenSaid_ = labfile::OvenSaid(loaded_.text->text, fileName.toStdString());
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLayoutChoices());
@@ -177,7 +183,10 @@ QWidget* ImportDialog::MakeChoices()
         ShowGas();
     });
     connect(otherFactor_, &QDoubleSpinBox::valueChanged, this, &ImportDialog::ShowGas);
-    form->addRow(tr("Spannung &mal"), factorRow);
+    // A row of a layout gets no buddy of its own: the label is told its field.
+    auto* factorLabel = new QLabel(tr("Spannung &mal"), box);
+    factorLabel->setBuddy(factor_);
+    form->addRow(factorLabel, factorRow);
 
     unit_ = new QComboBox(box);
     unit_->setObjectName(QStringLiteral("currentUnit"));
@@ -222,6 +231,13 @@ void ImportDialog::FillColumns()
 void ImportDialog::ShowGuess(const labfile::ColumnChoice& guess)
 {
     columns_ = guess;
+    std::vector<int> voltages;
+    std::vector<int> currents;
+    for (const labfile::ColumnPair& pair : guess.pairs) {
+        voltages.push_back(pair.voltage);
+        currents.push_back(pair.current);
+    }
+    model_->MarkColumns(std::move(voltages), std::move(currents));
     if (!guess.pairs.empty()) {
         voltage_->setCurrentIndex(IndexOfData(*voltage_, guess.pairs.front().voltage));
         current_->setCurrentIndex(IndexOfData(*current_, guess.pairs.front().current));
@@ -331,6 +347,7 @@ void ImportDialog::ShowSweeps()
 void ImportDialog::LookForGas()
 {
     writtenSpacing_.reset();
+    writtenMinima_.clear();
     if (sweeps_.empty()) {
         gasSearch_.Cancel();
         gas_->clear();
@@ -354,7 +371,26 @@ void ImportDialog::ShowGas()
         return;
     }
     const double factor = Factor();
-    gas_->setText(GasReadingText(analysis::ReadGas(*writtenSpacing_ * factor, factor), factor));
+    const analysis::GasReading reading = analysis::ReadGas(*writtenSpacing_ * factor, factor, ovenSaid_.has_value());
+    QString text = GasReadingText(reading, factor);
+    // The excitation energy at this factor, or why it cannot hold.
+    std::vector<analysis::Minimum> minima = writtenMinima_;
+    for (analysis::Minimum& minimum : minima) {
+        minimum.volts *= factor;
+        minimum.uncertainty *= factor;
+    }
+    if (const auto verdict = analysis::JudgeExcitation(minima, reading.gas)) {
+        text += QLatin1Char('\n');
+        if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
+            text += NotPlausibleText(*implausible);
+        } else {
+            const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+            text += tr("E\u2090 = %1, \u03BB/L = %2")
+                        .arg(Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "eV"),
+                             Warranted(fit.pathShare, fit.pathShareUncertainty, ""));
+        }
+    }
+    gas_->setText(text);
 }
 
 double ImportDialog::Factor() const
@@ -386,5 +422,8 @@ MeasuredImport ImportDialog::Chosen() const
     std::optional<size_t> sweep;
     if (sweep_->currentData().isValid())
         sweep = static_cast<size_t>(sweep_->currentData().toULongLong());
-    return {labfile::MeasuredCurves(*loaded_.table, columns, sweeps_, sweep), columns.currentUnit};
+    std::vector<analysis::MeasuredCurve> curves = labfile::MeasuredCurves(*loaded_.table, columns, sweeps_, sweep);
+    for (analysis::MeasuredCurve& curve : curves)
+        curve.ovenSaid = ovenSaid_;
+    return {std::move(curves), columns.currentUnit};
 }

@@ -67,6 +67,8 @@ private:
     std::vector<labfile::TableSweep> sweeps_; // the sweeps of the columns shown
     // The spacing of the chosen sweep's minima with the voltage as written, once found.
     std::optional<double> writtenSpacing_;
+    std::vector<analysis::Minimum> writtenMinima_; // with the voltage as written
+    std::optional<double> ovenSaid_;               // °C, where the file says its oven
     TableModel* model_;
     QTableView* preview_;
     QComboBox* delimiter_;

@@ -16,16 +16,16 @@ InstrumentBar::InstrumentBar(QWidget* parent) : QFrame(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
-    rows_ = new QVBoxLayout(this);
-    rows_->setContentsMargins(8, 2, 8, 2);
-    rows_->setSpacing(2);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 2, 8, 2);
+    rows->setSpacing(2);
     layout_ = new QHBoxLayout;
     layout_->setContentsMargins(0, 0, 0, 0);
-    rows_->addLayout(layout_);
+    rows->addLayout(layout_);
     below_ = new QHBoxLayout;
     below_->setContentsMargins(0, 0, 0, 0);
     below_->addStretch();
-    rows_->addLayout(below_);
+    rows->addLayout(below_);
     auto* caption = new QLabel(tr("Kollektorstrom:"), this);
     layout_->addWidget(caption);
     meter_ = new QLabel(this);
@@ -64,9 +64,10 @@ void InstrumentBar::AddBelow(QWidget* control)
     below_->insertWidget(below_->count() - 1, control);
 }
 
-void InstrumentBar::AddAbove(QWidget* row)
+void InstrumentBar::AddBelowRight(QWidget* control)
 {
-    rows_->insertWidget(0, row);
+    control->setPalette(palette());
+    below_->addWidget(control);
 }
 
 void InstrumentBar::ShowCurrent(const std::optional<measure::Current>& current, bool running)

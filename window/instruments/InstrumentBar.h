@@ -7,7 +7,6 @@
 #include <optional>
 
 class QHBoxLayout;
-class QVBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -28,14 +27,12 @@ public:
     QPushButton& CurveButton() { return *curveButton_; }
     // Another of the window's controls, placed left of the curve's button.
     void Add(QWidget* control);
-    // A control on the row below the meter's, from the left.
+    // A control on the row below the meter's, from the left, or at its right end.
     void AddBelow(QWidget* control);
-    // A row of its own above the meter's, as wide as the bar.
-    void AddAbove(QWidget* row);
+    void AddBelowRight(QWidget* control);
 
 private:
     QHBoxLayout* layout_;
-    QVBoxLayout* rows_;
     QHBoxLayout* below_;
     QLabel* meter_;
     QPushButton* curveButton_;

@@ -77,7 +77,7 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
         if (!shown)
             ScrollTo(scrolledBeforePanel_);
     }
-    // A row of the bar shown or hidden: the bar takes its new height.
+    // What the bar holds changed: the bar takes its new height.
     if (watched == &bar_ && event->type() == QEvent::LayoutRequest && bar_.isVisible()) {
         ApplyChosen();
         LayOut();
