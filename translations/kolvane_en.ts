@@ -260,13 +260,11 @@
     </message>
     <message>
         <source>Das Kontaktpotential steht an seiner Grenze von %1 V: die Minima des Modells liegen womöglich tiefer als die gemessenen.</source>
-        <translation>The contact potential stands at its limit of %1 V: the model's minima may lie lower than the measured ones.</translation>
+        <translation>The contact potential stands at its limit of %1 V: the model&apos;s minima may lie lower than the measured ones.</translation>
     </message>
     <message>
-        <source>Simulation zur Messung</source>
-        <translation>Simulation beside the measurement</translation>
         <source>Messung (Datei) I in den Einheiten der Dateien</source>
-        <translation>Measurement (file) I in the files' units</translation>
+        <translation>Measurement (file) I in the files&apos; units</translation>
     </message>
     <message>
         <source>&amp;Ergebnisse als CSV exportieren …</source>
@@ -327,6 +325,10 @@
     <message>
         <source>Es gibt noch keine Messkurve mit gefundenen Minima.</source>
         <translation>There is no measured curve with its minima found yet.</translation>
+    </message>
+    <message>
+        <source>Simulation zur Messung</source>
+        <translation>Simulation beside the measurement</translation>
     </message>
 </context>
 <context>
@@ -802,8 +804,6 @@
         <translation>not plausible</translation>
     </message>
     <message>
-        <source>Eₐ = %1 eV, λ/L = %2</source>
-        <translation>Eₐ = %1 eV, λ/L = %2</translation>
         <source>Aus&amp;blenden</source>
         <translation>&amp;Hide</translation>
     </message>
@@ -814,6 +814,10 @@
     <message>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Eₐ = %1 eV, λ/L = %2</source>
+        <translation>Eₐ = %1 eV, λ/L = %2</translation>
     </message>
 </context>
 <context>

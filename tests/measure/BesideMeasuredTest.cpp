@@ -82,17 +82,16 @@ TEST(BesideMeasured, TheOvenAFileSaysIsTheSimulationsOven)
     set.SetPresentTube({sim::Model::Realistic, gases::Gas::Mercury, 150, 20});
     analysis::MeasuredCurve said = MeasuredTo(30);
     said.ovenSaid = 185;
-    set.SetMeasured({said}, analysis::CurrentUnit::Nanoampere);
-    set.SetMinima({Spaced(7.1, 4.9, 4)});
+    set.SetMinima(set.AddMeasured("f.csv", {said}, analysis::CurrentUnit::Nanoampere), {Spaced(7.1, 4.9, 4)});
     const auto beside = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->tube.temperatureC, 185);
 
     analysis::MeasuredCurve heatedNeon = MeasuredTo(80);
     heatedNeon.ovenSaid = 185;
-    set.SetMeasured({heatedNeon}, analysis::CurrentUnit::Nanoampere);
-    set.SetMinima({Spaced(21.4, 18.6, 3)});
-    EXPECT_FALSE(BesideMeasuredOf(set, 20));
+    CurveSet neon;
+    neon.SetMinima(neon.AddMeasured("f.csv", {heatedNeon}, analysis::CurrentUnit::Nanoampere), {Spaced(21.4, 18.6, 3)});
+    EXPECT_FALSE(BesideMeasuredOf(neon, 20));
 }
 
 // Data beyond the model's range: the simulation ends where the model does,
@@ -100,8 +99,8 @@ TEST(BesideMeasured, TheOvenAFileSaysIsTheSimulationsOven)
 TEST(BesideMeasured, ASimulationCutAtTheModelsEndSaysSo)
 {
     CurveSet set;
-    set.SetMeasured({MeasuredTo(89)}, analysis::CurrentUnit::Nanoampere);
-    set.SetMinima({Spaced(21.4, 18.6, 4)});
+    set.SetMinima(set.AddMeasured("f.csv", {MeasuredTo(89)}, analysis::CurrentUnit::Nanoampere),
+                  {Spaced(21.4, 18.6, 4)});
     const auto beside = BesideMeasuredOf(set, 20);
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->toPosition, sim::HighestRealisticVoltagePosition);
