@@ -93,9 +93,17 @@ bool Outcome(Curves& curves, const val& value)
 {
     return curves.Of().Outcome(value);
 }
-val ReadFile(Curves& curves, const std::string& bytes)
+val ReadFile(Curves& curves, const std::string& bytes, const std::string& fileName)
 {
-    return curves.Of().ReadFile(bytes);
+    return curves.Of().ReadFile(bytes, fileName);
+}
+bool SetHidden(Curves& curves, const std::string& kind, int32_t index, bool hidden)
+{
+    return curves.Of().SetHidden(kind, index, hidden);
+}
+bool Remove(Curves& curves, const std::string& kind, int32_t index)
+{
+    return curves.Of().Remove(kind, index);
 }
 val Choice(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
 {
@@ -113,6 +121,16 @@ val View(Curves& curves)
 std::string DataCsv(Curves& curves)
 {
     return curves.Of().DataCsv();
+}
+
+std::string FigureSvg(Curves& curves)
+{
+    return curves.Of().FigureSvg();
+}
+
+std::string ResultsCsv(Curves& curves)
+{
+    return curves.Of().ResultsCsv();
 }
 
 } // namespace
@@ -133,6 +151,10 @@ EMSCRIPTEN_BINDINGS(kolvane_curves)
         .function("readFile", &ReadFile)
         .function("choice", &Choice)
         .function("import", &Import)
+        .function("setHidden", &SetHidden)
+        .function("remove", &Remove)
         .function("view", &View)
-        .function("dataCsv", &DataCsv);
+        .function("dataCsv", &DataCsv)
+        .function("figureSvg", &FigureSvg)
+        .function("resultsCsv", &ResultsCsv);
 }

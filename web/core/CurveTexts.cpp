@@ -2,6 +2,7 @@
 
 #include "analysis/GasMatch.h"
 #include "analysis/OrderFit.h"
+#include "analysis/Plausibility.h"
 #include "gases/GasTable.h"
 #include "measure/Falls.h"
 #include "measure/SignificantDigits.h"
@@ -17,21 +18,29 @@ using words::Filled;
 using words::Key;
 using words::Template;
 
-constexpr Key WithUncertainty = Template("SpacingPanel", "%1 V \u00B1 %2 V");
-constexpr Key PlainUncertainty = Template("SpacingPanel", "%1 \u00B1 %2");
 constexpr Key FewFalls = Template("SpacingPanel", "\u0394U: weniger als drei Abfälle");
 constexpr Key FallAt = Template("SpacingPanel", "%1. Abfall bei %2 V");
 constexpr Key Searching = Template("SpacingPanel", "Minima werden gesucht \u2026");
 constexpr Key FewMinima = Template("SpacingPanel", "\u0394U: weniger als zwei Minima");
-constexpr Key MinimumAt = Template("SpacingPanel", "%1. Minimum bei %2 V");
-constexpr Key SpacingOrder = Template("SpacingPanel", "Abstand %1: %2 V");
+constexpr Key MinimumAt = Template("SpacingPanel", "%1. Minimum bei %2");
+constexpr Key SpacingOrders = Template("SpacingPanel", "Abstand %1\u2013%2: %3");
+constexpr Key NotPlausible = Template("SpacingPanel", "nicht plausibel");
+
+constexpr Key NotPlausibleBecause = Template("AnalysisWords", "nicht plausibel: %1");
+constexpr Key Numbering =
+    Template("AnalysisWords", "Minima als %1. bis %2. gezählt; eine Kennlinie zeigt zuerst ihre ersten");
+constexpr Key NoGas = Template("AnalysisWords", "kein Gas hat diesen Abstand");
+constexpr Key OutOfReach = Template("AnalysisWords", "E\u2090 = %1 liegt abseits der Niveaus von %2 (%3 bis %4 eV)");
+constexpr Key NegativePath =
+    Template("AnalysisWords", "\u03BB/L = %1 ist negativ: die Abstände werden mit der Ordnung kleiner");
 
 constexpr Key Measured = Template("CurveWindow", "Messung");
 constexpr Key Retarding = Template("CurveWindow", "U_G = %1 V");
 constexpr Key Beside = Template("CurveWindow", "Simulation zur Messung: %1");
+constexpr Key BesideFile = Template("CurveWindow", "Simulation zu %1: %2");
 constexpr Key MeasuredFile = Template("CurveWindow", "Messung (Datei)");
-constexpr Key MeasuredRetarding = Template("CurveWindow", "Messung, U_G = %1 V");
-constexpr Key MeasuredSweep = Template("CurveWindow", "Messung, Durchlauf %1");
+constexpr Key FileRetarding = Template("CurveWindow", "%1, U_G = %2 V");
+constexpr Key FileSweep = Template("CurveWindow", "%1, Durchlauf %2");
 
 constexpr Key Simplified = Template("TubeWords", "vereinfacht");
 constexpr Key Mercury = Template("TubeWords", "Quecksilber");
@@ -43,15 +52,17 @@ constexpr Key GasFits = Template("TubeWords", "Gas: %1");
 constexpr Key OtherGasFits = Template("TubeWords", "kein Gas passt (%1); %2 ergibt %3");
 constexpr Key NoGasFits = Template("TubeWords", "kein Gas passt (%1)");
 
-std::string Marked(const std::string& number, const words::Words& words)
+// The decimal mark where it is one byte, as in every language the catalogue has.
+char MarkOf(const words::Words& words)
 {
-    return words::WithDecimalMark(number, words.DecimalMark());
+    const std::string mark = words.DecimalMark();
+    return mark.size() == 1 ? mark.front() : '.';
 }
 
-std::string ValueWithUncertainty(double value, double uncertainty, const Key& key, const words::Words& words)
+// "4,90 V ± 0,02 V": the value with the digits its uncertainty warrants.
+std::string Warranted(double value, double uncertainty, std::string_view unit, const words::Words& words)
 {
-    const measure::Rounded rounded = measure::RoundToUncertainty(value, uncertainty);
-    return Filled(words.Translated(key), {Marked(rounded.value, words), Marked(rounded.uncertainty, words)});
+    return measure::WithUncertainty(value, uncertainty, unit, MarkOf(words));
 }
 
 std::string GasText(gases::Gas gas, const words::Words& words)
@@ -82,7 +93,7 @@ std::string FactorText(double factor, const words::Words& words)
 {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.3g", factor);
-    return "\u00D7 " + Marked(digits, words);
+    return "\u00D7 " + words::WithDecimalMark(digits, words.DecimalMark());
 }
 
 std::string GasReadingText(const analysis::GasReading& reading, double factor, const words::Words& words)
@@ -96,26 +107,57 @@ std::string GasReadingText(const analysis::GasReading& reading, double factor, c
     return Filled(words.Translated(NoGasFits), {FactorText(factor, words)});
 }
 
+std::string NotPlausibleText(const analysis::Implausible& implausible, const words::Words& words)
+{
+    const analysis::ExcitationFit& fit = implausible.fit;
+    std::string reason;
+    switch (implausible.doubt) {
+    case analysis::Doubt::Numbering:
+        reason = Filled(words.Translated(Numbering),
+                        {std::to_string(implausible.firstOrder), std::to_string(implausible.lastOrder)});
+        break;
+    case analysis::Doubt::NoGas: reason = words.Translated(NoGas); break;
+    case analysis::Doubt::OutOfReach:
+        reason = Filled(words.Translated(OutOfReach),
+                        {Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "eV", words),
+                         GasText(*implausible.gas, words),
+                         words::FixedWithMark(implausible.lowestReach, 1, words.DecimalMark()),
+                         words::FixedWithMark(implausible.highestReach, 1, words.DecimalMark())});
+        break;
+    case analysis::Doubt::NegativePath:
+        reason =
+            Filled(words.Translated(NegativePath), {Warranted(fit.pathShare, fit.pathShareUncertainty, "", words)});
+        break;
+    }
+    return Filled(words.Translated(NotPlausibleBecause), {reason});
+}
+
 } // namespace
 
 std::string CurveNameText(const measure::CurveName& name, const words::Words& words)
 {
     using Kind = measure::CurveName::Kind;
     const std::string retarding = words::FixedWithMark(name.retarding, 1, words.DecimalMark());
+    // A measured curve by its file, or as "Messung" where it came without a name.
+    const std::string file = name.file.empty() ? words.Translated(Measured) : name.file;
     if (name.tube) {
         std::string named;
         if (name.kind != Kind::Retarding)
-            named = words.Translated(Measured) + ", ";
+            named = file + ", ";
         named += TubeText(*name.tube, words);
         if (name.retardingNamed)
             named += ", " + Filled(words.Translated(Retarding), {retarding});
-        return name.besideMeasured ? Filled(words.Translated(Beside), {named}) : named;
+        if (!name.besideMeasured)
+            return named;
+        if (name.file.empty())
+            return Filled(words.Translated(Beside), {named});
+        return Filled(words.Translated(BesideFile), {name.file, named});
     }
     switch (name.kind) {
     case Kind::Retarding: return Filled(words.Translated(Retarding), {retarding});
-    case Kind::MeasuredFile: return words.Translated(MeasuredFile);
-    case Kind::MeasuredRetarding: return Filled(words.Translated(MeasuredRetarding), {retarding});
-    case Kind::MeasuredSweep: return Filled(words.Translated(MeasuredSweep), {std::to_string(name.sweep)});
+    case Kind::MeasuredFile: return name.file.empty() ? words.Translated(MeasuredFile) : file;
+    case Kind::MeasuredRetarding: return Filled(words.Translated(FileRetarding), {file, retarding});
+    case Kind::MeasuredSweep: return Filled(words.Translated(FileSweep), {file, std::to_string(name.sweep)});
     }
     return {};
 }
@@ -124,7 +166,7 @@ PanelRow FallsRow(const std::vector<double>& falls, const words::Words& words)
 {
     PanelRow row;
     if (const auto spacing = measure::SpacingOfFalls(falls))
-        row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty, WithUncertainty, words);
+        row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V", words);
     else
         row.missing = words.Translated(FewFalls);
     row.count = std::to_string(falls.size());
@@ -135,53 +177,58 @@ PanelRow FallsRow(const std::vector<double>& falls, const words::Words& words)
 }
 
 PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, std::optional<double> voltageFactor,
-                   const words::Words& words)
+                   bool heated, const words::Words& words)
 {
     PanelRow row;
     if (!minima) {
         row.missing = words.Translated(Searching);
         return row;
     }
+    // The gas the spacing fits, whose levels E_a must reach.
+    std::optional<gases::Gas> gas;
     if (const auto spacing = analysis::FitSpacing(*minima)) {
-        row.spacing = ValueWithUncertainty(spacing->volts, spacing->uncertainty, WithUncertainty, words);
-        if (voltageFactor)
-            row.gas = GasReadingText(analysis::ReadGas(spacing->volts, *voltageFactor), *voltageFactor, words);
+        row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V", words);
+        gas = analysis::GasOfSpacing(spacing->volts);
+        if (voltageFactor) {
+            const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
+            row.gas = GasReadingText(reading, *voltageFactor, words);
+            gas = reading.gas;
+        }
     } else {
         row.missing = words.Translated(FewMinima);
     }
     row.count = std::to_string(minima->size());
-    for (const analysis::Minimum& minimum : *minima) {
-        const measure::Rounded rounded = measure::RoundToUncertainty(minimum.volts, minimum.uncertainty);
+    for (const analysis::Minimum& minimum : *minima)
         row.places.push_back(
-            Filled(words.Translated(MinimumAt), {std::to_string(minimum.order), Marked(rounded.value, words)}));
-    }
-    for (const analysis::OrderSpacing& spacing : analysis::SpacingsByOrder(*minima)) {
-        const measure::Rounded rounded = measure::RoundToUncertainty(spacing.volts, spacing.uncertainty);
+            Filled(words.Translated(MinimumAt),
+                   {std::to_string(minimum.order), Warranted(minimum.volts, minimum.uncertainty, "V", words)}));
+    for (const analysis::OrderSpacing& spacing : analysis::SpacingsByOrder(*minima))
         row.places.push_back(
-            Filled(words.Translated(SpacingOrder), {std::to_string(spacing.order), Marked(rounded.value, words)}));
-    }
-    if (const auto fit = analysis::FitExcitation(*minima)) {
-        row.energy = ValueWithUncertainty(fit->electronVolts, fit->electronVoltsUncertainty, PlainUncertainty, words);
-        row.share = ValueWithUncertainty(fit->pathShare, fit->pathShareUncertainty, PlainUncertainty, words);
+            Filled(words.Translated(SpacingOrders), {std::to_string(spacing.order - 1), std::to_string(spacing.order),
+                                                     Warranted(spacing.volts, spacing.uncertainty, "V", words)}));
+    if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+        if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
+            row.energy = words.Translated(NotPlausible);
+            row.doubt = NotPlausibleText(*implausible, words);
+        } else {
+            const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+            row.energy = Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "", words);
+            row.share = Warranted(fit.pathShare, fit.pathShareUncertainty, "", words);
+        }
     }
     return row;
 }
 
-std::string GasLineText(double spacingVolts, double factor, const words::Words& words)
+std::string GasLineText(double spacingVolts, double factor, bool heated, const words::Words& words)
 {
-    return GasReadingText(analysis::ReadGas(spacingVolts, factor), factor, words);
+    return GasReadingText(analysis::ReadGas(spacingVolts, factor, heated), factor, words);
 }
 
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words)
 {
     if (!spacing)
         return {};
-    // Written with a stand-in mark, then each put in as the locale writes it.
-    std::string text = measure::SpacingText(*spacing, '\x01');
-    std::string marked;
-    for (const char c : text)
-        marked += c == '\x01' ? words.DecimalMark() : std::string(1, c);
-    return marked;
+    return measure::SpacingText(*spacing, MarkOf(words));
 }
 
 } // namespace web

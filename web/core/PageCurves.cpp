@@ -2,17 +2,24 @@
 
 #include "CurveTexts.h"
 #include "base/DecimalText.h"
+#include "figure/FigureSvg.h"
+#include "gases/GasTable.h"
 #include "labfile/MeasuredCurves.h"
+#include "labfile/OvenText.h"
 #include "labfile/TableReader.h"
+#include "labfile/TextDecoding.h"
 #include "measure/BesideMeasured.h"
+#include "measure/CurveColours.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
+#include "measure/ResultsCsv.h"
 #include "words/Filled.h"
 #include "words/ImportErrorText.h"
 #include "words/UnitSymbol.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 
@@ -24,12 +31,21 @@ using emscripten::val;
 using words::Key;
 using words::Template;
 
-// The desktop curve window's colours: a family's by retarding voltage, the
-// runs', the live point's, the measured curves' apart in greens and browns.
-constexpr const char* FamilyColours[] = {"#7828a0", "#0096aa", "#6e9614", "#1f5ab4", "#dc8200", "#b41e5a", "#5a5a5a"};
-constexpr const char* RunsColour = "#c84614";
-constexpr const char* LiveColour = "#e61414";
-constexpr const char* MeasuredColours[] = {"#1e8c3c", "#8c6414", "#00645a", "#78a028", "#5a3c28"};
+// "#rrggbb", as the page's styles and canvas take a colour.
+std::string Hex(const measure::Rgb& colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+// The desktop's colours of the runs and of the live point.
+constexpr measure::Rgb RunsColour{200, 70, 20};
+constexpr measure::Rgb LiveColour{230, 20, 20};
+
+constexpr Key FigureTitle = Template("CurveChart", "Kennlinie");
+constexpr Key VoltageTitle = Template("CurveChart", "Beschleunigungsspannung U in V");
+constexpr Key CurrentTitle = Template("CurveChart", "Kollektorstrom I in pA");
 
 constexpr Key NoMinimum =
     Template("CurveWindow", "Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt.");
@@ -68,11 +84,12 @@ val RowValue(const PanelRow& row)
     value.set("gas", row.gas);
     value.set("places", Strings(row.places));
     value.set("missing", row.missing);
+    value.set("doubt", row.doubt);
     return value;
 }
 
-val CurveValue(const std::string& kind, const std::string& name, const char* colour, const measure::Curve& points,
-               const val& row)
+val CurveValue(const std::string& kind, const std::string& name, const measure::Rgb& colour,
+               const measure::Curve& points, const val& row)
 {
     std::vector<double> volts;
     std::vector<double> current;
@@ -83,7 +100,7 @@ val CurveValue(const std::string& kind, const std::string& name, const char* col
     val value = val::object();
     value.set("kind", kind);
     value.set("name", name);
-    value.set("colour", std::string(colour));
+    value.set("colour", Hex(colour));
     value.set("volts", Doubles(volts));
     value.set("current", Doubles(current));
     value.set("row", row);
@@ -188,10 +205,10 @@ void PageCurves::PassDone(const measure::SweepPlan& curve, measure::Pass, const 
     listener_.call<void>("changed");
 }
 
-void PageCurves::ReferenceDone(const measure::BesideMeasured&, const std::optional<measure::SweepPlan>& next)
+void PageCurves::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
     if (next)
-        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube));
+        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
     else
         said_ = words_.Translated(NoMinimum);
 }
@@ -206,16 +223,28 @@ void PageCurves::Cancelled()
     listener_.call<void>("ended");
 }
 
-val PageCurves::ReadFile(const std::string& bytes)
+val PageCurves::ReadFile(const std::string& bytes, const std::string& fileName)
 {
-    std::istringstream in(bytes);
-    std::variant<labfile::Table, labfile::ImportError> read = labfile::ReadTable(in);
     val result = val::object();
-    if (const auto* error = std::get_if<labfile::ImportError>(&read)) {
-        result.set("error", words::ImportErrorText(*error, words_));
+    const auto refused = [&](const labfile::ImportError& error) {
+        result.set("error", words::ImportErrorText(error, words_));
         return result;
-    }
+    };
+    if (int64_t(bytes.size()) > labfile::MaxTableBytes)
+        return refused({labfile::ImportFault::TooLarge});
+    labfile::TextDecoder decoder;
+    if (const std::optional<labfile::ImportError> error = decoder.Feed(bytes))
+        return refused(*error);
+    std::variant<labfile::DecodedText, labfile::ImportError> decoded = decoder.Finish();
+    if (const auto* error = std::get_if<labfile::ImportError>(&decoded))
+        return refused(*error);
+    const labfile::DecodedText& text = std::get<labfile::DecodedText>(decoded);
+    std::variant<labfile::Table, labfile::ImportError> read = labfile::ReadTableText(text);
+    if (const auto* error = std::get_if<labfile::ImportError>(&read))
+        return refused(*error);
     table_ = std::move(std::get<labfile::Table>(read));
+    fileName_ = fileName;
+    ovenSaid_ = labfile::OvenSaid(text.text, fileName);
     const labfile::Table& table = *table_;
     val columns = val::array();
     for (const labfile::TableColumn& column : table.columns) {
@@ -287,7 +316,7 @@ std::string PageCurves::GasLine(const labfile::ColumnChoice& choice, size_t swee
         spacing = analysis::FitSpacing(analysis::FindMinima(curves.front().volts, curves.front().current));
     if (!spacing)
         return words_.Translated(FewMinima);
-    return GasLineText(spacing->volts * choice.voltageFactor, choice.voltageFactor, words_);
+    return GasLineText(spacing->volts * choice.voltageFactor, choice.voltageFactor, ovenSaid_.has_value(), words_);
 }
 
 val PageCurves::Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep)
@@ -335,10 +364,12 @@ bool PageCurves::Import(int32_t voltageColumn, int32_t currentColumn, double fac
     if (measured.empty())
         return false;
     measure::CurveSet::Minima minima;
-    for (const analysis::MeasuredCurve& curve : measured)
+    for (analysis::MeasuredCurve& curve : measured) {
+        curve.ovenSaid = ovenSaid_;
         minima.push_back(analysis::FindMinima(curve.volts, curve.current));
-    curves_.SetMeasured(std::move(measured), choice.currentUnit);
-    curves_.SetMinima(std::move(minima));
+    }
+    const size_t import = curves_.AddMeasured(fileName_, std::move(measured), choice.currentUnit);
+    curves_.SetMinima(import, std::move(minima));
     listener_.call<void>("changed");
     return true;
 }
@@ -347,11 +378,117 @@ std::string PageCurves::DataCsv()
 {
     curves_.SetRuns(experiment_.Core().Meter().Points().ToCurve());
     std::ostringstream csv;
-    if (curves_.Measured()->empty())
+    const std::vector<analysis::MeasuredCurve> measured = curves_.MeasuredCurvesShown();
+    if (measured.empty())
         measure::WriteCurveCsv(csv, curves_.Simulated());
     else
-        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), *curves_.Measured(), curves_.MeasuredUnit());
+        measure::WriteCurveCsvWithMeasured(csv, curves_.Simulated(), measured,
+                                           curves_.MeasuredUnit().value_or(analysis::CurrentUnit::Arbitrary));
     return csv.str();
+}
+
+std::string PageCurves::FigureSvg()
+{
+    const val view = View();
+    figure::Figure figure;
+    figure.size = figure::Landscape;
+    figure.title = words_.Translated(FigureTitle);
+    figure.note = view["title"].as<std::string>();
+    figure.voltageTitle = words_.Translated(VoltageTitle);
+    figure.simulatedTitle = words_.Translated(CurrentTitle);
+    figure.measuredTitle = view["measuredAxis"].as<std::string>();
+    const std::string mark = words_.DecimalMark();
+    figure.decimalMark = mark.size() == 1 ? mark.front() : '.';
+    const auto points = [](const measure::Curve& curve) {
+        std::vector<figure::Point> found;
+        for (const measure::CurvePoint& point : curve)
+            found.push_back({point.voltage, point.current});
+        return found;
+    };
+    const auto colour = [](const measure::Rgb& rgb) { return figure::Colour{rgb.red, rgb.green, rgb.blue}; };
+    const auto& swept = curves_.SweptCurves();
+    for (size_t k = 0; k < swept.size(); ++k) {
+        if (swept[k].points.empty() || swept[k].hidden)
+            continue;
+        figure.series.push_back({.name = CurveNameText(curves_.SweptName(k), words_),
+                                 .colour = colour(measure::SweptColour(swept[k])),
+                                 .shape = figure::Shape::LineAndMarks,
+                                 .axis = figure::Axis::Simulated,
+                                 .points = points(swept[k].points),
+                                 .marks = curves_.SweptFalls(k)});
+    }
+    if (const measure::Curve runs = curves_.RunsAtPresent(); !runs.empty())
+        figure.series.push_back(
+            {.name = CurveNameText({measure::CurveName::Kind::Retarding, curves_.PresentRetarding() / 10.0}, words_),
+             .colour = colour(RunsColour),
+             .shape = figure::Shape::Marks,
+             .axis = figure::Axis::Simulated,
+             .points = points(runs),
+             .marks = curves_.RunFalls()});
+    const auto& measured = curves_.MeasuredShown();
+    for (size_t k = 0; k < measured.size(); ++k) {
+        if (measured[k].hidden)
+            continue;
+        figure::Series series{.name = CurveNameText(curves_.MeasuredName(k), words_),
+                              .colour = colour(measure::MeasuredColour(k)),
+                              .shape = figure::Shape::Line,
+                              .axis = figure::Axis::Measured};
+        for (size_t p = 0; p < measured[k].curve.volts.size(); ++p)
+            series.points.push_back({measured[k].curve.volts[p], measured[k].curve.current[p]});
+        if (measured[k].minima)
+            for (const analysis::Minimum& minimum : *measured[k].minima)
+                series.marks.push_back(minimum.volts);
+        figure.series.push_back(std::move(series));
+    }
+    return figure::FigureSvg(figure);
+}
+
+std::string PageCurves::ResultsCsv() const
+{
+    const auto& measured = curves_.MeasuredShown();
+    const auto found = std::find_if(measured.begin(), measured.end(), [](const auto& curve) { return curve.minima; });
+    if (found == measured.end())
+        return {};
+    const measure::CurveSet::Measured& curve = *found;
+    measure::Results results;
+    results.file = curve.file;
+    results.settings.push_back({"voltage_factor", base::ShortestDecimal(curve.curve.voltageFactor), ""});
+    results.settings.push_back({"current_unit", analysis::CurrentUnitName(curve.unit), ""});
+    results.settings.push_back({"sweep", std::to_string(curve.curve.sweep + 1), ""});
+    if (curve.curve.retarding)
+        results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
+    results.minima = *curve.minima;
+    if (const auto spacing = analysis::FitSpacing(results.minima)) {
+        if (const auto gas = analysis::ReadGas(spacing->volts, curve.curve.voltageFactor).gas)
+            results.gas = std::string(gases::NameOf(*gas));
+    }
+    std::ostringstream csv;
+    measure::WriteResultsCsv(csv, results);
+    return csv.str();
+}
+
+bool PageCurves::SetHidden(const std::string& kind, int32_t index, bool hidden)
+{
+    if (kind == "swept" && index >= 0 && size_t(index) < curves_.SweptCurves().size())
+        curves_.SetSweptHidden(size_t(index), hidden);
+    else if (kind == "measured" && index >= 0 && size_t(index) < curves_.MeasuredShown().size())
+        curves_.SetMeasuredHidden(size_t(index), hidden);
+    else
+        return false;
+    listener_.call<void>("changed");
+    return true;
+}
+
+bool PageCurves::Remove(const std::string& kind, int32_t index)
+{
+    if (kind == "swept" && index >= 0 && size_t(index) < curves_.SweptCurves().size())
+        curves_.RemoveSwept(size_t(index));
+    else if (kind == "measured" && index >= 0 && size_t(index) < curves_.MeasuredShown().size())
+        curves_.RemoveMeasured(size_t(index));
+    else
+        return false;
+    listener_.call<void>("changed");
+    return true;
 }
 
 val PageCurves::View()
@@ -363,13 +500,13 @@ val PageCurves::View()
     for (size_t k = 0; k < swept.size(); ++k) {
         if (swept[k].points.empty())
             continue;
-        const int colour = swept[k].tube.model == sim::Model::Simplified
-                               ? std::clamp(swept[k].tenths / 5, 0, int(std::size(FamilyColours)) - 1)
-                               : int(k % std::size(FamilyColours));
-        const PanelRow row = curves_.SweptByMinima(k) ? MinimaRow(curves_.SweptMinima(k), std::nullopt, words_)
+        const PanelRow row = curves_.SweptByMinima(k) ? MinimaRow(curves_.SweptMinima(k), std::nullopt, false, words_)
                                                       : FallsRow(curves_.SweptFalls(k), words_);
-        curves.call<void>("push", CurveValue("swept", CurveNameText(curves_.SweptName(k), words_),
-                                             FamilyColours[colour], swept[k].points, RowValue(row)));
+        val curve = CurveValue("swept", CurveNameText(curves_.SweptName(k), words_), measure::SweptColour(swept[k]),
+                               swept[k].points, RowValue(row));
+        curve.set("index", int(k));
+        curve.set("hidden", swept[k].hidden);
+        curves.call<void>("push", curve);
     }
     const measure::Curve runs = curves_.RunsAtPresent();
     if (!runs.empty()) {
@@ -377,17 +514,18 @@ val PageCurves::View()
         measure::CurveName name(measure::CurveName::Kind::Retarding, curves_.PresentRetarding() / 10.0);
         curves.call<void>("push", CurveValue("runs", CurveNameText(name, words_), RunsColour, runs, row));
     }
-    const auto& measured = *curves_.Measured();
+    const auto& measured = curves_.MeasuredShown();
     for (size_t k = 0; k < measured.size(); ++k) {
-        measure::Curve points(measured[k].volts.size());
+        const analysis::MeasuredCurve& shown = measured[k].curve;
+        measure::Curve points(shown.volts.size());
         for (size_t p = 0; p < points.size(); ++p)
-            points[p] = {.voltage = measured[k].volts[p], .current = measured[k].current[p]};
-        std::optional<std::vector<analysis::Minimum>> minima;
-        if (curves_.MinimaFound() && k < curves_.MinimaFound()->size())
-            minima = (*curves_.MinimaFound())[k];
-        curves.call<void>("push", CurveValue("measured", CurveNameText(curves_.MeasuredName(k), words_),
-                                             MeasuredColours[k % std::size(MeasuredColours)], points,
-                                             RowValue(MinimaRow(minima, measured[k].voltageFactor, words_))));
+            points[p] = {.voltage = shown.volts[p], .current = shown.current[p]};
+        const PanelRow row = MinimaRow(measured[k].minima, shown.voltageFactor, shown.ovenSaid.has_value(), words_);
+        val curve = CurveValue("measured", CurveNameText(curves_.MeasuredName(k), words_), measure::MeasuredColour(k),
+                               points, RowValue(row));
+        curve.set("index", int(k));
+        curve.set("hidden", measured[k].hidden);
+        curves.call<void>("push", curve);
     }
     if (const std::optional<measure::CurvePoint> live = curves_.LivePoint())
         curves.call<void>("push", CurveValue("live", {}, LiveColour, {*live}, val::null()));
@@ -398,7 +536,7 @@ val PageCurves::View()
     view.set("present", experiment_.Host().voltagePosition / 10.0);
     view.set("presentText", words::FixedWithMark(experiment_.Host().voltagePosition / 10.0, 1, words_.DecimalMark()));
     view.set("highest", sim::HighestVoltagePositionOf(experiment_.Host().tube.model) / 10.0);
-    const std::string unit = words::UnitSymbol(curves_.MeasuredUnit());
+    const std::string unit = words::UnitSymbol(curves_.MeasuredUnit().value_or(analysis::CurrentUnit::Arbitrary));
     view.set("measuredAxis", unit.empty() ? words_.Translated(MeasuredAxisArbitrary)
                                           : words::Filled(words_.Translated(MeasuredAxis), {unit}));
     view.set("running", queue_.Running());

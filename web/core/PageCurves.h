@@ -50,11 +50,12 @@ public:
     bool Outcome(const emscripten::val& value);
 
     // A lab file's bytes read as a table: what the import dialog shows, or
-    // the reader's refusal in words.
-    emscripten::val ReadFile(const std::string& bytes);
+    // the reader's refusal in words. Its name names its curves and may say
+    // its oven.
+    emscripten::val ReadFile(const std::string& bytes, const std::string& fileName);
     // The table read last, with the columns and factor the user chose (a
     // negative column: the guess), its sweep `sweep` (0-based; -1 for
-    // all) shown as the measured curves; false with nothing changed where
+    // all) added to the measured curves; false with nothing changed where
     // that gives none.
     bool Import(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep);
     // What the choice gives before it is loaded: the columns, the sweeps,
@@ -62,8 +63,22 @@ public:
     // `sweep` (of the first where it is -1, all).
     emscripten::val Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep);
 
+    // A swept ("swept") or measured ("measured") curve, by its index among
+    // those, hidden from the plot or shown again, or removed; false for no
+    // such curve.
+    bool SetHidden(const std::string& kind, int32_t index, bool hidden);
+    bool Remove(const std::string& kind, int32_t index);
+
     // The curves as the desktop's "Daten als CSV exportieren" writes them.
     std::string DataCsv();
+
+    // The report's figure of the curves shown, as the desktop's "Bild als SVG
+    // exportieren" writes it, at its landscape size.
+    std::string FigureSvg();
+    // The results of the measured curve with its minima found, as the
+    // desktop's "Ergebnisse als CSV exportieren" writes them; empty where
+    // there is none.
+    std::string ResultsCsv() const;
 
     // Everything the curve shows now, the runs' points taken from the meter.
     emscripten::val View();
@@ -89,6 +104,8 @@ private:
     emscripten::val listener_;
     sweep::SweepQueue queue_;
     std::optional<labfile::Table> table_; // the file read last
+    std::string fileName_;                // its name
+    std::optional<double> ovenSaid_;      // °C, where it says its oven
     measure::Pass lastPass_ = measure::Pass::Refined;
     int32_t stepTenths_ = measure::SweepPlan{}.stepPositions;
     std::string said_; // what the last sweeps told the user, once

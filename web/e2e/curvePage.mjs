@@ -53,7 +53,8 @@ export function analyze(path) {
   if (run.error) throw new Error(`${cli}: ${run.error.message} (build the release preset first)`);
   if (run.status !== 0) throw new Error(`${cli} --analyze ${path}: ${run.stderr}`);
   return {
-    minima: [...run.stderr.matchAll(/^minimum \d+: (\S+) V$/gm)].map((found) => found[1]),
+    // "minimum 1: 7.02 V ± 0.05 V"
+    minima: [...run.stderr.matchAll(/^minimum (\d+): (.+)$/gm)].map((found) => [Number(found[1]), found[2]]),
     gas: /^gas: (\w+)/m.exec(run.stderr)?.[1],
     csv: run.stdout,
   };

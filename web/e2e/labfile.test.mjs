@@ -39,7 +39,7 @@ function expected(name) {
   assert.ok(minima.length >= 3, `${name}: the CLI finds minima`);
   return {
     gas: GasWord[gas] ? `Gas: ${GasWord[gas]}` : 'kein Gas passt',
-    minima: minima.map((volts, k) => `${k + 1}. Minimum bei ${volts.replace('.', ',')} V`),
+    minima: minima.map(([order, place]) => `${order}. Minimum bei ${place.replace(/\./g, ',')}`),
   };
 }
 
@@ -50,13 +50,14 @@ async function loadDialog(page, name) {
   await dialog.waitFor({ state: 'detached' });
 }
 
-async function measuredRow(page) {
+// The panel's row of the measured curve named by its file.
+async function measuredRow(page, name) {
   const rows = await until(
     () => panelRows(page),
-    (found) => found.some((row) => row.name === 'Messung (Datei)'),
-    { what: 'the measured curve', timeoutMs: 10000 },
+    (found) => found.some((row) => row.name === name),
+    { what: `the curve of ${name}`, timeoutMs: 10000 },
   );
-  return rows.find((row) => row.name === 'Messung (Datei)');
+  return rows.find((row) => row.name === name);
 }
 
 function assertAsAnalyzed(row, name) {
@@ -83,7 +84,7 @@ test('a file from the picker shows its gas and minima as kolvane --analyze finds
     // The gas line, as the panel will name it once loaded.
     const gasLine = await dialog.locator('p.gas').innerText();
     await loadDialog(page, name);
-    const row = await measuredRow(page);
+    const row = await measuredRow(page, name);
     assertAsAnalyzed(row, name);
     assert.equal(gasLine, expected(name).gas);
     assert.deepEqual(errors, []);
@@ -110,7 +111,7 @@ test('a dropped file shows its gas and minima as kolvane --analyze finds them', 
     const name = 'neon.txt';
     await drop(page, name, files[name].join('\n') + '\n');
     await loadDialog(page, name);
-    assertAsAnalyzed(await measuredRow(page), name);
+    assertAsAnalyzed(await measuredRow(page, name), name);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
@@ -122,7 +123,7 @@ test('a file the reader refuses is refused with its reason, and the curve stays'
   try {
     await drop(page, 'neon.txt', files['neon.txt'].join('\n') + '\n');
     await loadDialog(page, 'neon.txt');
-    await measuredRow(page);
+    await measuredRow(page, 'neon.txt');
     const alert = page.locator('#curve-area [role=alert]');
     for (const [name, text, said] of [
       ['leer.csv', '', /^Die Datei ist leer\.$/],
@@ -132,13 +133,13 @@ test('a file the reader refuses is refused with its reason, and the curve stays'
       await until(() => alert.innerText(), (shown) => said.test(shown), { what: `${name} refused`, timeoutMs: 5000 });
       assert.equal(await page.getByRole('dialog').count(), 0, 'no import dialog');
     }
-    assert.equal((await measuredRow(page)).name, 'Messung (Datei)', 'the measured curve stays');
+    assert.equal((await measuredRow(page, 'neon.txt')).name, 'neon.txt', 'the measured curve stays');
   } finally {
     await browser.close();
   }
 });
 
-test('the exported data CSV reads back through kolvane --analyze, and the plot downloads as PNG', async () => {
+test('the exported data CSV reads back through kolvane --analyze; the figure downloads as SVG and PNG', async () => {
   const { browser, page, errors } = await openCurvePage({ hash: '#coarse&step=1' });
   try {
     await page.getByRole('button', { name: 'Kennlinie aufnehmen', exact: true }).click();
@@ -154,8 +155,27 @@ test('the exported data CSV reads back through kolvane --analyze, and the plot d
     const read = analyze(csv);
     // 0 to 30 V at 1 V: the CLI reads every point back.
     assert.equal(read.csv.trim().split('\n').length, 1 + 31);
+    const svg = readFileSync(await saved('Bild als SVG exportieren …'), 'utf8');
+    assert.match(svg, /<svg[^>]* width="1600" height="1000"/);
+    assert.match(svg, /Kennlinie/);
+    assert.match(svg, /U_G = 1,5 V/);
     const png = readFileSync(await saved('Bild als PNG exportieren …'));
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+    // The PNG's size in its header: the figure's, landscape.
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1600, 1000]);
+    // Without a measured curve there are no results, and the page says so.
+    await page.getByRole('button', { name: 'Ergebnisse als CSV exportieren …' }).click();
+    await until(() => page.locator('#curve-area [role=alert]').innerText(), (said) => /keine Messkurve/.test(said), {
+      what: 'no results',
+      timeoutMs: 5000,
+    });
+    await drop(page, 'quecksilber.csv', files['quecksilber.csv'].join('\n') + '\n');
+    await loadDialog(page, 'quecksilber.csv');
+    await measuredRow(page, 'quecksilber.csv');
+    const results = readFileSync(await saved('Ergebnisse als CSV exportieren …'), 'utf8');
+    assert.match(results, /^quantity,order,value,uncertainty,unit\n/);
+    assert.match(results, /\nfile,,quecksilber\.csv,,\n/);
+    assert.match(results, /\ngas,,mercury,,\n/);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
@@ -165,11 +185,11 @@ test('the exported data CSV reads back through kolvane --analyze, and the plot d
 test('a curve hidden from the plot stays hidden after a reload', async () => {
   const { browser, page, errors } = await openCurvePage();
   try {
-    const shows = () => page.getByRole('checkbox', { name: 'Kennlinie: Messung (Datei)' });
+    const shows = () => page.getByRole('checkbox', { name: 'Einblenden: neon.txt' });
     const load = async () => {
       await drop(page, 'neon.txt', files['neon.txt'].join('\n') + '\n');
       await loadDialog(page, 'neon.txt');
-      await measuredRow(page);
+      await measuredRow(page, 'neon.txt');
     };
     await load();
     assert.equal(await shows().isChecked(), true);

@@ -1,6 +1,6 @@
 import type { PageApi } from '../pageApi';
 import { fill, openImportDialog, plain, type Tr } from '../labfile/importDialog';
-import { canvasPng, download } from '../export/download';
+import { download, svgPng } from '../export/download';
 import { markMemory } from '../sweep/memoryMarks';
 import { WorkerPool } from '../sweep/workers';
 import { CurvePanel } from './panel';
@@ -104,20 +104,19 @@ export function mountCurve(setting: CurveSetting): Curves {
       curve: tr('SpacingPanel', 'Kurve'),
       spacing: tr('SpacingPanel', '\u0394U'),
       count: tr('SpacingPanel', 'Anzahl'),
-      energy: tr('SpacingPanel', 'E_a/eV'),
+      energy: tr('SpacingPanel', 'E\u2090/eV'),
       share: tr('SpacingPanel', '\u03BB/L'),
       none: tr('SpacingPanel', 'noch keine Kennlinie'),
-      hide: tr('CurveChart', 'Kennlinie'),
+      shown: plain(tr('SpacingPanel', 'Ein&blenden')),
+      remove: plain(tr('SpacingPanel', '&Entfernen')),
     },
-    hidden,
-    () => {
-      plot.setHidden(hidden);
+    shown,
+    (name, hide) => {
+      if (hide) hidden.add(name);
+      else hidden.delete(name);
       rememberHidden(localStorage, hidden);
-      dirty = true;
     },
   );
-
-  plot.setHidden(hidden);
 
   const said = document.createElement('p');
   said.className = 'said';
@@ -129,7 +128,7 @@ export function mountCurve(setting: CurveSetting): Curves {
   picker.accept = '.csv,.txt,.tsv,.dat,text/*';
   picker.hidden = true;
   const take = async (file: File) => {
-    const table = shown.readFile(new Uint8Array(await file.arrayBuffer()) as unknown as string);
+    const table = shown.readFile(new Uint8Array(await file.arrayBuffer()), file.name);
     if (table.error) {
       say(table.error);
       return;
@@ -170,7 +169,15 @@ export function mountCurve(setting: CurveSetting): Curves {
     button(w('Daten als &CSV exportieren …'), () =>
       download('kennlinie.csv', new Blob([shown.dataCsv()], { type: 'text/csv' })),
     ),
-    button(w('Bild als &PNG exportieren …'), () => void canvasPng(canvas).then((png) => download('kennlinie.png', png))),
+    button(w('&Ergebnisse als CSV exportieren …'), () => {
+      const results = shown.resultsCsv();
+      if (results) download('ergebnisse.csv', new Blob([results], { type: 'text/csv' }));
+      else say(w('Es gibt noch keine Messkurve mit gefundenen Minima.'));
+    }),
+    button(w('Bild als &SVG exportieren …'), () =>
+      download('kennlinie.svg', new Blob([shown.figureSvg()], { type: 'image/svg+xml' })),
+    ),
+    button(w('Bild als &PNG exportieren …'), () => void svgPng(shown.figureSvg()).then((png) => download('kennlinie.png', png))),
   ];
   const progress = document.createElement('progress');
   progress.max = 1;
@@ -184,6 +191,12 @@ export function mountCurve(setting: CurveSetting): Curves {
   area.append(bar, body, said);
 
   const show = (view: CurveView) => {
+    // A curve whose name was hidden before is hidden again when it comes.
+    for (const curve of view.curves)
+      if ((curve.kind === 'swept' || curve.kind === 'measured') && !curve.hidden && hidden.has(curve.name)) {
+        shown.setHidden(curve.kind, curve.index ?? -1, true);
+        curve.hidden = true;
+      }
     plot.draw(view);
     panel.show(view.curves);
     for (const element of sweeps) element.disabled = view.running;

@@ -1,7 +1,7 @@
 // How the curve's area looks, put in by the script so that the one file's
 // own styles stay the tube page's.
 const Style = `
-#curve-area { display: flex; flex-direction: column; gap: 6px; font: 14px sans-serif; }
+#curve-area { display: flex; flex-direction: column; gap: 6px; font: 14px sans-serif; max-height: 100vh; overflow: auto; }
 #curve-area .curve-actions { display: flex; flex-wrap: wrap; gap: 4px; align-items: center; }
 #curve-area button { min-height: 44px; }
 #curve-area .curve-body { display: flex; flex-wrap: wrap; gap: 8px; align-items: flex-start; }

@@ -10,6 +10,8 @@ export interface PanelRow {
   gas: string;
   places: string[];
   missing: string;
+  // Why E_a and λ/L do not hold, where "nicht plausibel" stands for them.
+  doubt: string;
 }
 
 export interface ShownCurve {
@@ -19,6 +21,9 @@ export interface ShownCurve {
   volts: Float64Array;
   current: Float64Array;
   row: PanelRow | null;
+  // A swept or measured curve's index among those, and whether it is hidden from the plot.
+  index?: number;
+  hidden?: boolean;
 }
 
 export interface CurveView {
@@ -78,11 +83,17 @@ export interface Curves {
   clear(): void;
   running(): boolean;
   outcome(outcome: object): boolean;
-  readFile(bytes: string): ReadTable;
+  readFile(bytes: Uint8Array, fileName: string): ReadTable;
+  setHidden(kind: 'swept' | 'measured', index: number, hidden: boolean): boolean;
+  remove(kind: 'swept' | 'measured', index: number): boolean;
   choice(voltage: number, current: number, factor: number, sweep: number): ColumnChoice | null;
   import(voltage: number, current: number, factor: number, sweep: number): boolean;
   view(): CurveView;
   dataCsv(): string;
+  // The report's figure as SVG text, at its landscape size.
+  figureSvg(): string;
+  // Empty where no measured curve has its minima found.
+  resultsCsv(): string;
 }
 
 export interface CurvesCore {

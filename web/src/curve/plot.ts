@@ -27,9 +27,9 @@ const VoltageStep = 0.1;
 // keys ask for another voltage.
 export class CurvePlot {
   private view: CurveView | null = null;
-  private hidden = new Set<string>();
   private x = new Axis({ low: 0, high: 30 }, 0, 1);
   private highestVolts = 30;
+  private present = 0;
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -55,17 +55,15 @@ export class CurvePlot {
       const by = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 }[event.key];
       if (!by || !this.view) return;
       event.preventDefault();
-      this.setVoltage(Math.min(this.highestVolts, Math.max(0, this.view.present + by * VoltageStep)));
+      // From the voltage asked for last: keys come faster than refreshes.
+      this.present = Math.min(this.highestVolts, Math.max(0, this.present + by * VoltageStep));
+      this.setVoltage(this.present);
     });
-  }
-
-  setHidden(names: Set<string>): void {
-    this.hidden = names;
-    if (this.view) this.draw(this.view);
   }
 
   draw(view: CurveView): void {
     this.view = view;
+    this.present = view.present;
     this.highestVolts = view.highest;
     const description = this.words.description(view.presentText);
     if (this.canvas.getAttribute('aria-description') !== description)
@@ -74,7 +72,7 @@ export class CurvePlot {
     if (!context) return;
     const { width, height } = this.canvas;
     context.clearRect(0, 0, width, height);
-    const shown = view.curves.filter((curve) => !this.hidden.has(curve.name) || curve.kind === 'live');
+    const shown = view.curves.filter((curve) => !curve.hidden);
     const simulated = shown.filter((curve) => curve.kind !== 'measured');
     const measured = shown.filter((curve) => curve.kind === 'measured');
     const xRange = rangeUpTo(highest(shown, (curve) => curve.volts), this.highestVolts);
