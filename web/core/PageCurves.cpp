@@ -49,6 +49,11 @@ constexpr Key CurrentTitle = Template("CurveChart", "Kollektorstrom I in pA");
 
 constexpr Key NoMinimum =
     Template("CurveWindow", "Das Modell zeigt über diese Spannungen kein Minimum; die Simulation unterbleibt.");
+constexpr Key Clipped =
+    Template("CurveWindow", "Die Simulation endet bei %1 V, wo das Modell endet; die Messung reicht bis %2 V.");
+constexpr Key ContactAtLimit =
+    Template("CurveWindow", "Das Kontaktpotential steht an seiner Grenze von %1 V: die "
+                            "Minima des Modells liegen womöglich tiefer als die gemessenen.");
 constexpr Key MeasuredAxis = Template("CurveWindow", "Messung (Datei) I in %1");
 constexpr Key MeasuredAxisArbitrary = Template("CurveWindow", "Messung (Datei) I in willkürlichen Einheiten");
 constexpr Key NoPair = Template("ImportDialog", "Keine Spalte mit Spannungen und daneben eine mit Strömen gefunden.");
@@ -207,10 +212,25 @@ void PageCurves::PassDone(const measure::SweepPlan& curve, measure::Pass, const 
 
 void PageCurves::ReferenceDone(const measure::BesideMeasured& beside, const std::optional<measure::SweepPlan>& next)
 {
-    if (next)
-        curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
-    else
+    if (!next) {
         said_ = words_.Translated(NoMinimum);
+        return;
+    }
+    curves_.MarkBesideMeasured(curves_.SweptAt(next->retardingPosition, next->tube), beside.measured);
+    // What the simulation could not follow is said, not left to be noticed.
+    std::vector<std::string> said;
+    if (beside.clipped)
+        said.push_back(
+            words::Filled(words_.Translated(Clipped),
+                          {words::FixedWithMark(sim::HighestRealisticVoltagePosition / 10.0, 0, words_.DecimalMark()),
+                           words::FixedWithMark(beside.highestVolts, 1, words_.DecimalMark())}));
+    if (next->tube.contactTenths == sim::HighestContactTenths)
+        said.push_back(
+            words::Filled(words_.Translated(ContactAtLimit),
+                          {words::FixedWithMark(sim::HighestContactTenths / 10.0, 1, words_.DecimalMark())}));
+    said_.clear();
+    for (const std::string& line : said)
+        said_ += (said_.empty() ? "" : " ") + line;
 }
 
 void PageCurves::AllDone()
