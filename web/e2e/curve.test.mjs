@@ -57,14 +57,19 @@ test('"Kurve leeren" cancels a sweep at once, and no late answer shows', async (
   const { browser, page, errors } = await openCurvePage();
   try {
     await page.getByRole('button', { name: 'Kennlinie aufnehmen', exact: true }).click();
-    await until(() => panelRows(page), (rows) => rows.length === 1, { what: 'the first points' });
+    const swept = async () => (await panelRows(page)).filter((row) => row.kind === 'swept');
+    await until(swept, (rows) => rows.length === 1, { what: 'the first points' });
     await page.getByRole('button', { name: 'Kurve leeren', exact: true }).click();
     assert.equal(await sweeping(page), false, 'the sweep is over at once');
-    assert.deepEqual(await panelRows(page), []);
-    assert.equal(await page.locator('.curve-panel tbody').innerText(), 'noch keine Kennlinie');
-    // Answers of passes handed out before would have come by now.
-    await page.waitForTimeout(3000);
-    assert.deepEqual(await panelRows(page), [], 'nothing came back afterwards');
+    assert.deepEqual(await swept(), []);
+    // Until the tube's own run has counted its point anew, seconds later,
+    // no answer of a pass handed out before shows.
+    const rows = await until(
+      () => panelRows(page),
+      (found) => found.some((row) => row.kind === 'runs') || found.some((row) => row.kind === 'swept'),
+      { what: "the run's own point", timeoutMs: 60000 },
+    );
+    assert.deepEqual(rows.filter((row) => row.kind === 'swept'), [], 'nothing came back afterwards');
     assert.equal(await page.getByRole('button', { name: 'Kennlinie aufnehmen', exact: true }).isEnabled(), true);
     assert.deepEqual(errors, []);
   } finally {

@@ -13,13 +13,22 @@ export async function openCurvePage({ hash = '', locale = 'de-DE' } = {}) {
   return opened;
 }
 
-// The panel's rows: name, ΔU, count, E_a, λ/L, and the line below each.
+// The panel's rows: the curve's kind (swept, runs, measured), name, ΔU,
+// count, E_a, λ/L, and the line below each.
 export async function panelRows(page) {
   return page.locator('.curve-panel tbody tr.curve').evaluateAll((rows) =>
     rows.map((row) => {
       const cells = [...row.cells].slice(1).map((cell) => cell.textContent);
       const below = row.nextElementSibling?.classList.contains('places') ? row.nextElementSibling.textContent : '';
-      return { name: cells[0], spacing: cells[1], count: cells[2], energy: cells[3], share: cells[4], below };
+      return {
+        kind: row.dataset.kind,
+        name: cells[0],
+        spacing: cells[1],
+        count: cells[2],
+        energy: cells[3],
+        share: cells[4],
+        below,
+      };
     }),
   );
 }

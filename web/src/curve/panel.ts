@@ -53,6 +53,7 @@ export class CurvePanel {
       const line = this.body.insertRow();
       line.className = 'curve';
       line.dataset.name = curve.name;
+      line.dataset.kind = curve.kind;
       line.style.color = curve.colour;
       const kind = curve.kind === 'swept' || curve.kind === 'measured' ? curve.kind : null;
       const own = line.insertCell();
