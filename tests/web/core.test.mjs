@@ -171,3 +171,84 @@ describe('SweepQueue', () => {
     worker.delete();
   });
 });
+
+describe('Curves', () => {
+  // The page's curve on an experiment, its passes run by one worker when
+  // the test says, and the words of a catalogue.
+  function curvesOf(catalogue = {}, mark = ',') {
+    const experiment = new core.Experiment(whiteTube());
+    const worker = new core.PointWorker();
+    const pending = [];
+    const heard = { changed: 0, ended: 0 };
+    const executor = { run: (task) => pending.push(task), cancel: () => worker.forget() };
+    const listener = { changed: () => heard.changed++, ended: () => heard.ended++ };
+    const curves = new core.Curves(experiment, executor, 1, listener, catalogue, mark, '.');
+    const answer = () => {
+      while (pending.length) assert.ok(curves.outcome(worker.run(pending.shift())));
+    };
+    const done = () => [curves, worker, experiment].forEach((made) => made.delete());
+    return { experiment, curves, heard, answer, done };
+  }
+
+  const mercury = 'U/V;I/nA\n' + Array.from({ length: 301 }, (_, k) => {
+    const v = k / 10;
+    return `${v};${v * (1.2 + Math.cos((2 * Math.PI * (v - 2.1)) / 4.9))}`;
+  }).join('\n');
+
+  test('a quick sweep shows its curve with its falls in the words given, and ends once', () => {
+    const { curves, heard, answer, done } = curvesOf();
+    assert.equal(curves.setSweeps(true, 0), false, 'a step of nothing');
+    assert.equal(curves.setSweeps(true, 301), false, 'a step beyond the range');
+    assert.ok(curves.setSweeps(true, 100));
+    assert.ok(curves.startCurve());
+    assert.equal(curves.startFamily(), false, 'one sweep at a time');
+    answer();
+    assert.equal(heard.ended, 1);
+    const view = curves.view();
+    assert.equal(view.running, false);
+    const swept = view.curves.filter((curve) => curve.kind === 'swept');
+    assert.equal(swept.length, 1);
+    assert.equal(swept[0].name, 'U_G = 1,5 V');
+    assert.deepEqual(Array.from(swept[0].volts), [0, 10, 20, 30]);
+    const { row } = swept[0];
+    assert.equal(row.count, String(row.places.length));
+    for (const place of row.places) assert.match(place, /^\d\. Abfall bei \d+,\d\d V$/);
+    assert.ok(row.spacing || row.missing === 'ΔU: weniger als drei Abfälle', JSON.stringify(row));
+    assert.equal(view.presentText, '0,0');
+    assert.equal(view.highest, 30);
+    curves.clear();
+    assert.deepEqual(curves.view().curves.filter((curve) => curve.kind === 'swept'), []);
+    done();
+  });
+
+  test('reads a lab file, guesses its columns and shows its minima with the gas in the words given', () => {
+    const english = { TubeWords: { 'Gas: %1': 'Gas: %1', Quecksilber: 'Mercury' } };
+    const { curves, done } = curvesOf(english, '.');
+    assert.equal(curves.choice(-1, -1, 0, -1), null, 'no table read yet');
+    assert.equal(curves.import(-1, -1, 0, 0), false);
+    assert.equal(curves.readFile('', 'leer.csv').error, 'Die Datei ist leer.');
+    const table = curves.readFile(mercury, 'quecksilber.csv');
+    assert.deepEqual(table.columns.map((column) => column.label), ['U/V', 'I/nA']);
+    assert.deepEqual(table.rows[1], ['0.1', table.rows[1][1]]);
+    const choice = curves.choice(-1, -1, 0, -1);
+    assert.deepEqual([choice.voltage, choice.current, choice.factor, choice.chosen], [0, 1, 1, 0]);
+    assert.deepEqual(choice.sweeps, ['1: Zeilen 2 bis 302']);
+    assert.equal(choice.gas, 'Gas: Mercury');
+    assert.equal(curves.import(0, 1, 1, 5), false, 'a sweep the file does not have');
+    assert.ok(curves.import(-1, -1, 0, 0));
+    const [measured] = curves.view().curves.filter((curve) => curve.kind === 'measured');
+    assert.equal(measured.name, 'quecksilber.csv', 'named by its file');
+    assert.equal(measured.row.gas, 'Gas: Mercury');
+    assert.ok(measured.row.places.filter((place) => /Minimum bei \d+\.\d+ V ± /.test(place)).length >= 4);
+    assert.match(curves.dataCsv(), /^voltage_V,current_pA,.*Messung U\/V/);
+    assert.match(curves.resultsCsv(), /^quantity,order,value,uncertainty,unit\n/);
+    assert.match(curves.figureSvg(), /^<\?xml|^<svg/);
+    assert.ok(curves.setHidden('measured', 0, true));
+    assert.equal(curves.setHidden('measured', 1, true), false, 'no such curve');
+    assert.equal(curves.view().curves.find((curve) => curve.kind === 'measured').hidden, true);
+    assert.ok(curves.remove('measured', 0));
+    assert.deepEqual(curves.view().curves.filter((curve) => curve.kind === 'measured'), []);
+    assert.equal(curves.resultsCsv(), '');
+    done();
+  });
+});

@@ -1,6 +1,7 @@
 // The sweep queue on an executor of the page's workers, and what a worker
 // runs: the queue hands tasks out through the page, the page brings their
 // outcomes back.
+#include "PageExecutor.h"
 #include "PointWorker.h"
 #include "Values.h"
 #include "sweep/SweepPlans.h"
@@ -13,29 +14,6 @@
 namespace {
 
 using emscripten::val;
-
-// The executor whose workers the page keeps: `page.run(task)` and
-// `page.cancel()` reach them, `workers` says how many there are.
-class PageExecutor final : public sweep::PointExecutor {
-public:
-    PageExecutor(val page, int32_t workers) : page_(std::move(page)), workers_(std::max(1, workers)) {}
-
-    void Connect(Done done) override { done_ = std::move(done); }
-    int32_t Workers() const override { return workers_; }
-    void Run(const sweep::PointTask& task) override { page_.call<void>("run", web::TaskValue(task)); }
-    void Cancel() override { page_.call<void>("cancel"); }
-
-    void Deliver(const sweep::PointOutcome& outcome)
-    {
-        if (done_)
-            done_(outcome);
-    }
-
-private:
-    val page_;
-    int32_t workers_;
-    Done done_;
-};
 
 // The queue's reports, each a method of the page's listener.
 class PageListener final : public sweep::SweepListener {
@@ -93,7 +71,7 @@ public:
     double Progress() const { return queue_.Progress(); }
 
 private:
-    PageExecutor executor_;
+    web::PageExecutor executor_;
     PageListener listener_;
     sweep::SweepQueue queue_;
 };

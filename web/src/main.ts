@@ -1,6 +1,10 @@
 import { Catalogue, type CatalogueData } from './catalogue';
-import type { CoreFactory } from './core';
+import type { CoreFactory, KolvaneCore } from './core';
+import { mountCurve, sweepOptions } from './curve/curveArea';
+import type { CurvesCore } from './curve/curvesCore';
+import { addCurveStyle } from './curve/curveStyle';
 import { numberMarks } from './numberMarks';
+import { pageApi, showCurve } from './pageApi';
 import { decodePicture } from './pictures';
 import { runTubePage } from './tubePage';
 
@@ -14,7 +18,8 @@ function embedded<T>(id: string): T {
 
 async function main(): Promise<void> {
   const pictures = embedded<Record<string, string>>('kolvane-pictures');
-  const catalogue = Catalogue.forLanguages(embedded<CatalogueData>('kolvane-catalogue'), navigator.languages);
+  const catalogues = embedded<CatalogueData>('kolvane-catalogue');
+  const catalogue = Catalogue.forLanguages(catalogues, navigator.languages);
   document.documentElement.lang = catalogue.language;
   const core = await createKolvaneCore();
   // Numbers as the browser's language writes them where the page speaks it,
@@ -26,6 +31,25 @@ async function main(): Promise<void> {
   const seed = crypto.getRandomValues(new Uint32Array(2));
   experiment.seed(seed[0], seed[1]);
   runTubePage(core, experiment, catalogue, words, pictures);
+  mountCurveArea(core, catalogue, catalogues);
+}
+
+// The curve beside the tube, in the area the tube page keeps for it.
+function mountCurveArea(core: KolvaneCore, catalogue: Catalogue, catalogues: CatalogueData): void {
+  const area = document.getElementById('curve-area') as HTMLElement;
+  addCurveStyle();
+  mountCurve({
+    core: core as unknown as CurvesCore,
+    coreScript: document.getElementById('kolvane-core')?.textContent ?? '',
+    api: pageApi,
+    area,
+    tr: (context, source) => catalogue.tr(context, source),
+    language: catalogue.language,
+    catalogue: catalogues[catalogue.language] ?? {},
+    workers: navigator.hardwareConcurrency || 2,
+    sweeps: sweepOptions(location.hash),
+  });
+  showCurve(true);
 }
 
 void main();

@@ -74,3 +74,13 @@ export function voltageChanged(volts: number): void {
 export function tubeChanged(tube: TubeSettings): void {
   for (const listener of tubeListeners) listener(tube);
 }
+
+// The same offer as one object, for the parts that take it as such.
+export interface PageApi {
+  experiment(): Experiment;
+  setVoltage(volts: number): void;
+  onVoltageChanged(listener: Listener<number>): void;
+  onTubeChanged(listener: Listener<TubeSettings>): void;
+  showCurve(shown: boolean, room?: CurveRoom): void;
+}
+export const pageApi: PageApi = { experiment, setVoltage, onVoltageChanged, onTubeChanged, showCurve };

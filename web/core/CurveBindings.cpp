@@ -1,0 +1,160 @@
+// The curve for the page: the experiment's curves, the sweeps on the page's
+// workers, the lab file's import, in the page's words.
+#include "PageCurves.h"
+#include "words/CatalogueWords.h"
+
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+// The catalogue of the page's language as it carries it, { context: {
+// source: translation } }, as the table the words look templates up in.
+words::CatalogueWords::Table TableOf(const val& catalogue)
+{
+    words::CatalogueWords::Table table;
+    if (catalogue.typeOf().as<std::string>() != "object" || catalogue.isNull())
+        return table;
+    const val contexts = val::global("Object").call<val>("keys", catalogue);
+    for (int c = 0; c < contexts["length"].as<int>(); ++c) {
+        const std::string context = contexts[c].as<std::string>();
+        const val messages = catalogue[context];
+        const val sources = val::global("Object").call<val>("keys", messages);
+        for (int s = 0; s < sources["length"].as<int>(); ++s) {
+            const std::string source = sources[s].as<std::string>();
+            if (messages[source].typeOf().as<std::string>() == "string")
+                table[{context, source}] = messages[source].as<std::string>();
+        }
+    }
+    return table;
+}
+
+// The curves with the words they are said in, which they outlive.
+class Curves {
+public:
+    Curves(web::PageExperiment& experiment, val executor, int32_t workers, val listener, const val& catalogue,
+           const std::string& decimalMark, const std::string& groupMark)
+        : words_(TableOf(catalogue), decimalMark, groupMark),
+          curves_(experiment, std::move(executor), workers, std::move(listener), words_)
+    {
+    }
+
+    web::PageCurves& Of() { return curves_; }
+
+private:
+    words::CatalogueWords words_;
+    web::PageCurves curves_;
+};
+
+Curves* MakeCurves(web::PageExperiment* experiment, val executor, int32_t workers, val listener, val catalogue,
+                   std::string decimalMark, std::string groupMark)
+{
+    return new Curves(*experiment, std::move(executor), workers, std::move(listener), catalogue, decimalMark,
+                      groupMark);
+}
+
+bool SetSweeps(Curves& curves, bool coarseOnly, int32_t stepTenths)
+{
+    return curves.Of().SetSweeps(coarseOnly, stepTenths);
+}
+bool StartCurve(Curves& curves)
+{
+    return curves.Of().StartCurve();
+}
+bool StartFamily(Curves& curves)
+{
+    return curves.Of().StartFamily();
+}
+bool StartTemperatures(Curves& curves)
+{
+    return curves.Of().StartTemperatures();
+}
+bool StartBeside(Curves& curves)
+{
+    return curves.Of().StartBeside();
+}
+void Cancel(Curves& curves)
+{
+    curves.Of().Cancel();
+}
+void Clear(Curves& curves)
+{
+    curves.Of().Clear();
+}
+bool Running(Curves& curves)
+{
+    return curves.Of().Running();
+}
+bool Outcome(Curves& curves, const val& value)
+{
+    return curves.Of().Outcome(value);
+}
+val ReadFile(Curves& curves, const std::string& bytes, const std::string& fileName)
+{
+    return curves.Of().ReadFile(bytes, fileName);
+}
+bool SetHidden(Curves& curves, const std::string& kind, int32_t index, bool hidden)
+{
+    return curves.Of().SetHidden(kind, index, hidden);
+}
+bool Remove(Curves& curves, const std::string& kind, int32_t index)
+{
+    return curves.Of().Remove(kind, index);
+}
+val Choice(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
+{
+    return curves.Of().Choice(voltage, current, factor, sweep);
+}
+bool Import(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
+{
+    return curves.Of().Import(voltage, current, factor, sweep);
+}
+val View(Curves& curves)
+{
+    return curves.Of().View();
+}
+
+std::string DataCsv(Curves& curves)
+{
+    return curves.Of().DataCsv();
+}
+
+std::string FigureSvg(Curves& curves)
+{
+    return curves.Of().FigureSvg();
+}
+
+std::string ResultsCsv(Curves& curves)
+{
+    return curves.Of().ResultsCsv();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kolvane_curves)
+{
+    emscripten::class_<Curves>("Curves")
+        .constructor(&MakeCurves, emscripten::allow_raw_pointers())
+        .function("setSweeps", &SetSweeps)
+        .function("startCurve", &StartCurve)
+        .function("startFamily", &StartFamily)
+        .function("startTemperatures", &StartTemperatures)
+        .function("startBeside", &StartBeside)
+        .function("cancel", &Cancel)
+        .function("clear", &Clear)
+        .function("running", &Running)
+        .function("outcome", &Outcome)
+        .function("readFile", &ReadFile)
+        .function("choice", &Choice)
+        .function("import", &Import)
+        .function("setHidden", &SetHidden)
+        .function("remove", &Remove)
+        .function("view", &View)
+        .function("dataCsv", &DataCsv)
+        .function("figureSvg", &FigureSvg)
+        .function("resultsCsv", &ResultsCsv);
+}
