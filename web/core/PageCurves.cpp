@@ -12,6 +12,7 @@
 #include "measure/CurveColours.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
+#include "measure/MeasuredResults.h"
 #include "measure/ResultsCsv.h"
 #include "words/Filled.h"
 #include "words/ImportErrorText.h"
@@ -469,19 +470,7 @@ std::string PageCurves::ResultsCsv() const
     const auto found = std::find_if(measured.begin(), measured.end(), [](const auto& curve) { return curve.minima; });
     if (found == measured.end())
         return {};
-    const measure::CurveSet::Measured& curve = *found;
-    measure::Results results;
-    results.file = curve.file;
-    results.settings.push_back({"voltage_factor", base::ShortestDecimal(curve.curve.voltageFactor), ""});
-    results.settings.push_back({"current_unit", analysis::CurrentUnitName(curve.unit), ""});
-    results.settings.push_back({"sweep", std::to_string(curve.curve.sweep + 1), ""});
-    if (curve.curve.retarding)
-        results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
-    results.minima = *curve.minima;
-    if (const auto spacing = analysis::FitSpacing(results.minima)) {
-        if (const auto gas = analysis::ReadGas(spacing->volts, curve.curve.voltageFactor).gas)
-            results.gas = std::string(gases::NameOf(*gas));
-    }
+    const measure::Results results = measure::ResultsOf(*found);
     std::ostringstream csv;
     measure::WriteResultsCsv(csv, results);
     return csv.str();

@@ -29,14 +29,17 @@ async function refreshesInASecond(page) {
 }
 
 test('a sweep gives falls 4.9 V apart in the panel while the tube keeps moving', async () => {
-  const { browser, page, refused, errors } = await openCurvePage({ hash: '#coarse' });
+  const { browser, page, refused, errors } = await openCurvePage();
   try {
+    const meter = page.getByRole('status', { name: 'Kollektorstrom' });
+    await until(() => meter.textContent(), (text) => /\d pA/.test(text), { what: 'a reading of the meter' });
     await page.getByRole('button', { name: 'Kennlinie aufnehmen', exact: true }).click();
     assert.ok(await sweeping(page), 'the sweep runs');
     const before = await tubeSignature(page);
     assert.ok((await refreshesInASecond(page)) >= 20, 'the page keeps its refresh while the workers sweep');
     assert.notEqual(await tubeSignature(page), before, 'the tube moves on');
     assert.ok(await sweeping(page), 'still sweeping while the tube was watched');
+    assert.match(await meter.textContent(), /\d pA/, 'the meter reads while the workers sweep');
     await until(() => sweeping(page), (running) => !running, { what: 'the end of the sweep' });
     const [row] = await panelRows(page);
     assert.equal(row.name, 'U_G = 1,5 V');
@@ -87,6 +90,7 @@ test('a Kennlinienschar gives seven rows, a Temperaturschar four', async () => {
 
     await page.getByRole('button', { name: 'Kurve leeren', exact: true }).click();
     await page.getByRole('button', { name: 'Temperaturschar aufnehmen', exact: true }).click();
+    await until(() => sweeping(page), (running) => running, { what: 'the start of the Temperaturschar' });
     await until(() => sweeping(page), (running) => !running, { what: 'the end of the Temperaturschar', timeoutMs: 300000 });
     const temperatures = (await panelRows(page)).map((row) => row.name);
     assert.deepEqual(

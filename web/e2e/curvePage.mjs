@@ -10,6 +10,9 @@ export async function openCurvePage({ hash = '', locale = 'de-DE' } = {}) {
   await opened.page.goto('about:blank');
   await opened.page.goto(onefile + hash);
   await opened.page.getByRole('button', { name: 'Kennlinie aufnehmen', exact: true }).waitFor();
+  // The tube runs at 10.0 V beside the curve, as a class would start it.
+  await opened.page.getByRole('slider', { name: 'Beschleunigungsspannung' }).fill('100');
+  await opened.page.getByRole('button', { name: 'Start', exact: true }).click();
   return opened;
 }
 

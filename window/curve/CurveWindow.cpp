@@ -10,6 +10,7 @@
 #include "measure/CurveColours.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
+#include "measure/MeasuredResults.h"
 #include "measure/ResultsCsv.h"
 #include "shared/FigureFile.h"
 #include "shared/SafeFile.h"
@@ -646,19 +647,6 @@ void CurveWindow::SetFigureSize(figure::Size size)
     (size == figure::A5At300Dpi ? actions_.a5 : actions_.landscape)->setChecked(true);
 }
 
-namespace {
-
-// The gas a measured curve's spacing fits, as its row in the panel names it.
-std::optional<gases::Gas> GasOf(const measure::CurveSet::Measured& curve)
-{
-    const auto spacing = curve.minima ? analysis::FitSpacing(*curve.minima) : std::nullopt;
-    if (!spacing)
-        return std::nullopt;
-    return analysis::ReadGas(spacing->volts, curve.curve.voltageFactor, curve.curve.ovenSaid.has_value()).gas;
-}
-
-} // namespace
-
 // The title's ΔU, and of a measured curve the excitation energy where it holds.
 QByteArray CurveWindow::FigureSvg() const
 {
@@ -666,7 +654,7 @@ QByteArray CurveWindow::FigureSvg() const
     if (const auto curve = curves_.TitleCurve(); curve && curve->kind == measure::CurveSet::CurveRef::Kind::Measured) {
         const measure::CurveSet::Measured& measured = curves_.MeasuredShown()[curve->index];
         const QString excitation =
-            measured.minima ? SpacingPanel::ExcitationText(*measured.minima, GasOf(measured)) : QString();
+            measured.minima ? SpacingPanel::ExcitationText(*measured.minima, measure::GasOf(measured)) : QString();
         if (!excitation.isEmpty())
             figure.note += (figure.note.empty() ? "" : "; ") + excitation.toStdString();
     }
@@ -721,18 +709,7 @@ bool CurveWindow::WriteResults(const QString& path)
         ShowError(tr("Es gibt noch keine Messkurve mit gefundenen Minima."));
         return false;
     }
-    const measure::CurveSet::Measured& curve = curves_.MeasuredShown()[*index];
-    measure::Results results;
-    results.file = curve.file;
-    results.settings.push_back({"voltage_factor", base::ShortestDecimal(curve.curve.voltageFactor), ""});
-    results.settings.push_back({"current_unit", analysis::CurrentUnitName(curve.unit), ""});
-    results.settings.push_back({"sweep", std::to_string(curve.curve.sweep + 1), ""});
-    if (curve.curve.retarding)
-        results.settings.push_back({"retarding_voltage", base::ShortestDecimal(*curve.curve.retarding), "V"});
-    if (curve.curve.ovenSaid)
-        results.settings.push_back({"oven_temperature", base::ShortestDecimal(*curve.curve.ovenSaid), "\u00B0C"});
-    results.minima = *curve.minima;
-    results.gas = GasOf(curve);
+    const measure::Results results = measure::ResultsOf(curves_.MeasuredShown()[*index]);
     std::ostringstream csv;
     measure::WriteResultsCsv(csv, results);
     return Save(path, QByteArray::fromStdString(csv.str()));
