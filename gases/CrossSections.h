@@ -44,11 +44,16 @@ inline constexpr ShapePoint Neon3p[] = {{18.7, 0}, {19, 0.17}, {20, 0.5}, {25, 1
 // Argon. The elastic momentum-transfer cross-section with its Ramsauer
 // minimum near 0.25 eV and its maximum at 10 to 12 eV (the sets compared by
 // Pitchford et al. 2013, J. Phys. D 46, 334001); the 4s excitation rising to
-// 30 eV (Hayashi 2003, NIFS-DATA-72).
+// 30 eV (Hayashi 2003, NIFS-DATA-72), and the metastable 3P2 level's, at
+// its largest within a volt of its onset and then falling, as measured by
+// Khakoo et al. (2004): it lets an electron give its energy just past 11.55
+// eV, which sets the minima's spacing.
 inline constexpr ShapePoint ArgonElastic[] = {
     {0, 0.5},     {0.01, 0.31}, {0.03, 0.17}, {0.05, 0.11}, {0.1, 0.04}, {0.15, 0.015}, {0.25, 0.006}, {0.3, 0.01},
     {0.5, 0.034}, {1, 0.092},   {2, 0.18},    {3, 0.27},    {5, 0.45},   {7, 0.64},     {10, 1.0},     {12, 1.0},
     {15, 0.91},   {20, 0.64},   {30, 0.4},    {40, 0.29},   {60, 0.19},  {120, 0.1}};
+inline constexpr ShapePoint Argon4sMetastable[] = {{11.55, 0}, {11.8, 0.6}, {12.3, 1},  {13, 0.85}, {15, 0.6},
+                                                   {20, 0.35}, {30, 0.18},  {60, 0.06}, {120, 0.02}};
 inline constexpr ShapePoint Argon4s[] = {{11.7, 0},  {12, 0.11}, {13, 0.33}, {14, 0.56}, {15, 0.67},
                                          {20, 0.89}, {30, 1},    {40, 1},    {60, 0.93}, {120, 0.7}};
 

@@ -73,7 +73,8 @@ struct GasRow {
 // 2p5 3s group (16.62 to 16.85 eV) and the 2p5 3p group (18.38 to 18.97 eV),
 // NIST ASD (data of Saloman and Sansonetti 2004), each taken at its middle;
 // red-orange. Argon: the 3p5 4s group (11.55 to 11.83 eV, NIST ASD after
-// Minnhagen 1973) at its middle; violet.
+// Minnhagen 1973) as its metastable 3P2 level at 11.55 eV, half the size of
+// the rest of the group, taken at its middle; violet.
 inline constexpr GasRow Table[] = {
     {.gas = Gas::Mercury,
      .name = "mercury",
@@ -107,9 +108,9 @@ inline constexpr GasRow Table[] = {
     {.gas = Gas::Argon,
      .name = "argon",
      .massU = 39.95,
-     .levels = {Level{11.7, Argon4s, 1.0}},
-     .levelCount = 1,
-     .mainLevel = 0,
+     .levels = {Level{11.55, Argon4sMetastable, 0.5}, Level{11.7, Argon4s, 1.0}},
+     .levelCount = 2,
+     .mainLevel = 1,
      .spacingVolts = 11.6,
      .standardContactTenths = 20,
      .sweepEndPosition = 600,

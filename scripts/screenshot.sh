@@ -3,7 +3,8 @@
 # recorded curve docked beside the form and a run at 7.0 V; with
 # KOLVANE_SHOT=family, the family of curves "Kennlinienschar aufnehmen"
 # records instead (docs/family.png), with no run; with
-# KOLVANE_SHOT=temperatures, "Temperaturschar aufnehmen" (docs/temperatures.png).
+# KOLVANE_SHOT=temperatures, "Temperaturschar aufnehmen" in the realistic
+# model on a 1280 x 1024 screen, the curve below the form (docs/temperatures.png).
 # With KOLVANE_SHOT=layout, the window as a first start lays it out on the
 # screen KOLVANE_SCREEN names (1920x1080 unless told): a run at 12.0 V with
 # the excitation profile shown, then the curve asked for (Alt+K) and
@@ -14,7 +15,9 @@
 # docs/screenshot-en.png.
 set -eu
 if [ -z "${KOLVANE_SCREENSHOT_SESSION:-}" ]; then
-  KOLVANE_SCREENSHOT_SESSION=1 KOLVANE_SCREEN=${KOLVANE_SCREEN:-1920x1080} \
+  screen=1920x1080
+  [ "${KOLVANE_SHOT:-}" = temperatures ] && screen=1280x1024
+  KOLVANE_SCREENSHOT_SESSION=1 KOLVANE_SCREEN=${KOLVANE_SCREEN:-$screen} \
     exec "$(dirname "$0")/with-xvfb.sh" "$0" "$@"
 fi
 program=$1 output=$2
@@ -25,7 +28,10 @@ trap 'kill $app 2>/dev/null || true' EXIT
 xdotool search --sync --onlyvisible --name '^Kolvane Versuch$' >/dev/null
 sleep 3
 if [ "${KOLVANE_SHOT:-}" = temperatures ]; then
-  # The curve's menu "Messung", then "Temperatursc&har aufnehmen".
+  # The realistic model ("M&odell", one down), then the curve's menu
+  # "Messung" and "Temperatursc&har aufnehmen".
+  xdotool key alt+o Down
+  sleep 1
   xdotool key alt+m
   sleep 0.5
   xdotool key h

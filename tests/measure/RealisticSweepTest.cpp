@@ -65,7 +65,7 @@ TEST(RealisticSweep, EachGasShowsItsOwnSpacing)
     } rows[] = {
         {"mercury", gases::Gas::Mercury, 5, 4.7, 5.1},
         {"neon", gases::Gas::Neon, 5, 18, 20},
-        {"argon", gases::Gas::Argon, 5, 11, 12.5},
+        {"argon", gases::Gas::Argon, 5, 11, 11.7}, // its metastable level just past 11.55 eV sets it
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
