@@ -19,6 +19,8 @@ const [html = 'build/web/kolvane.html', benchCore = 'build/wasm/bench/web/kolvan
 const Live = 800;
 const Opens = 5;
 const MeasureMs = 4000;
+// The share of a refresh the page gives its frames (web/src/animation.ts).
+const FrameBudgetMs = 10;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -37,11 +39,17 @@ for (let k = 0; k < Opens; ++k) {
 console.log(`first-frame median ${median(firsts).toFixed(0)} ms of ${Opens} opens (${firsts.map((t) => t.toFixed(0)).join(' ')})`);
 
 const page = await context.newPage();
+// An error thrown in a frame's callback would leave the measuring promise
+// waiting for ever: say it and stop.
+page.on('pageerror', (error) => {
+  console.error(`pace: the measuring page failed: ${error.message}`);
+  process.exit(1);
+});
 await page.setContent('<!doctype html><canvas width="825" height="227"></canvas>');
 const coreText = readFileSync(benchCore, 'utf8');
 await page.addScriptTag({ content: coreText });
 const figures = await page.evaluate(
-  async ({ live, measureMs, coreText }) => {
+  async ({ live, measureMs, frameBudgetMs, coreText }) => {
     const tubes = {
       simplified: { tube: null, volts: 100 },
       realistic: { tube: { model: 'realistic', gas: 'neon', ovenC: 180, contactTenths: 0 }, volts: 650 },
@@ -88,7 +96,7 @@ const figures = await page.evaluate(
         experiment.start(performance.now());
         const tick = (now) => {
           core.holdElectrons(experiment, live);
-          experiment.advance(now);
+          experiment.advance(now, frameBudgetMs);
           image.data.set(experiment.pixels(now));
           context.putImageData(image, 0, 0);
           if (!start) {
@@ -107,8 +115,10 @@ const figures = await page.evaluate(
       });
     };
 
-    // The worker runs the frames due by its clock in slices of 4 ms and
-    // answers each refresh's request with a copy of the pixels.
+    // The worker runs the frames due by its clock in slices of at most 4 ms,
+    // back to back (a channel's message, not a timer the browser stretches),
+    // and answers each refresh's request with a copy of the pixels between
+    // them.
     const workerSource = `${coreText}
       let core, experiment;
       const live = ${live};
@@ -122,8 +132,13 @@ const figures = await page.evaluate(
           experiment.start(performance.now());
           for (let k = 0; k < 2000; ++k) { core.holdElectrons(experiment, live); experiment.frame(); }
           experiment.start(performance.now());
-          const run = () => { core.holdElectrons(experiment, live); experiment.advance(performance.now()); setTimeout(run, 4); };
-          run();
+          const slices = new MessageChannel();
+          slices.port1.onmessage = () => {
+            core.holdElectrons(experiment, live);
+            experiment.advance(performance.now(), 4);
+            slices.port2.postMessage(null);
+          };
+          slices.port2.postMessage(null);
           postMessage({ ready: true });
           return;
         }
@@ -171,7 +186,7 @@ const figures = await page.evaluate(
     }
     return results;
   },
-  { live: Live, measureMs: MeasureMs, coreText },
+  { live: Live, measureMs: MeasureMs, frameBudgetMs: FrameBudgetMs, coreText },
 );
 await browser.close();
 
