@@ -8,11 +8,14 @@
 // lab's measurement series (mercury at 165 to 180 °C with 2.7 V retarding,
 // at 165 °C with 2.0 to 4.0 V); a single measured value is given a range of
 // ±0.01 (valleys) or ±10 % (the retarding voltage's factor), and argon's
-// spacing ±0.2 V.
+// spacing ±0.2 V. Neon is swept at the highest retarding voltage the program
+// sets, 3.0 V, as neon tubes are run with several volts: its onset and the
+// width of its dips follow the retarding voltage.
 #include "analysis/Minima.h"
 #include "analysis/OrderFit.h"
 #include "measure/SimulatedMinima.h"
 #include "measure/Sweep.h"
+#include "sim/Apparatus.h"
 
 #include <algorithm>
 #include <chrono>
@@ -296,7 +299,8 @@ void Neon(const Options& options)
     Row width{"neon: first dip's half-depth width / spacing", 0.35, 0.39, {}};
     Row onset{"neon: onset (a tenth of the first peak), V", 7, 9, {}};
     for (int s = 0; s < options.seeds; ++s) {
-        const Shape shape = ShapeOf(Swept(gases::Gas::Neon, sim::StandardOvenC, 15, static_cast<uint64_t>(s), options));
+        const Shape shape = ShapeOf(Swept(gases::Gas::Neon, sim::StandardOvenC, sim::HighestRetardingPosition,
+                                          static_cast<uint64_t>(s), options));
         width.values.push_back(FirstDipWidth(shape) / shape.spacing);
         onset.values.push_back(Onset(shape));
     }
