@@ -1,4 +1,4 @@
-import { Axis, rangeUpTo, ticks } from './scale';
+import { Axis, type Range, type Ticks, type TicksRule } from './scale';
 import type { CurveView, ShownCurve } from './curvesCore';
 
 export interface PlotWords {
@@ -10,11 +10,16 @@ export interface PlotWords {
   number: (value: number) => string;
 }
 
-// The highest finite value of the curves' arrays, as a range of one.
-function highest(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): number[] {
-  let found = Number.NEGATIVE_INFINITY;
-  for (const curve of curves) for (const value of values(curve)) if (value > found) found = value;
-  return Number.isFinite(found) ? [found] : [];
+// The lowest and highest finite values of the curves' arrays; none where there are none.
+function span(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): Range | null {
+  let low = Number.POSITIVE_INFINITY;
+  let high = Number.NEGATIVE_INFINITY;
+  for (const curve of curves)
+    for (const value of values(curve)) {
+      if (value < low) low = value;
+      if (value > high) high = value;
+    }
+  return Number.isFinite(low) && Number.isFinite(high) ? { low, high } : null;
 }
 
 const Margin = { left: 64, right: 64, top: 34, bottom: 44 };
@@ -28,12 +33,14 @@ const VoltageStep = 0.1;
 export class CurvePlot {
   private view: CurveView | null = null;
   private x = new Axis({ low: 0, high: 30 }, 0, 1);
+  private xTicks: Ticks = { low: 0, high: 30, step: 5, values: [] };
   private highestVolts = 30;
   private present = 0;
 
   constructor(
     readonly canvas: HTMLCanvasElement,
     private readonly words: PlotWords,
+    private readonly ticks: TicksRule,
     private readonly setVoltage: (volts: number) => void,
   ) {
     canvas.tabIndex = 0;
@@ -75,16 +82,14 @@ export class CurvePlot {
     const shown = view.curves.filter((curve) => !curve.hidden);
     const simulated = shown.filter((curve) => curve.kind !== 'measured');
     const measured = shown.filter((curve) => curve.kind === 'measured');
-    const xRange = rangeUpTo(highest(shown, (curve) => curve.volts), this.highestVolts);
-    this.x = new Axis(xRange, Margin.left, width - Margin.right);
-    const y = new Axis(rangeUpTo(highest(simulated, (curve) => curve.current), 0), height - Margin.bottom, Margin.top);
-    const yMeasured = new Axis(
-      rangeUpTo(highest(measured, (curve) => curve.current), 0),
-      height - Margin.bottom,
-      Margin.top,
-    );
+    this.xTicks = this.axisTicks(span(shown, (curve) => curve.volts), this.highestVolts, 8);
+    this.x = new Axis(this.xTicks, Margin.left, width - Margin.right);
+    const yTicks = this.axisTicks(span(simulated, (curve) => curve.current), 0, 5);
+    const y = new Axis(yTicks, height - Margin.bottom, Margin.top);
+    const yMeasuredTicks = this.axisTicks(span(measured, (curve) => curve.current), 0, 5);
+    const yMeasured = new Axis(yMeasuredTicks, height - Margin.bottom, Margin.top);
 
-    this.drawAxes(context, y, measured.length > 0 ? yMeasured : null, view);
+    this.drawAxes(context, { axis: y, ticks: yTicks }, measured.length > 0 ? { axis: yMeasured, ticks: yMeasuredTicks } : null, view);
     context.save();
     context.beginPath();
     context.rect(Margin.left, Margin.top, width - Margin.left - Margin.right, height - Margin.top - Margin.bottom);
@@ -98,6 +103,14 @@ export class CurvePlot {
     context.lineTo(present, height - Margin.bottom);
     context.stroke();
     context.restore();
+  }
+
+  // From zero, or the lowest value below it, to the highest value and at
+  // least `least`, in whole steps; a unit where all is one value.
+  private axisTicks(found: Range | null, least: number, wanted: number): Ticks {
+    const low = Math.min(0, found?.low ?? 0);
+    const high = Math.max(least, found?.high ?? least);
+    return this.ticks(low, high > low ? high : low + 1, wanted);
   }
 
   private drawCurve(context: CanvasRenderingContext2D, curve: ShownCurve, y: Axis): void {
@@ -160,7 +173,12 @@ export class CurvePlot {
     flush();
   }
 
-  private drawAxes(context: CanvasRenderingContext2D, y: Axis, yMeasured: Axis | null, view: CurveView): void {
+  private drawAxes(
+    context: CanvasRenderingContext2D,
+    y: { axis: Axis; ticks: Ticks },
+    yMeasured: { axis: Axis; ticks: Ticks } | null,
+    view: CurveView,
+  ): void {
     const { width, height } = this.canvas;
     const bottom = height - Margin.bottom;
     context.fillStyle = '#000';
@@ -170,7 +188,7 @@ export class CurvePlot {
     context.font = '13px sans-serif';
     context.textAlign = 'center';
     context.textBaseline = 'top';
-    for (const volts of ticks(this.x.range, 8)) {
+    for (const volts of this.xTicks.values) {
       const px = this.x.place(volts);
       context.beginPath();
       context.moveTo(px, bottom);
@@ -180,9 +198,9 @@ export class CurvePlot {
     }
     context.fillText(this.words.voltageAxis, (Margin.left + width - Margin.right) / 2, bottom + 24);
     context.textBaseline = 'middle';
-    const side = (axis: Axis, at: number, align: CanvasTextAlign, by: number) => {
+    const side = ({ axis, ticks }: { axis: Axis; ticks: Ticks }, at: number, align: CanvasTextAlign, by: number) => {
       context.textAlign = align;
-      for (const value of ticks(axis.range, 5)) {
+      for (const value of ticks.values) {
         const py = axis.place(value);
         context.beginPath();
         context.moveTo(at, py);
