@@ -3,17 +3,22 @@ import { CurvePlot } from './plot';
 import type { CurveView, ShownCurve } from './curvesCore';
 import type { Ticks } from './scale';
 
-// A canvas whose context does nothing but note the texts written and where.
+// A canvas whose context does nothing but note the texts written and where,
+// and each line stroked as its points.
 function recordingCanvas(width: number, height: number) {
   const texts: { text: string; x: number; y: number; align: string }[] = [];
+  const lines: [number, number][][] = [];
+  let path: [number, number][] = [];
+  const drawing: Record<string, (...args: never[]) => void> = {
+    fillText: (text: string, x: number, y: number) => void texts.push({ text, x, y, align: String(state.textAlign) }),
+    beginPath: () => void (path = []),
+    moveTo: (x: number, y: number) => void path.push([x, y]),
+    lineTo: (x: number, y: number) => void path.push([x, y]),
+    stroke: () => void lines.push(path),
+  };
   const state: Record<string | symbol, unknown> = {};
   const context = new Proxy(state, {
-    get: (target, key) =>
-      key === 'fillText'
-        ? (text: string, x: number, y: number) => texts.push({ text, x, y, align: String(target.textAlign) })
-        : key in target
-          ? target[key]
-          : () => {},
+    get: (target, key) => (typeof key === 'string' && key in drawing ? drawing[key] : key in target ? target[key] : () => {}),
     set: (target, key, value) => {
       target[key] = value;
       return true;
@@ -29,7 +34,7 @@ function recordingCanvas(width: number, height: number) {
     addEventListener: () => {},
     getContext: () => context,
   } as unknown as HTMLCanvasElement;
-  return { canvas, texts };
+  return { canvas, texts, lines };
 }
 
 function curve(kind: ShownCurve['kind'], volts: number[], current: number[]): ShownCurve {
@@ -76,5 +81,43 @@ describe('the plot marks its axes by the rule it is given', () => {
     const current = sevenths(0, 3, 5);
     const left = texts.filter((text) => text.align === 'right' && text.x < 64);
     expect(left.map((text) => text.text)).toEqual(current.values.map(String));
+  });
+});
+
+describe('a curve of more points than pixels across', () => {
+  test("is the line through each pixel column's first point, its top and bottom, and its last", () => {
+    // 2,000 points on a plot 592 pixels across: 500 in each of the first four columns.
+    const spans = (low: number, high: number): Ticks => ({ low, high, step: high, values: [low, high] });
+    const volts: number[] = [];
+    const current: number[] = [];
+    const columns = [
+      { first: 5, low: 2, high: 8, last: 4 },
+      { first: 1, low: 1, high: 9, last: 9 },
+      { first: 6, low: 3, high: 6, last: 3 },
+      { first: 7, low: 7, high: 7, last: 7 },
+    ];
+    columns.forEach(({ first, low, high, last }, column) => {
+      for (let k = 0; k < 500; ++k) {
+        volts.push(column);
+        current.push(k === 0 ? first : k === 499 ? last : k === 200 ? low : k === 300 ? high : (low + high) / 2);
+      }
+    });
+    const { canvas, lines } = recordingCanvas(720, 440);
+    const rule = (low: number, high: number) => (high > 100 ? spans(0, 592) : spans(0, 10));
+    const shown = { ...view([curve('swept', volts, current)]), highest: 592 };
+    new CurvePlot(canvas, words, rule, () => {}).draw(shown);
+    // From the left margin at 64, 10 units of current over 440 - 34 - 44 pixels up from 396.
+    const y = (value: number) => 396 - (value / 10) * 362;
+    const expected: [number, number][] = [];
+    columns.forEach(({ first, low, high, last }, column) => {
+      const x = 64 + column;
+      // The highest current is the top.
+      expected.push([x, y(first)], [x, y(high)], [x, y(low)], [x, y(last)]);
+    });
+    const traced = lines.find((line) => line.length > 4 && line[0][0] === 64);
+    expect(traced).toBeDefined();
+    expect(traced?.map(([x, value]) => [x, Number(value.toFixed(9))])).toEqual(
+      expected.map(([x, value]) => [x, Number(value.toFixed(9))]),
+    );
   });
 });

@@ -14,12 +14,22 @@ export interface PlotWords {
 function span(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): Range | null {
   let low = Number.POSITIVE_INFINITY;
   let high = Number.NEGATIVE_INFINITY;
-  for (const curve of curves)
-    for (const value of values(curve)) {
+  for (const curve of curves) {
+    const array = values(curve);
+    for (let k = 0; k < array.length; ++k) {
+      const value = array[k];
       if (value < low) low = value;
       if (value > high) high = value;
     }
+  }
   return Number.isFinite(low) && Number.isFinite(high) ? { low, high } : null;
+}
+
+// A pixel column's line: down or up through its lowest and highest point to its last.
+function columnTo(context: CanvasRenderingContext2D, column: number, low: number, high: number, last: number): void {
+  context.lineTo(column, low);
+  context.lineTo(column, high);
+  context.lineTo(column, last);
 }
 
 const Margin = { left: 64, right: 64, top: 34, bottom: 44 };
@@ -146,31 +156,28 @@ export class CurvePlot {
   // pixel column's first, lowest, highest and last point: what the whole
   // line would cover, in a few thousand segments.
   private traceDense(context: CanvasRenderingContext2D, curve: ShownCurve, y: Axis): void {
+    // Plain locals, no closure over them: this loop meets every point.
+    const { volts, current } = curve;
     let column = Number.NaN;
     let low = 0;
     let high = 0;
     let last = 0;
-    const flush = () => {
-      if (Number.isNaN(column)) return;
-      context.lineTo(column, low);
-      context.lineTo(column, high);
-      context.lineTo(column, last);
-    };
-    for (let k = 0; k < curve.volts.length; ++k) {
-      const px = Math.round(this.x.place(curve.volts[k]));
-      const py = y.place(curve.current[k]);
+    for (let k = 0; k < volts.length; ++k) {
+      const px = Math.round(this.x.place(volts[k]));
+      const py = y.place(current[k]);
       if (px !== column) {
-        flush();
         if (Number.isNaN(column)) context.moveTo(px, py);
-        else context.lineTo(px, py);
+        else {
+          columnTo(context, column, low, high, last);
+          context.lineTo(px, py);
+        }
         column = px;
         low = high = py;
-      }
-      low = Math.min(low, py);
-      high = Math.max(high, py);
+      } else if (py < low) low = py;
+      else if (py > high) high = py;
       last = py;
     }
-    flush();
+    if (!Number.isNaN(column)) columnTo(context, column, low, high, last);
   }
 
   private drawAxes(
