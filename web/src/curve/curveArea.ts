@@ -47,11 +47,10 @@ function marks(language: string): { decimal: string; group: string } {
 
 // The figure's sizes as radio buttons in the desktop's words, the one
 // chosen kept in the browser's storage.
-function sizeChoice(sizes: FigureSize[], words: string[], chosen: (size: FigureSize) => void): HTMLElement {
+function sizeChoice(sizes: FigureSize[], words: string[]): { element: HTMLElement; chosen: () => FigureSize } {
   const group = document.createElement('span');
   group.className = 'figure-size';
   let size = rememberedSize(localStorage, sizes);
-  chosen(size);
   sizes.forEach((each, k) => {
     const radio = document.createElement('input');
     radio.type = 'radio';
@@ -61,13 +60,12 @@ function sizeChoice(sizes: FigureSize[], words: string[], chosen: (size: FigureS
       if (!radio.checked) return;
       size = each;
       rememberSize(localStorage, each);
-      chosen(each);
     });
     const label = document.createElement('label');
     label.append(radio, plain(fill(words[k], each.width, each.height)));
     group.append(label);
   });
-  return group;
+  return { element: group, chosen: () => size };
 }
 
 function button(text: string, action: () => void): HTMLButtonElement {
@@ -191,13 +189,14 @@ export function mountCurve(setting: CurveSetting): Curves {
     say('');
   });
   const load = button(w('Messkurve &importieren …'), () => picker.click());
-  let size: FigureSize = { width: 0, height: 0 };
-  const sizes = sizeChoice(
-    setting.core.figureSizes(),
-    [w('Bildgröße &quer, %1 × %2 Pixel'), w('Bildgröße &A5 bei 300 dpi, %1 × %2 Pixel')],
-    (chosen) => (size = chosen),
-  );
-  const figureSvg = () => shown.figureSvg(size.width, size.height);
+  const sizes = sizeChoice(setting.core.figureSizes(), [
+    w('Bildgröße &quer, %1 × %2 Pixel'),
+    w('Bildgröße &A5 bei 300 dpi, %1 × %2 Pixel'),
+  ]);
+  const figureSvg = () => {
+    const { width, height } = sizes.chosen();
+    return shown.figureSvg(width, height);
+  };
   const exports = [
     button(w('Daten als &CSV exportieren …'), () =>
       download('kennlinie.csv', new Blob([shown.dataCsv()], { type: 'text/csv' })),
@@ -217,7 +216,7 @@ export function mountCurve(setting: CurveSetting): Curves {
 
   const bar = document.createElement('div');
   bar.className = 'curve-actions';
-  bar.append(...sweeps, cancel, clear, load, ...exports, sizes, progress, picker);
+  bar.append(...sweeps, cancel, clear, load, ...exports, sizes.element, progress, picker);
   const body = document.createElement('div');
   body.className = 'curve-body';
   body.append(canvas, panel.element);

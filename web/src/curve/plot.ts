@@ -10,7 +10,8 @@ export interface PlotWords {
   number: (value: number) => string;
 }
 
-// The lowest and highest finite values of the curves' arrays; none where there are none.
+// The lowest and highest values of the curves' arrays, NaN left out; none
+// where there are none or one is infinite.
 function span(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): Range | null {
   let low = Number.POSITIVE_INFINITY;
   let high = Number.NEGATIVE_INFINITY;
@@ -99,7 +100,8 @@ export class CurvePlot {
     const yMeasuredTicks = this.axisTicks(span(measured, (curve) => curve.current), 0, 5);
     const yMeasured = new Axis(yMeasuredTicks, height - Margin.bottom, Margin.top);
 
-    this.drawAxes(context, { axis: y, ticks: yTicks }, measured.length > 0 ? { axis: yMeasured, ticks: yMeasuredTicks } : null, view);
+    const measuredSide = measured.length > 0 ? { axis: yMeasured, ticks: yMeasuredTicks } : null;
+    this.drawAxes(context, { axis: y, ticks: yTicks }, measuredSide, view);
     context.save();
     context.beginPath();
     context.rect(Margin.left, Margin.top, width - Margin.left - Margin.right, height - Margin.top - Margin.bottom);
