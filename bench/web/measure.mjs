@@ -6,10 +6,7 @@
 //   node bench/web/measure.mjs [kolvane.html] [kolvane_core_bench.js] [bench_window_fps]
 import { execFileSync } from 'node:child_process';
 import { readFileSync, statSync } from 'node:fs';
-import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
-import { chromiumPath } from '../../web/e2e/browser.mjs';
-import { pathToFileURL } from 'node:url';
-import { resolve } from 'node:path';
+import { launchBrowser, printFirstFrames } from './opening.mjs';
 
 const [html = 'build/web/kolvane.html', benchCore = 'build/wasm/bench/web/kolvane_core_bench.js',
   nativeBench = 'build/release/bench/bench_window_fps'] = process.argv.slice(2);
@@ -17,26 +14,11 @@ const Live = 800;
 const Opens = 5;
 const MeasureMs = 3000;
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
-const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
-const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
-await context.route('**', (route) => (route.request().url().startsWith('file:') ? route.continue() : route.abort()));
+const { browser, context } = await launchBrowser();
 
 console.log(`file ${html} ${statSync(html).size} bytes (${(statSync(html).size / 1048576).toFixed(2)} MiB)`);
 
-const firsts = [];
-for (let k = 0; k < Opens; ++k) {
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(resolve(html)).href);
-  await page.waitForFunction(() => performance.getEntriesByName('kolvane-first-frame').length > 0);
-  firsts.push(await page.evaluate(() => performance.getEntriesByName('kolvane-first-frame')[0].startTime));
-  await page.close();
-}
-console.log(`first-frame median ${median(firsts).toFixed(0)} ms of ${Opens} opens (${firsts.map((t) => t.toFixed(0)).join(' ')})`);
+await printFirstFrames(context, html, Opens);
 
 // The page's own core with the top-up, in a page of its own.
 const page = await context.newPage();

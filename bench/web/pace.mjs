@@ -9,10 +9,7 @@
 //   node bench/web/pace.mjs [kolvane.html] [kolvane_core_bench.js] [bench_window_fps]
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
-import { chromiumPath } from '../../web/e2e/browser.mjs';
+import { launchBrowser, printFirstFrames } from './opening.mjs';
 
 const [html = 'build/web/kolvane.html', benchCore = 'build/wasm/bench/web/kolvane_core_bench.js',
   nativeBench = 'build/release/bench/bench_window_fps'] = process.argv.slice(2);
@@ -22,21 +19,9 @@ const MeasureMs = 4000;
 // The share of a refresh the page gives its frames (web/src/animation.ts).
 const FrameBudgetMs = 10;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const { browser, context } = await launchBrowser();
 
-const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
-const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
-await context.route('**', (route) => (route.request().url().startsWith('file:') ? route.continue() : route.abort()));
-
-const firsts = [];
-for (let k = 0; k < Opens; ++k) {
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(resolve(html)).href);
-  await page.waitForFunction(() => performance.getEntriesByName('kolvane-first-frame').length > 0);
-  firsts.push(await page.evaluate(() => performance.getEntriesByName('kolvane-first-frame')[0].startTime));
-  await page.close();
-}
-console.log(`first-frame median ${median(firsts).toFixed(0)} ms of ${Opens} opens (${firsts.map((t) => t.toFixed(0)).join(' ')})`);
+await printFirstFrames(context, html, Opens);
 
 const page = await context.newPage();
 // An error thrown in a frame's callback would leave the measuring promise

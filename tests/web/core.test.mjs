@@ -242,7 +242,9 @@ describe('Curves', () => {
     assert.ok(measured.row.places.filter((place) => /Minimum bei \d+\.\d+ V ± /.test(place)).length >= 4);
     assert.match(curves.dataCsv(), /^voltage_V,current_pA,.*Messung U\/V/);
     assert.match(curves.resultsCsv(), /^quantity,order,value,uncertainty,unit\n/);
-    assert.match(curves.figureSvg(), /^<\?xml|^<svg/);
+    assert.match(curves.figureSvg(2480, 1748), /^(<\?xml[^>]*>\s*)?<svg[^>]* width="2480" height="1748"/);
+    // A side no figure can have: landscape.
+    assert.match(curves.figureSvg(2480, 20000), /<svg[^>]* width="1600" height="1000"/);
     assert.ok(curves.setHidden('measured', 0, true));
     assert.equal(curves.setHidden('measured', 1, true), false, 'no such curve');
     assert.equal(curves.view().curves.find((curve) => curve.kind === 'measured').hidden, true);

@@ -1,5 +1,6 @@
 // The bindings the tube page adds, under node: the words from a catalogue
-// table with a language's marks, the layout rule, the profile's picture.
+// table with a language's marks, the layout rule, the profile's picture, the
+// figure writer's axis steps and sizes.
 //   KOLVANE_CORE=<kolvane_core_node.js> node --test page.test.mjs
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -81,5 +82,29 @@ describe('profilePixels', () => {
     assert.equal(marked(100).length, 2, 'two levels of 4.9 eV in 10 V');
     assert.equal(marked(300).length, 6);
     experiment.delete();
+  });
+});
+
+describe('the figure', () => {
+  for (const [low, high, wanted, step, from, to] of [
+    [0, 41.7, 8, 10, 0, 50],
+    [0, 30, 8, 5, 0, 30],
+    [-1.2, 3.1, 10, 0.5, -1.5, 3.5],
+    [0, 0.0042, 5, 0.001, 0, 0.005],
+  ]) {
+    test(`${low}..${high} in about ${wanted} steps: the figure writer's ticks`, () => {
+      const ticks = core.axisTicks(low, high, wanted);
+      assert.equal(ticks.step, step);
+      assert.ok(Math.abs(ticks.low - from) < 1e-12 && Math.abs(ticks.high - to) < 1e-12, JSON.stringify(ticks));
+      assert.equal(ticks.values.length, Math.round((to - from) / step) + 1);
+      ticks.values.forEach((value, k) => assert.ok(Math.abs(value - (from + k * step)) < 1e-9, JSON.stringify(ticks)));
+    });
+  }
+
+  test('is offered landscape first, then A5 at 300 dpi', () => {
+    assert.deepEqual(core.figureSizes(), [
+      { width: 1600, height: 1000 },
+      { width: 2480, height: 1748 },
+    ]);
   });
 });

@@ -1,6 +1,7 @@
 // The curve for the page: the experiment's curves, the sweeps on the page's
 // workers, the lab file's import, in the page's words.
 #include "PageCurves.h"
+#include "figure/Figure.h"
 #include "words/CatalogueWords.h"
 
 #include <emscripten/bind.h>
@@ -123,9 +124,11 @@ std::string DataCsv(Curves& curves)
     return curves.Of().DataCsv();
 }
 
-std::string FigureSvg(Curves& curves)
+// At the size asked for where each side is one a figure can have, landscape otherwise.
+std::string FigureSvg(Curves& curves, int32_t width, int32_t height)
 {
-    return curves.Of().FigureSvg();
+    const auto fits = [](int32_t side) { return side >= figure::SmallestSide && side <= figure::LargestSide; };
+    return curves.Of().FigureSvg(fits(width) && fits(height) ? figure::Size{width, height} : figure::Landscape);
 }
 
 std::string ResultsCsv(Curves& curves)

@@ -408,11 +408,11 @@ std::string PageCurves::DataCsv()
     return csv.str();
 }
 
-std::string PageCurves::FigureSvg()
+std::string PageCurves::FigureSvg(figure::Size size)
 {
     const val view = View();
     figure::Figure figure;
-    figure.size = figure::Landscape;
+    figure.size = size;
     figure.title = words_.Translated(FigureTitle);
     figure.note = view["title"].as<std::string>();
     figure.voltageTitle = words_.Translated(VoltageTitle);

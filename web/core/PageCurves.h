@@ -2,6 +2,7 @@
 
 #include "PageExecutor.h"
 #include "PageExperiment.h"
+#include "figure/Figure.h"
 #include "labfile/ColumnGuess.h"
 #include "labfile/Table.h"
 #include "labfile/TableSweeps.h"
@@ -73,8 +74,8 @@ public:
     std::string DataCsv();
 
     // The report's figure of the curves shown, as the desktop's "Bild als SVG
-    // exportieren" writes it, at its landscape size.
-    std::string FigureSvg();
+    // exportieren" writes it, at `size`.
+    std::string FigureSvg(figure::Size size);
     // The results of the measured curve with its minima found, as the
     // desktop's "Ergebnisse als CSV exportieren" writes them; empty where
     // there is none.

@@ -1,5 +1,5 @@
 // What the tube page's tests do and look at in the one file.
-import { tubeChanges } from './browser.mjs';
+import { againstPicture, tubeChanges } from './browser.mjs';
 
 // Waits on the page's drawing until `done` holds for what `look` sees, or the time is up.
 export async function drawnUntil(page, look, done, ms = 25000) {
@@ -17,20 +17,8 @@ export const seenOnTube = (page) => tubeChanges(page);
 // The tube's columns where its glow shows: pixels that differ from the
 // picture and are red-orange (neon's glow), counted per column, smoothed,
 // and the runs of columns above a third of the largest count.
-export async function glowBands(page) {
-  return page.evaluate(async () => {
-    const canvas = document.querySelector('canvas.tube');
-    const { width, height } = canvas;
-    const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-    const image = new Image();
-    image.src = JSON.parse(document.getElementById('kolvane-pictures').textContent)['tube.bmp'];
-    await image.decode();
-    const bare = document.createElement('canvas');
-    bare.width = width;
-    bare.height = height;
-    const context = bare.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const picture = context.getImageData(0, 0, width, height).data;
+export function glowBands(page) {
+  return againstPicture(page, ({ shown, picture, width }) => {
     const columns = new Array(width).fill(0);
     for (let i = 0; i < shown.length; i += 4) {
       const [r, g, b] = [shown[i], shown[i + 1], shown[i + 2]];

@@ -4,9 +4,9 @@ import { download, svgPng } from '../export/download';
 import { markMemory } from '../sweep/memoryMarks';
 import { WorkerPool } from '../sweep/workers';
 import { CurvePanel } from './panel';
-import { rememberHidden, rememberedHidden } from './remembered';
+import { rememberHidden, rememberSize, rememberedHidden, rememberedSize } from './remembered';
 import { CurvePlot } from './plot';
-import type { Curves, CurvesCore, CurveView } from './curvesCore';
+import type { Curves, CurvesCore, CurveView, FigureSize } from './curvesCore';
 
 export interface CurveSetting {
   core: CurvesCore;
@@ -43,6 +43,29 @@ function marks(language: string): { decimal: string; group: string } {
     decimal: parts.find((part) => part.type === 'decimal')?.value ?? '.',
     group: parts.find((part) => part.type === 'group')?.value ?? '',
   };
+}
+
+// The figure's sizes as radio buttons in the desktop's words, the one
+// chosen kept in the browser's storage.
+function sizeChoice(sizes: FigureSize[], words: string[]): { element: HTMLElement; chosen: () => FigureSize } {
+  const group = document.createElement('span');
+  group.className = 'figure-size';
+  let size = rememberedSize(localStorage, sizes);
+  sizes.forEach((each, k) => {
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = 'figure-size';
+    radio.checked = each === size;
+    radio.addEventListener('change', () => {
+      if (!radio.checked) return;
+      size = each;
+      rememberSize(localStorage, each);
+    });
+    const label = document.createElement('label');
+    label.append(radio, plain(fill(words[k], each.width, each.height)));
+    group.append(label);
+  });
+  return { element: group, chosen: () => size };
 }
 
 function button(text: string, action: () => void): HTMLButtonElement {
@@ -96,6 +119,7 @@ export function mountCurve(setting: CurveSetting): Curves {
       currentAxis: tr('CurveChart', 'Kollektorstrom I in pA'),
       number,
     },
+    (low, high, wanted) => setting.core.axisTicks(low, high, wanted),
     (volts) => api.setVoltage(volts),
   );
   const panel = new CurvePanel(
@@ -165,6 +189,14 @@ export function mountCurve(setting: CurveSetting): Curves {
     say('');
   });
   const load = button(w('Messkurve &importieren …'), () => picker.click());
+  const sizes = sizeChoice(setting.core.figureSizes(), [
+    w('Bildgröße &quer, %1 × %2 Pixel'),
+    w('Bildgröße &A5 bei 300 dpi, %1 × %2 Pixel'),
+  ]);
+  const figureSvg = () => {
+    const { width, height } = sizes.chosen();
+    return shown.figureSvg(width, height);
+  };
   const exports = [
     button(w('Daten als &CSV exportieren …'), () =>
       download('kennlinie.csv', new Blob([shown.dataCsv()], { type: 'text/csv' })),
@@ -175,16 +207,16 @@ export function mountCurve(setting: CurveSetting): Curves {
       else say(w('Es gibt noch keine Messkurve mit gefundenen Minima.'));
     }),
     button(w('Bild als &SVG exportieren …'), () =>
-      download('kennlinie.svg', new Blob([shown.figureSvg()], { type: 'image/svg+xml' })),
+      download('kennlinie.svg', new Blob([figureSvg()], { type: 'image/svg+xml' })),
     ),
-    button(w('Bild als &PNG exportieren …'), () => void svgPng(shown.figureSvg()).then((png) => download('kennlinie.png', png))),
+    button(w('Bild als &PNG exportieren …'), () => void svgPng(figureSvg()).then((png) => download('kennlinie.png', png))),
   ];
   const progress = document.createElement('progress');
   progress.max = 1;
 
   const bar = document.createElement('div');
   bar.className = 'curve-actions';
-  bar.append(...sweeps, cancel, clear, load, ...exports, progress, picker);
+  bar.append(...sweeps, cancel, clear, load, ...exports, sizes.element, progress, picker);
   const body = document.createElement('div');
   body.className = 'curve-body';
   body.append(canvas, panel.element);

@@ -4,6 +4,7 @@ const Style = `
 #curve-area { display: flex; flex-direction: column; gap: 6px; font: 14px sans-serif; max-height: 100vh; overflow: auto; }
 #curve-area .curve-actions { display: flex; flex-wrap: wrap; gap: 4px; align-items: center; }
 #curve-area button { min-height: 44px; }
+#curve-area .figure-size label { display: inline-flex; align-items: center; min-height: 44px; margin-right: 8px; white-space: nowrap; }
 #curve-area .curve-body { display: flex; flex-wrap: wrap; gap: 8px; align-items: flex-start; }
 #curve-area canvas.curve { border: 1px solid #ccc; max-width: 100%; }
 #curve-area canvas.curve:focus { outline: 2px solid #1f5ab4; }

@@ -1,5 +1,12 @@
 // The curve's part of the core (web/core/CurveBindings.cpp, PageCurves.h).
 import type { Experiment } from '../core';
+import type { TicksRule } from './scale';
+
+// A figure's size in pixels.
+export interface FigureSize {
+  width: number;
+  height: number;
+}
 
 // A panel row in the desktop's words; empty strings where the row has nothing.
 export interface PanelRow {
@@ -90,8 +97,8 @@ export interface Curves {
   import(voltage: number, current: number, factor: number, sweep: number): boolean;
   view(): CurveView;
   dataCsv(): string;
-  // The report's figure as SVG text, at its landscape size.
-  figureSvg(): string;
+  // The report's figure as SVG text, at the size given (one of figureSizes()).
+  figureSvg(width: number, height: number): string;
   // Empty where no measured curve has its minima found.
   resultsCsv(): string;
 }
@@ -99,6 +106,10 @@ export interface Curves {
 export interface CurvesCore {
   // The instance's WebAssembly memory.
   HEAP8: Int8Array;
+  // The figure writer's steps for an axis, which the plot is marked by too.
+  axisTicks: TicksRule;
+  // The sizes the report's figure is offered at, the default first.
+  figureSizes(): FigureSize[];
   Curves: new (
     experiment: Experiment,
     executor: PageExecutor,

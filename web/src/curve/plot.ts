@@ -1,4 +1,4 @@
-import { Axis, rangeUpTo, ticks } from './scale';
+import { Axis, type Range, type Ticks, type TicksRule } from './scale';
 import type { CurveView, ShownCurve } from './curvesCore';
 
 export interface PlotWords {
@@ -10,11 +10,27 @@ export interface PlotWords {
   number: (value: number) => string;
 }
 
-// The highest finite value of the curves' arrays, as a range of one.
-function highest(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): number[] {
-  let found = Number.NEGATIVE_INFINITY;
-  for (const curve of curves) for (const value of values(curve)) if (value > found) found = value;
-  return Number.isFinite(found) ? [found] : [];
+// The lowest and highest values of the curves' arrays, NaN left out; none
+// where there are none or one is infinite.
+function span(curves: ShownCurve[], values: (curve: ShownCurve) => Float64Array): Range | null {
+  let low = Number.POSITIVE_INFINITY;
+  let high = Number.NEGATIVE_INFINITY;
+  for (const curve of curves) {
+    const array = values(curve);
+    for (let k = 0; k < array.length; ++k) {
+      const value = array[k];
+      if (value < low) low = value;
+      if (value > high) high = value;
+    }
+  }
+  return Number.isFinite(low) && Number.isFinite(high) ? { low, high } : null;
+}
+
+// A pixel column's line: down or up through its lowest and highest point to its last.
+function columnTo(context: CanvasRenderingContext2D, column: number, low: number, high: number, last: number): void {
+  context.lineTo(column, low);
+  context.lineTo(column, high);
+  context.lineTo(column, last);
 }
 
 const Margin = { left: 64, right: 64, top: 34, bottom: 44 };
@@ -28,12 +44,14 @@ const VoltageStep = 0.1;
 export class CurvePlot {
   private view: CurveView | null = null;
   private x = new Axis({ low: 0, high: 30 }, 0, 1);
+  private xTicks: Ticks = { low: 0, high: 30, step: 5, values: [] };
   private highestVolts = 30;
   private present = 0;
 
   constructor(
     readonly canvas: HTMLCanvasElement,
     private readonly words: PlotWords,
+    private readonly ticks: TicksRule,
     private readonly setVoltage: (volts: number) => void,
   ) {
     canvas.tabIndex = 0;
@@ -75,16 +93,15 @@ export class CurvePlot {
     const shown = view.curves.filter((curve) => !curve.hidden);
     const simulated = shown.filter((curve) => curve.kind !== 'measured');
     const measured = shown.filter((curve) => curve.kind === 'measured');
-    const xRange = rangeUpTo(highest(shown, (curve) => curve.volts), this.highestVolts);
-    this.x = new Axis(xRange, Margin.left, width - Margin.right);
-    const y = new Axis(rangeUpTo(highest(simulated, (curve) => curve.current), 0), height - Margin.bottom, Margin.top);
-    const yMeasured = new Axis(
-      rangeUpTo(highest(measured, (curve) => curve.current), 0),
-      height - Margin.bottom,
-      Margin.top,
-    );
+    this.xTicks = this.axisTicks(span(shown, (curve) => curve.volts), this.highestVolts, 8);
+    this.x = new Axis(this.xTicks, Margin.left, width - Margin.right);
+    const yTicks = this.axisTicks(span(simulated, (curve) => curve.current), 0, 5);
+    const y = new Axis(yTicks, height - Margin.bottom, Margin.top);
+    const yMeasuredTicks = this.axisTicks(span(measured, (curve) => curve.current), 0, 5);
+    const yMeasured = new Axis(yMeasuredTicks, height - Margin.bottom, Margin.top);
 
-    this.drawAxes(context, y, measured.length > 0 ? yMeasured : null, view);
+    const measuredSide = measured.length > 0 ? { axis: yMeasured, ticks: yMeasuredTicks } : null;
+    this.drawAxes(context, { axis: y, ticks: yTicks }, measuredSide, view);
     context.save();
     context.beginPath();
     context.rect(Margin.left, Margin.top, width - Margin.left - Margin.right, height - Margin.top - Margin.bottom);
@@ -98,6 +115,14 @@ export class CurvePlot {
     context.lineTo(present, height - Margin.bottom);
     context.stroke();
     context.restore();
+  }
+
+  // From zero, or the lowest value below it, to the highest value and at
+  // least `least`, in whole steps; a unit where all is one value.
+  private axisTicks(found: Range | null, least: number, wanted: number): Ticks {
+    const low = Math.min(0, found?.low ?? 0);
+    const high = Math.max(least, found?.high ?? least);
+    return this.ticks(low, high > low ? high : low + 1, wanted);
   }
 
   private drawCurve(context: CanvasRenderingContext2D, curve: ShownCurve, y: Axis): void {
@@ -133,34 +158,36 @@ export class CurvePlot {
   // pixel column's first, lowest, highest and last point: what the whole
   // line would cover, in a few thousand segments.
   private traceDense(context: CanvasRenderingContext2D, curve: ShownCurve, y: Axis): void {
+    // Plain locals, no closure over them: this loop meets every point.
+    const { volts, current } = curve;
     let column = Number.NaN;
     let low = 0;
     let high = 0;
     let last = 0;
-    const flush = () => {
-      if (Number.isNaN(column)) return;
-      context.lineTo(column, low);
-      context.lineTo(column, high);
-      context.lineTo(column, last);
-    };
-    for (let k = 0; k < curve.volts.length; ++k) {
-      const px = Math.round(this.x.place(curve.volts[k]));
-      const py = y.place(curve.current[k]);
+    for (let k = 0; k < volts.length; ++k) {
+      const px = Math.round(this.x.place(volts[k]));
+      const py = y.place(current[k]);
       if (px !== column) {
-        flush();
         if (Number.isNaN(column)) context.moveTo(px, py);
-        else context.lineTo(px, py);
+        else {
+          columnTo(context, column, low, high, last);
+          context.lineTo(px, py);
+        }
         column = px;
         low = high = py;
-      }
-      low = Math.min(low, py);
-      high = Math.max(high, py);
+      } else if (py < low) low = py;
+      else if (py > high) high = py;
       last = py;
     }
-    flush();
+    if (!Number.isNaN(column)) columnTo(context, column, low, high, last);
   }
 
-  private drawAxes(context: CanvasRenderingContext2D, y: Axis, yMeasured: Axis | null, view: CurveView): void {
+  private drawAxes(
+    context: CanvasRenderingContext2D,
+    y: { axis: Axis; ticks: Ticks },
+    yMeasured: { axis: Axis; ticks: Ticks } | null,
+    view: CurveView,
+  ): void {
     const { width, height } = this.canvas;
     const bottom = height - Margin.bottom;
     context.fillStyle = '#000';
@@ -170,7 +197,7 @@ export class CurvePlot {
     context.font = '13px sans-serif';
     context.textAlign = 'center';
     context.textBaseline = 'top';
-    for (const volts of ticks(this.x.range, 8)) {
+    for (const volts of this.xTicks.values) {
       const px = this.x.place(volts);
       context.beginPath();
       context.moveTo(px, bottom);
@@ -180,9 +207,9 @@ export class CurvePlot {
     }
     context.fillText(this.words.voltageAxis, (Margin.left + width - Margin.right) / 2, bottom + 24);
     context.textBaseline = 'middle';
-    const side = (axis: Axis, at: number, align: CanvasTextAlign, by: number) => {
+    const side = ({ axis, ticks }: { axis: Axis; ticks: Ticks }, at: number, align: CanvasTextAlign, by: number) => {
       context.textAlign = align;
-      for (const value of ticks(axis.range, 5)) {
+      for (const value of ticks.values) {
         const py = axis.place(value);
         context.beginPath();
         context.moveTo(at, py);

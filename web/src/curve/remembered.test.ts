@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { rememberHidden, rememberedHidden } from './remembered';
+import { rememberHidden, rememberSize, rememberedHidden, rememberedSize } from './remembered';
 
 function storage(): Storage {
   const items = new Map<string, string>();
@@ -21,4 +21,27 @@ describe('the hidden curves remembered', () => {
     kept.setItem('kolvane.curve.hidden', stored);
     expect(rememberedHidden(kept)).toEqual(new Set());
   });
+});
+
+describe("the figure's size remembered", () => {
+  const offered = [
+    { width: 1600, height: 1000 },
+    { width: 2480, height: 1748 },
+  ];
+
+  test('comes back as one of those offered, the default where none was chosen', () => {
+    const kept = storage();
+    expect(rememberedSize(kept, offered)).toBe(offered[0]);
+    rememberSize(kept, offered[1]);
+    expect(rememberedSize(kept, offered)).toBe(offered[1]);
+  });
+
+  test.each([['not json'], ['null'], ['[2480,1748]'], ['{"width":2480}'], ['{"width":800,"height":600}']])(
+    'the default from a stored %s',
+    (stored) => {
+      const kept = storage();
+      kept.setItem('kolvane.curve.figureSize', stored);
+      expect(rememberedSize(kept, offered)).toBe(offered[0]);
+    },
+  );
 });

@@ -1,33 +1,18 @@
-// Where a plot's values go on its canvas and back, and the steps its axes
-// are marked at: 1, 2 or 5 times a power of ten, about `count` of them.
+// Where a plot's values go on its canvas and back; the steps its axes are
+// marked at come from the core, the figure writer's rule.
 export interface Range {
   low: number;
   high: number;
 }
 
-export function niceStep(range: Range, count: number): number {
-  const raw = (range.high - range.low) / Math.max(1, count);
-  if (!(raw > 0) || !Number.isFinite(raw)) return 1;
-  const power = 10 ** Math.floor(Math.log10(raw));
-  const multiple = [1, 2, 5, 10].find((m) => m * power >= raw) ?? 10;
-  return multiple * power;
+// An axis' range widened to whole steps, and its ticks' values.
+export interface Ticks extends Range {
+  step: number;
+  values: number[];
 }
 
-export function ticks(range: Range, count: number): number[] {
-  const step = niceStep(range, count);
-  const first = Math.ceil(range.low / step - 1e-9);
-  const found: number[] = [];
-  for (let k = first; k * step <= range.high + step * 1e-9; ++k) found.push(Number((k * step).toPrecision(12)));
-  return found;
-}
-
-// The range from zero to a little above the highest value, a whole step.
-export function rangeUpTo(values: Iterable<number>, least: number): Range {
-  let high = least;
-  for (const value of values) if (Number.isFinite(value) && value > high) high = value;
-  const step = niceStep({ low: 0, high }, 5);
-  return { low: 0, high: Math.ceil(high / step) * step };
-}
+// About `wanted` steps from `low` to `high` (web/core/FigureBindings.cpp).
+export type TicksRule = (low: number, high: number, wanted: number) => Ticks;
 
 export class Axis {
   constructor(
