@@ -35,6 +35,13 @@ constexpr Key NoSweep =
              "Die Spannung durchläuft in dieser Spalte keinen Bereich: sie steht still oder hat zu wenige Punkte.");
 constexpr Key FewMinima = Template("ImportDialog", "Gas: zu wenige Minima für einen Abstand");
 constexpr Key SweepLines = Template("ImportDialog", "%1: Zeilen %2 bis %3");
+constexpr Key SweepRetarding = Template("ImportDialog", ", U_G = %1 V");
+constexpr Key SweepColumn = Template("ImportDialog", ", Strom aus Spalte %1");
+constexpr Key OneSweep = Template("ImportDialog", "Ein Durchlauf der Spannung.");
+constexpr Key FamilySweeps = Template("ImportDialog", "%1 Kennlinien bei verschiedenen Bremsspannungen.");
+constexpr Key ManySweeps = Template("ImportDialog", "%1 Durchläufe der Spannung.");
+constexpr Key TooManyOverlaid =
+    Template("ImportDialog", "Überlagern lassen sich bis zu %1; jeder ist einzeln wählbar.");
 constexpr Key Found = Template("ImportDialog", "erkannt: %1");
 constexpr Key Times = Template("ImportDialog", "× %1");
 constexpr Key Arbitrary = Template("ImportDialog", "willkürliche Einheiten");
@@ -228,14 +235,23 @@ labfile::ColumnChoice PageImport::ChoiceOf(int32_t voltageColumn, int32_t curren
     return labfile::GuessColumns(*table_, overrides);
 }
 
+// Each sweep's rows, and its retarding voltage or current column where
+// those tell the sweeps apart.
 val PageImport::SweepsValue(const labfile::ColumnChoice& choice) const
 {
     val sweeps = val::array();
-    for (const labfile::TableSweep& sweep : labfile::FindSweeps(*table_, choice))
-        sweeps.call<void>(
-            "push", words::Filled(words_.Translated(SweepLines), {std::to_string(sweeps["length"].as<int>() + 1),
-                                                                  std::to_string(table_->lines[sweep.rows.front()]),
-                                                                  std::to_string(table_->lines[sweep.rows.back()])}));
+    for (const labfile::TableSweep& sweep : labfile::FindSweeps(*table_, choice)) {
+        std::string text =
+            words::Filled(words_.Translated(SweepLines), {std::to_string(sweeps["length"].as<int>() + 1),
+                                                          std::to_string(table_->lines[sweep.rows.front()]),
+                                                          std::to_string(table_->lines[sweep.rows.back()])});
+        if (choice.parameter >= 0)
+            text += words::Filled(words_.Translated(SweepRetarding),
+                                  {words::FixedWithMark(sweep.parameter, 1, words_.DecimalMark())});
+        if (choice.pairs.size() > 1)
+            text += words::Filled(words_.Translated(SweepColumn), {std::to_string(sweep.columns.current + 1)});
+        sweeps.call<void>("push", text);
+    }
     return sweeps;
 }
 
@@ -281,8 +297,17 @@ val PageImport::Choice(int32_t voltageColumn, int32_t currentColumn, double fact
     const val sweeps = SweepsValue(choice);
     result.set("sweeps", sweeps);
     const int found = sweeps["length"].as<int>();
+    std::string said;
     if (found == 0)
-        result.set("said", words_.Translated(NoSweep));
+        said = words_.Translated(NoSweep);
+    else if (found == 1)
+        said = words_.Translated(OneSweep);
+    else
+        said = words::Filled(words_.Translated(choice.parameter >= 0 ? FamilySweeps : ManySweeps),
+                             {std::to_string(found)});
+    if (found > MostOverlaid)
+        said += ' ' + words::Filled(words_.Translated(TooManyOverlaid), {std::to_string(MostOverlaid)});
+    result.set("said", said);
     // As the desktop's dialog: a few sweeps may be overlaid, the hundreds of
     // a long record would hide each other; a family or a run per column is
     // shown whole, of repeated sweeps the first.

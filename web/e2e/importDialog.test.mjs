@@ -1,0 +1,159 @@
+// The import dialog's choices as the desktop's: a file read again with the
+// delimiter and decimal mark told, a reading that gives no table refused, a
+// factor typed; and "Simulation dazu" beside the curve loaded.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+import { analyze, openCurvePage, panelRows, sweeping, until } from './curvePage.mjs';
+
+const folder = mkdtempSync(join(tmpdir(), 'kolvane-import-'));
+after(() => rmSync(folder, { recursive: true, force: true }));
+
+// Minima `spacing` apart from `first` on, a little noise of a fixed sequence;
+// each row as [volts, current] written with a decimal comma.
+function curve(spacing, first, highest, step) {
+  const rows = [];
+  let noise = 12345;
+  for (let k = 0; k * step <= highest + 1e-9; ++k) {
+    const volts = k * step;
+    noise = (noise * 1103515245 + 12345) % 2147483648;
+    const wiggle = (noise / 2147483648 - 0.5) * 0.02;
+    const current = volts * (1.2 + Math.cos((2 * Math.PI * (volts - first + spacing / 2)) / spacing)) * (1 + wiggle);
+    rows.push([volts.toFixed(1).replace('.', ','), current.toFixed(4).replace('.', ',')]);
+  }
+  return rows;
+}
+
+const mercury = curve(4.9, 4.55, 30, 0.1);
+const text = (delimiter, rows) => ['U/V' + delimiter + 'I/nA', ...rows.map((row) => row.join(delimiter))].join('\n') + '\n';
+
+async function drop(page, name, content) {
+  const transfer = await page.evaluateHandle(
+    ({ name, content }) => {
+      const data = new DataTransfer();
+      data.items.add(new File([content], name, { type: 'text/plain' }));
+      return data;
+    },
+    { name, content },
+  );
+  await page.dispatchEvent('#curve-area', 'drop', { dataTransfer: transfer });
+  const dialog = page.getByRole('dialog', { name: `Messkurve importieren: ${name}` });
+  await dialog.waitFor();
+  return dialog;
+}
+
+const headers = (dialog) => dialog.locator('thead th').allInnerTexts();
+const marked = async (dialog) => [await dialog.locator('th.voltage').allInnerTexts(), await dialog.locator('th.current').allInnerTexts()];
+
+async function measuredRow(page, name) {
+  const rows = await until(
+    () => panelRows(page),
+    (found) => found.some((row) => row.kind === 'measured' && row.name === name),
+    { what: `the curve of ${name}`, timeoutMs: 10000 },
+  );
+  return rows.find((row) => row.kind === 'measured' && row.name === name);
+}
+
+const minimaOf = (row) => row.below.split(' · ').filter((line) => /Minimum bei/.test(line));
+
+test('blanks between the columns told, the table is read again and gives the minima kolvane --analyze finds', async () => {
+  const { browser, page, errors } = await openCurvePage();
+  try {
+    // Blanks and decimal commas: the guess takes the commas for delimiters.
+    const dialog = await drop(page, 'quecksilber.txt', text(' ', mercury));
+    assert.equal((await headers(dialog)).length, 3);
+    const delimiter = dialog.getByRole('combobox', { name: 'Trennzeichen' });
+    assert.equal(await delimiter.locator('option:checked').innerText(), 'erkannt: Komma');
+    await delimiter.selectOption({ label: 'Leerzeichen' });
+    await until(() => headers(dialog), (shown) => shown.length === 2, { what: 'the table read again', timeoutMs: 10000 });
+    await dialog.getByRole('combobox', { name: 'Dezimalzeichen' }).selectOption({ label: 'Komma' });
+    await until(() => dialog.locator('p.said').innerText(), (said) => said === 'Ein Durchlauf der Spannung.', {
+      what: 'the sweep found',
+      timeoutMs: 10000,
+    });
+    assert.deepEqual(await marked(dialog), [['Spalte 1: U/V'], ['Spalte 2: I/nA']]);
+    assert.equal(await dialog.getByRole('combobox', { name: 'Strom in Einheit' }).locator('option:checked').innerText(), 'nA');
+    assert.equal(await dialog.locator('p.gas').innerText(), 'Gas: Quecksilber');
+    await dialog.getByRole('button', { name: 'Laden' }).click();
+    const row = await measuredRow(page, 'quecksilber.txt');
+    const semicolons = join(folder, 'quecksilber.csv');
+    writeFileSync(semicolons, text(';', mercury));
+    const { minima } = analyze(semicolons);
+    assert.ok(minima.length >= 5);
+    assert.deepEqual(
+      minimaOf(row),
+      minima.map(([order, place]) => `${order}. Minimum bei ${place.replace(/\./g, ',')}`),
+    );
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a delimiter or mark that makes no table is refused in the desktop\'s words, and the table stays', async () => {
+  const { browser, page, errors } = await openCurvePage();
+  try {
+    const dialog = await drop(page, 'quecksilber.csv', text(';', mercury));
+    const before = await headers(dialog);
+    const said = dialog.locator('p.said');
+    const delimiter = dialog.getByRole('combobox', { name: 'Trennzeichen' });
+    const decimal = dialog.getByRole('combobox', { name: 'Dezimalzeichen' });
+    const load = dialog.getByRole('button', { name: 'Laden' });
+    const refused = async (box, label) => {
+      await box.selectOption({ label });
+      await until(() => said.innerText(), (shown) => shown.startsWith('So gelesen'), { what: `${label} refused`, timeoutMs: 10000 });
+      assert.equal(
+        await said.innerText(),
+        'So gelesen, ergibt die Datei keine Tabelle: Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.. Die Tabelle bleibt, wie sie war.',
+      );
+      assert.deepEqual(await headers(dialog), before);
+      assert.deepEqual(await marked(dialog), [['Spalte 1: U/V'], ['Spalte 2: I/nA']]);
+      assert.equal(await load.isEnabled(), true);
+    };
+    const checked = async () => [await delimiter.locator('option:checked').innerText(), await decimal.locator('option:checked').innerText()];
+    await refused(delimiter, 'Tabulator');
+    assert.deepEqual(await checked(), ['erkannt: Semikolon', 'Punkt oder Komma'], 'the choices it was read with');
+    await delimiter.selectOption({ label: 'Semikolon' });
+    await until(() => said.innerText(), (shown) => shown === 'Ein Durchlauf der Spannung.', { what: 'read again', timeoutMs: 10000 });
+    await refused(decimal, 'Punkt');
+    assert.deepEqual(await checked(), ['Semikolon', 'Punkt oder Komma']);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a factor typed wrong is refused in words and changes nothing; one typed right reads the gas at it', async () => {
+  const { browser, page, errors } = await openCurvePage();
+  try {
+    // The voltage as a divider gives it, at a tenth.
+    const tenth = mercury.map(([u, i]) => [(Number(u.replace(',', '.')) / 10).toFixed(2).replace('.', ','), i]);
+    const dialog = await drop(page, 'geteilt.csv', text(';', tenth));
+    const gas = dialog.locator('p.gas');
+    const load = dialog.getByRole('button', { name: 'Laden' });
+    const gasBefore = await gas.innerText();
+    assert.match(gasBefore, /^kein Gas passt/);
+    await dialog.getByRole('combobox', { name: 'Spannung mal' }).selectOption({ label: 'anderer Faktor' });
+    const typed = dialog.getByRole('textbox', { name: 'anderer Faktor der Spannung' });
+    for (const wrong of ['zehn', '10.5', '0', '20000', '0,00001']) {
+      await typed.fill(wrong);
+      assert.equal(
+        await dialog.getByRole('alert').innerText(),
+        `„${wrong}“ ist kein Faktor: erlaubt sind 0,0001 bis 10000 mit höchstens 4 Nachkommastellen.`,
+      );
+      assert.equal(await gas.innerText(), gasBefore);
+      assert.equal(await load.isEnabled(), false);
+    }
+    await typed.fill('10');
+    assert.equal(await dialog.getByRole('alert').innerText(), '');
+    assert.equal(await gas.innerText(), 'Gas: Quecksilber');
+    await load.click();
+    const row = await measuredRow(page, 'geteilt.csv');
+    assert.match(row.below, /Gas: Quecksilber/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
