@@ -214,9 +214,10 @@ void PageCurves::ReferenceDone(const measure::BesideMeasured& beside, const std:
         said.push_back(
             words::Filled(words_.Translated(ContactAtLimit),
                           {words::FixedWithMark(sim::HighestContactTenths / 10.0, 1, words_.DecimalMark())}));
+    // One note a line, as the desktop's box says them.
     said_.clear();
     for (const std::string& line : said)
-        said_ += (said_.empty() ? "" : " ") + line;
+        said_ += (said_.empty() ? "" : "\n") + line;
 }
 
 void PageCurves::AllDone()

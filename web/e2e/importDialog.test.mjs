@@ -157,3 +157,41 @@ test('a factor typed wrong is refused in words and changes nothing; one typed ri
     await browser.close();
   }
 });
+
+// "Simulation dazu" beside each file loaded: the simulation named by the
+// file, at the oven its name says, with the desktop's notes where the model
+// cannot follow: beyond its highest voltage, and with the contact potential
+// at its limit where the measured minima lie far above the model's.
+test('"Simulation dazu" simulates beside the file at its oven, with the desktop\'s notes', async () => {
+  const { browser, page, errors } = await openCurvePage();
+  try {
+    const cases = [
+      { file: 'hg_150C.csv', rows: mercury, name: /^Simulation zu hg_150C\.csv: Quecksilber 150 °C, U_K = \d,\d V$/, notes: '' },
+      {
+        file: 'neon.csv',
+        rows: curve(18.7, 25, 84, 0.1),
+        name: /^Simulation zu neon\.csv: Neon, U_K = 5,0 V$/,
+        notes:
+          'Die Simulation endet bei 80 V, wo das Modell endet; die Messung reicht bis 84,0 V.\n' +
+          'Das Kontaktpotential steht an seiner Grenze von 5,0 V: die Minima des Modells liegen womöglich tiefer als die gemessenen.',
+      },
+    ];
+    const alert = page.locator('#curve-area > [role=alert]');
+    for (const { file, rows, name, notes } of cases) {
+      await page.getByRole('button', { name: 'Kurve leeren' }).click();
+      const dialog = await drop(page, file, text(';', rows));
+      await dialog.getByRole('button', { name: 'Laden' }).click();
+      await measuredRow(page, file);
+      await page.getByRole('button', { name: 'Simulation dazu' }).click();
+      await until(() => sweeping(page), (running) => running, { what: `the simulation beside ${file}`, timeoutMs: 10000 });
+      await until(() => sweeping(page), (running) => !running, { what: `the end of the simulation beside ${file}` });
+      const swept = (await panelRows(page)).filter((row) => row.kind === 'swept');
+      assert.equal(swept.length, 1, file);
+      assert.match(swept[0].name, name);
+      assert.equal(await alert.innerText(), notes, file);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
