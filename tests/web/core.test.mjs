@@ -308,4 +308,24 @@ describe('Curves', () => {
     assert.equal(plain.volts[5], 2.5 * flipped.volts[5]);
     done();
   });
+
+  test('"Simulation dazu" beside a file that does not say its oven waits for an oven in range', () => {
+    const { curves, done } = curvesOf();
+    assert.equal(curves.besideOven(), null, 'no measured curve');
+    assert.equal(curves.startBeside(-1), false);
+    curves.readFile(mercury, 'quecksilber.csv');
+    assert.ok(curves.import(-1, -1, 0, 3, false, 0));
+    assert.deepEqual(curves.besideOven(), { file: 'quecksilber.csv', proposed: 180, lowest: 120, highest: 210 });
+    for (const oven of [-1, 119, 211]) assert.equal(curves.startBeside(oven), false, `${oven} °C`);
+    assert.equal(curves.running(), false);
+    assert.ok(curves.startBeside(160));
+    curves.cancel();
+    curves.readFile(mercury, 'hg_150C.csv');
+    assert.ok(curves.import(-1, -1, 0, 3, false, 0));
+    curves.remove('measured', 0);
+    assert.equal(curves.besideOven(), null, 'its name says its oven');
+    assert.ok(curves.startBeside(-1));
+    curves.cancel();
+    done();
+  });
 });

@@ -73,9 +73,13 @@ bool StartTemperatures(Curves& curves)
 {
     return curves.Of().StartTemperatures();
 }
-bool StartBeside(Curves& curves)
+bool StartBeside(Curves& curves, int32_t ovenC)
 {
-    return curves.Of().StartBeside();
+    return curves.Of().StartBeside(ovenC);
+}
+val BesideOven(Curves& curves)
+{
+    return curves.Of().BesideOven();
 }
 void Cancel(Curves& curves)
 {
@@ -152,6 +156,7 @@ EMSCRIPTEN_BINDINGS(kolvane_curves)
         .function("startFamily", &StartFamily)
         .function("startTemperatures", &StartTemperatures)
         .function("startBeside", &StartBeside)
+        .function("besideOven", &BesideOven)
         .function("cancel", &Cancel)
         .function("clear", &Clear)
         .function("running", &Running)

@@ -8,6 +8,7 @@
 #include "measure/MeasuredCsv.h"
 #include "measure/MeasuredResults.h"
 #include "measure/ResultsCsv.h"
+#include "sim/TubeSettings.h"
 #include "words/Filled.h"
 #include "words/UnitSymbol.h"
 
@@ -157,12 +158,33 @@ bool PageCurves::StartTemperatures()
     return Start(sweep::TemperaturePlans(curves_.PresentRetarding(), curves_.PresentTube()));
 }
 
-bool PageCurves::StartBeside()
+bool PageCurves::StartBeside(int32_t ovenC)
+{
+    TakePresent();
+    std::optional<measure::BesideMeasured> beside = measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+    if (!beside)
+        return false;
+    if (beside->ovenToAsk) {
+        if (ovenC < sim::LowestOvenC || ovenC > sim::HighestOvenC)
+            return false;
+        beside->tube.temperatureC = ovenC;
+    }
+    return Start({sweep::BesideSweep{*beside}});
+}
+
+val PageCurves::BesideOven()
 {
     TakePresent();
     const std::optional<measure::BesideMeasured> beside =
         measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
-    return beside && Start({sweep::BesideSweep{*beside}});
+    if (!beside || !beside->ovenToAsk)
+        return val::null();
+    val asked = val::object();
+    asked.set("file", curves_.MeasuredShown()[beside->measured].file);
+    asked.set("proposed", beside->tube.temperatureC);
+    asked.set("lowest", sim::LowestOvenC);
+    asked.set("highest", sim::HighestOvenC);
+    return asked;
 }
 
 void PageCurves::Clear()

@@ -38,7 +38,13 @@ public:
     bool StartFamily();
     bool StartTemperatures();
     // "Simulation dazu": false where there is no measured curve to go with.
-    bool StartBeside();
+    // Beside a heated gas's file that does not say its oven, as the desktop
+    // asks: the oven `ovenC` the user answered; false with none in range.
+    bool StartBeside(int32_t ovenC);
+    // What the page asks before "Simulation dazu" where the file does not say
+    // its oven: { file, proposed, lowest, highest } in °C; null where it
+    // asks nothing.
+    emscripten::val BesideOven();
     void Cancel() { queue_.Cancel(); }
     bool Running() const { return queue_.Running(); }
     double Progress() const { return queue_.Progress(); }

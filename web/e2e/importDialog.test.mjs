@@ -159,14 +159,16 @@ test('a factor typed wrong is refused in words and changes nothing; one typed ri
 });
 
 // "Simulation dazu" beside each file loaded: the simulation named by the
-// file, at the oven its name says, with the desktop's notes where the model
-// cannot follow: beyond its highest voltage, and with the contact potential
-// at its limit where the measured minima lie far above the model's.
+// file, at the oven its name says or, where it says none, the oven the
+// desktop's question is answered with; with the desktop's notes where the
+// model cannot follow: beyond its highest voltage, and with the contact
+// potential at its limit where the measured minima lie far above the model's.
 test('"Simulation dazu" simulates beside the file at its oven, with the desktop\'s notes', async () => {
   const { browser, page, errors } = await openCurvePage();
   try {
     const cases = [
       { file: 'hg_150C.csv', rows: mercury, name: /^Simulation zu hg_150C\.csv: Quecksilber 150 °C, U_K = \d,\d V$/, notes: '' },
+      { file: 'hg.csv', rows: mercury, oven: '160', name: /^Simulation zu hg\.csv: Quecksilber 160 °C, U_K = \d,\d V$/, notes: '' },
       {
         file: 'neon.csv',
         rows: curve(18.7, 25, 84, 0.1),
@@ -177,18 +179,28 @@ test('"Simulation dazu" simulates beside the file at its oven, with the desktop\
       },
     ];
     const alert = page.locator('#curve-area > [role=alert]');
-    for (const { file, rows, name, notes } of cases) {
+    for (const { file, rows, oven, name, notes } of cases) {
       await page.getByRole('button', { name: 'Kurve leeren' }).click();
       const dialog = await drop(page, file, text(';', rows));
       await dialog.getByRole('button', { name: 'Laden' }).click();
       await measuredRow(page, file);
       await page.getByRole('button', { name: 'Simulation dazu' }).click();
+      const question = page.getByRole('dialog', { name: 'Simulation zur Messung' });
+      if (oven) {
+        await question.waitFor();
+        assert.equal(await question.locator('p').innerText(), `${file} sagt nicht, bei welcher Ofentemperatur gemessen wurde.`);
+        const box = question.getByRole('combobox', { name: 'Die Simulation läuft bei Ofentemperatur:' });
+        assert.equal(await box.inputValue(), '180', 'the usual oven proposed');
+        await box.selectOption(oven);
+        await question.getByRole('button', { name: 'Simulieren' }).click();
+      }
       await until(() => sweeping(page), (running) => running, { what: `the simulation beside ${file}`, timeoutMs: 10000 });
       await until(() => sweeping(page), (running) => !running, { what: `the end of the simulation beside ${file}` });
       const swept = (await panelRows(page)).filter((row) => row.kind === 'swept');
       assert.equal(swept.length, 1, file);
       assert.match(swept[0].name, name);
       assert.equal(await alert.innerText(), notes, file);
+      assert.equal(await question.count(), 0, 'no question left open');
     }
     assert.deepEqual(errors, []);
   } finally {

@@ -12,6 +12,8 @@ const Style = `
 #curve-area .curve-panel tr.places td { font-size: 12px; padding-bottom: 6px; }
 #curve-area .said { color: #a00; min-height: 1.2em; margin: 0; white-space: pre-line; }
 dialog.import { max-width: 90vw; max-height: 90vh; overflow: auto; font: 14px sans-serif; }
+dialog.oven { font: 14px sans-serif; }
+dialog.oven label select { margin-left: 6px; }
 dialog.import th.voltage, dialog.import td.voltage { background: #ffecc8; }
 dialog.import th.current, dialog.import td.current { background: #d6eaff; }
 dialog.import .choices { display: grid; grid-template-columns: auto; gap: 4px; margin: 8px 0; }

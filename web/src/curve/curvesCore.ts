@@ -97,7 +97,10 @@ export interface Curves {
   startCurve(): boolean;
   startFamily(): boolean;
   startTemperatures(): boolean;
-  startBeside(): boolean;
+  // The oven the user answered where besideOven asks; -1 where it asks nothing.
+  startBeside(ovenC: number): boolean;
+  // What to ask before "Simulation dazu": the file that does not say its oven, in °C.
+  besideOven(): { file: string; proposed: number; lowest: number; highest: number } | null;
   cancel(): void;
   clear(): void;
   running(): boolean;
