@@ -296,6 +296,14 @@ describe('Curves', () => {
     assert.deepEqual(curves.typedFactor('2.5'), {
       error: '„2.5“ ist kein Faktor: erlaubt sind 0,0001 bis 10000 mit höchstens 4 Nachkommastellen.',
     });
+    // A factor the header gives, none of those offered, as the box takes it typed.
+    for (const [divided, factor, written] of [['U/2000', 2000, '2000'], ['U/2.5', 2.5, '2,5']]) {
+      curves.readFile(mercury.replace('U/V', divided), 'geteilt.csv');
+      const choice = curves.choice(-1, -1, 0, -1);
+      assert.deepEqual([choice.factor, choice.factorText], [factor, written]);
+      assert.deepEqual(curves.typedFactor(choice.factorText), { value: factor });
+    }
+    curves.readFile(mercury, 'quecksilber.csv');
     assert.equal(curves.import(-1, -1, 0, 5, false, 0), false, 'volts are no unit offered');
     assert.equal(curves.import(-1, -1, 0, 99, false, 0), false);
     const measured = () => curves.view().curves.filter((curve) => curve.kind === 'measured');

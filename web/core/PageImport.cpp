@@ -292,6 +292,8 @@ val PageImport::Choice(int32_t voltageColumn, int32_t currentColumn, double fact
     result.set("voltages", Numbers(voltages));
     result.set("currents", Numbers(currents));
     result.set("factor", choice.voltageFactor);
+    // As the factor's box takes it typed: without groups of digits.
+    result.set("factorText", words::WithDecimalMark(base::ShortestDecimal(choice.voltageFactor), words_.DecimalMark()));
     result.set("unit", int(ShownUnit(choice.currentUnit)));
     result.set("flip", choice.flipSign);
     const val sweeps = SweepsValue(choice);

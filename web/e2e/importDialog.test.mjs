@@ -128,6 +128,13 @@ test('a delimiter or mark that makes no table is refused in the desktop\'s words
 test('a factor typed wrong is refused in words and changes nothing; one typed right reads the gas at it', async () => {
   const { browser, page, errors } = await openCurvePage();
   try {
+    // A factor the header gives, none of those offered, stands in the box for one typed.
+    const thousands = await drop(page, 'tausendstel.csv', text(';', mercury).replace('U/V', 'U/2000'));
+    assert.equal(await thousands.getByRole('combobox', { name: 'Spannung mal' }).locator('option:checked').innerText(), 'anderer Faktor');
+    assert.equal(await thousands.getByRole('textbox', { name: 'anderer Faktor der Spannung' }).inputValue(), '2000');
+    assert.equal(await thousands.getByRole('button', { name: 'Laden' }).isEnabled(), true);
+    await thousands.getByRole('button', { name: 'Abbrechen' }).click();
+    await thousands.waitFor({ state: 'detached' });
     // The voltage as a divider gives it, at a tenth.
     const tenth = mercury.map(([u, i]) => [(Number(u.replace(',', '.')) / 10).toFixed(2).replace('.', ','), i]);
     const dialog = await drop(page, 'geteilt.csv', text(';', tenth));

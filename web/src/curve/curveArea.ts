@@ -135,7 +135,7 @@ export function mountCurve(setting: CurveSetting): Curves {
       return;
     }
     say('');
-    openImportDialog(shown, file.name, table, tr, number);
+    openImportDialog(shown, file.name, table, tr);
   };
   picker.addEventListener('change', () => {
     const file = picker.files?.[0];

@@ -70,6 +70,8 @@ export interface ColumnChoice {
   voltages?: number[];
   currents?: number[];
   factor?: number;
+  // The factor as the box for one typed takes it.
+  factorText?: string;
   // The current's unit and sign as guessed for the columns.
   unit?: number;
   flip?: boolean;

@@ -41,7 +41,6 @@ export function openImportDialog(
   fileName: string,
   read: ReadTable,
   tr: Tr,
-  number: (value: number) => string,
 ): HTMLDialogElement {
   const t = (source: string) => plain(tr('ImportDialog', source));
   let table = read;
@@ -165,7 +164,7 @@ export function openImportDialog(
     const guessed = shown.factor ?? 1;
     const known = [...factor.options].some((option) => option.value === String(guessed));
     factor.value = known ? String(guessed) : Other;
-    otherFactor.value = number(guessed);
+    otherFactor.value = shown.factorText ?? '1';
     if (shown.unit !== undefined) unit.value = String(shown.unit);
     flip.checked = shown.flip ?? false;
     showSweeps(shown);
