@@ -233,7 +233,11 @@ describe('Curves', () => {
     const choice = curves.choice(-1, -1, 0, -1);
     assert.deepEqual([choice.voltage, choice.current, choice.factor, choice.chosen], [0, 1, 1, 0]);
     assert.deepEqual(choice.sweeps, ['1: Zeilen 2 bis 302']);
-    assert.equal(choice.gas, 'Gas: Mercury');
+    // Below the gas, as the desktop's dialog: why E_a and λ/L do not hold.
+    assert.equal(
+      choice.gas,
+      'Gas: Mercury\nnicht plausibel: λ/L = -0.00031 ± 0.00008 ist negativ: die Abstände werden mit der Ordnung kleiner',
+    );
     assert.equal(curves.import(0, 1, 1, 3, false, 5), false, 'a sweep the file does not have');
     assert.ok(curves.import(-1, -1, 0, 3, false, 0));
     const [measured] = curves.view().curves.filter((curve) => curve.kind === 'measured');
@@ -274,7 +278,10 @@ describe('Curves', () => {
     assert.deepEqual([told.delimiter, told.decimal, told.rows[1][0]], [32, 44, '0,1']);
     const choice = curves.choice(-1, -1, 0, -1);
     assert.deepEqual([choice.voltages, choice.currents, choice.unit, choice.flip], [[0], [1], 3, false]);
-    assert.equal(choice.gas, 'Gas: Quecksilber');
+    assert.equal(
+      choice.gas,
+      'Gas: Quecksilber\nnicht plausibel: λ/L = -0,00031 ± 0,00008 ist negativ: die Abstände werden mit der Ordnung kleiner',
+    );
     // With a point for the decimal mark, "0,1" is no number: no table.
     const refused = curves.reread(32, 46);
     assert.equal(

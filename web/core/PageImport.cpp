@@ -256,19 +256,30 @@ val PageImport::SweepsValue(const labfile::ColumnChoice& choice) const
 }
 
 // As the desktop's dialog: the minima of the sweep with the voltage as
-// written, their spacing then read at the factor chosen.
+// written, their spacing then read at the factor chosen; below, E_a and λ/L
+// at that factor for the gas it fits, or why they do not hold.
 std::string PageImport::GasLine(const labfile::ColumnChoice& choice, size_t sweep) const
 {
     labfile::ColumnChoice written = choice;
     written.voltageFactor = 1;
     const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(*table_, written);
     const std::vector<analysis::MeasuredCurve> curves = labfile::MeasuredCurves(*table_, written, sweeps, sweep);
-    std::optional<analysis::Spacing> spacing;
+    std::vector<analysis::Minimum> minima;
     if (!curves.empty())
-        spacing = analysis::FitSpacing(analysis::FindMinima(curves.front().volts, curves.front().current));
+        minima = analysis::FindMinima(curves.front().volts, curves.front().current);
+    const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
     if (!spacing)
         return words_.Translated(FewMinima);
-    return GasLineText(spacing->volts * choice.voltageFactor, choice.voltageFactor, ovenSaid_.has_value(), words_);
+    const double factor = choice.voltageFactor;
+    const bool heated = ovenSaid_.has_value();
+    std::string line = GasLineText(spacing->volts * factor, factor, heated, words_);
+    for (analysis::Minimum& minimum : minima) {
+        minimum.volts *= factor;
+        minimum.uncertainty *= factor;
+    }
+    const std::string excitation =
+        ExcitationText(minima, analysis::ReadGas(spacing->volts * factor, factor, heated).gas, words_);
+    return excitation.empty() ? line : line + "\n" + excitation;
 }
 
 val PageImport::Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep) const

@@ -75,7 +75,10 @@ test('blanks between the columns told, the table is read again and gives the min
     });
     assert.deepEqual(await marked(dialog), [['Spalte 1: U/V'], ['Spalte 2: I/nA']]);
     assert.equal(await dialog.getByRole('combobox', { name: 'Strom in Einheit' }).locator('option:checked').innerText(), 'nA');
-    assert.equal(await dialog.locator('p.gas').innerText(), 'Gas: Quecksilber');
+    // The gas, and below it E_a and λ/L or why they do not hold, as the desktop's dialog says them.
+    const [gasLine, excitation] = (await dialog.locator('p.gas').innerText()).split('\n');
+    assert.equal(gasLine, 'Gas: Quecksilber');
+    assert.match(excitation, /^(E\u2090 = .* eV, \u03BB\/L = |nicht plausibel: )/);
     await dialog.getByRole('button', { name: 'Laden' }).click();
     const row = await measuredRow(page, 'quecksilber.txt');
     const semicolons = join(folder, 'quecksilber.csv');
@@ -155,7 +158,7 @@ test('a factor typed wrong is refused in words and changes nothing; one typed ri
     }
     await typed.fill('10');
     assert.equal(await dialog.getByRole('alert').innerText(), '');
-    assert.equal(await gas.innerText(), 'Gas: Quecksilber');
+    assert.equal((await gas.innerText()).split('\n')[0], 'Gas: Quecksilber');
     await load.click();
     const row = await measuredRow(page, 'geteilt.csv');
     assert.match(row.below, /Gas: Quecksilber/);

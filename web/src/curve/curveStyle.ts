@@ -21,6 +21,7 @@ dialog.import .choices label select, dialog.import .choices label input { margin
 dialog.import .layout { display: flex; gap: 16px; }
 dialog.import .layout label select { margin-left: 6px; }
 dialog.import .factor-said { color: #a00; margin: 0; }
+dialog.import .gas { white-space: pre-line; }
 `;
 
 export function addCurveStyle(): void {
