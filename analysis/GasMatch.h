@@ -14,6 +14,10 @@ std::optional<gases::Gas> GasOfSpacing(double volts);
 // how often a column is written so: the factors ReadGas may name, and those
 // the import offers.
 inline constexpr double VoltageFactors[] = {1, 2, 0.5, 10, 0.1};
+// Any other factor the user gives: within these, to so many decimals.
+inline constexpr double LowestOtherFactor = 0.0001;
+inline constexpr double HighestOtherFactor = 10000;
+inline constexpr int OtherFactorDecimals = 4;
 
 // Which gas a measured curve's spacing fits at the factor in force on its
 // voltage column, and, where none does, the factor the column as written

@@ -448,6 +448,10 @@
         <translation>other factor of the voltage</translation>
     </message>
     <message>
+        <source>„%1“ ist kein Faktor: erlaubt sind %2 bis %3 mit höchstens %4 Nachkommastellen.</source>
+        <translation>“%1” is no factor: %2 to %3 with at most %4 decimals are allowed.</translation>
+    </message>
+    <message>
         <source>Spannung &amp;mal</source>
         <translation>Voltage &amp;multiplied by</translation>
     </message>

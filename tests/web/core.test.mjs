@@ -225,7 +225,7 @@ describe('Curves', () => {
     const english = { TubeWords: { 'Gas: %1': 'Gas: %1', Quecksilber: 'Mercury' } };
     const { curves, done } = curvesOf(english, '.');
     assert.equal(curves.choice(-1, -1, 0, -1), null, 'no table read yet');
-    assert.equal(curves.import(-1, -1, 0, 0), false);
+    assert.equal(curves.import(-1, -1, 0, 3, false, 0), false);
     assert.equal(curves.readFile('', 'leer.csv').error, 'Die Datei ist leer.');
     const table = curves.readFile(mercury, 'quecksilber.csv');
     assert.deepEqual(table.columns.map((column) => column.label), ['U/V', 'I/nA']);
@@ -233,9 +233,13 @@ describe('Curves', () => {
     const choice = curves.choice(-1, -1, 0, -1);
     assert.deepEqual([choice.voltage, choice.current, choice.factor, choice.chosen], [0, 1, 1, 0]);
     assert.deepEqual(choice.sweeps, ['1: Zeilen 2 bis 302']);
-    assert.equal(choice.gas, 'Gas: Mercury');
-    assert.equal(curves.import(0, 1, 1, 5), false, 'a sweep the file does not have');
-    assert.ok(curves.import(-1, -1, 0, 0));
+    // Below the gas, as the desktop's dialog: why E_a and λ/L do not hold.
+    assert.equal(
+      choice.gas,
+      'Gas: Mercury\nnicht plausibel: λ/L = -0.00031 ± 0.00008 ist negativ: die Abstände werden mit der Ordnung kleiner',
+    );
+    assert.equal(curves.import(0, 1, 1, 3, false, 5), false, 'a sweep the file does not have');
+    assert.ok(curves.import(-1, -1, 0, 3, false, 0));
     const [measured] = curves.view().curves.filter((curve) => curve.kind === 'measured');
     assert.equal(measured.name, 'quecksilber.csv', 'named by its file');
     assert.equal(measured.row.gas, 'Gas: Mercury');
@@ -251,6 +255,94 @@ describe('Curves', () => {
     assert.ok(curves.remove('measured', 0));
     assert.deepEqual(curves.view().curves.filter((curve) => curve.kind === 'measured'), []);
     assert.equal(curves.resultsCsv(), '');
+    done();
+  });
+
+  // The mercury curve as a German lab program writes it with blanks between
+  // the columns: taken for commas between three columns, until told.
+  const blanks = mercury.replace(';', ' ').replace(/\n(\S+);(\S+)/g, (all, u, i) => `\n${Number(u).toFixed(1).replace('.', ',')} ${Number(i).toFixed(4).replace('.', ',')}`);
+
+  test('reads a file again as told; a reading that gives no table keeps the one shown', () => {
+    const { curves, done } = curvesOf();
+    assert.equal(curves.reread(32, 44), null, 'nothing read yet');
+    const guessed = curves.readFile(blanks, 'quecksilber.txt');
+    assert.equal(guessed.columns.length, 3);
+    assert.deepEqual(
+      guessed.delimiters.map((offer) => [offer.text, offer.value]),
+      [['erkannt: Komma', -1], ['Tabulator', 9], ['Semikolon', 59], ['Komma', 44], ['Leerzeichen', 32]],
+    );
+    assert.deepEqual(guessed.marks.map((offer) => offer.text), ['Punkt oder Komma', 'Punkt', 'Komma']);
+    assert.deepEqual(guessed.factors.map((offer) => [offer.text, offer.value]), [['× 1', 1], ['× 2', 2], ['× 0,5', 0.5], ['× 10', 10], ['× 0,1', 0.1]]);
+    assert.deepEqual(guessed.units.map((offer) => offer.text), ['A', 'mA', 'µA', 'nA', 'pA', 'willkürliche Einheiten']);
+    const told = curves.reread(32, 44);
+    assert.equal(told.error, undefined);
+    assert.deepEqual(told.columns.map((column) => column.label), ['U/V', 'I/nA']);
+    assert.deepEqual([told.delimiter, told.decimal, told.rows[1][0]], [32, 44, '0,1']);
+    const choice = curves.choice(-1, -1, 0, -1);
+    assert.deepEqual([choice.voltages, choice.currents, choice.unit, choice.flip], [[0], [1], 3, false]);
+    assert.equal(
+      choice.gas,
+      'Gas: Quecksilber\nnicht plausibel: λ/L = -0,00031 ± 0,00008 ist negativ: die Abstände werden mit der Ordnung kleiner',
+    );
+    // With a point for the decimal mark, "0,1" is no number: no table.
+    const refused = curves.reread(32, 46);
+    assert.equal(
+      refused.error,
+      'So gelesen, ergibt die Datei keine Tabelle: Die Datei enthält keine Zeile mit zwei Zahlen, also keine Tabelle.. Die Tabelle bleibt, wie sie war.',
+    );
+    assert.deepEqual([refused.columns.length, refused.delimiter, refused.decimal], [2, 32, 44], 'the table as it was');
+    assert.deepEqual(curves.choice(-1, -1, 0, -1).voltages, [0]);
+    for (const [delimiter, decimal] of [[7, 0], [32, 1], [-1, 59]]) assert.equal(curves.reread(delimiter, decimal), null);
+    assert.equal(curves.readFile('', 'leer.csv').error, 'Die Datei ist leer.');
+    assert.deepEqual(curves.choice(-1, -1, 0, -1).voltages, [0], 'a file refused leaves the table read');
+    done();
+  });
+
+  test("a factor typed is read in the page's numbers or refused; the unit and the sign go with the curves", () => {
+    const { curves, done } = curvesOf();
+    curves.readFile(mercury, 'quecksilber.csv');
+    assert.deepEqual(curves.typedFactor(' 2,5 '), { value: 2.5 });
+    assert.deepEqual(curves.typedFactor('2.5'), {
+      error: '„2.5“ ist kein Faktor: erlaubt sind 0,0001 bis 10000 mit höchstens 4 Nachkommastellen.',
+    });
+    // A factor the header gives, none of those offered, as the box takes it typed.
+    for (const [divided, factor, written] of [['U/2000', 2000, '2000'], ['U/2.5', 2.5, '2,5']]) {
+      curves.readFile(mercury.replace('U/V', divided), 'geteilt.csv');
+      const choice = curves.choice(-1, -1, 0, -1);
+      assert.deepEqual([choice.factor, choice.factorText], [factor, written]);
+      assert.deepEqual(curves.typedFactor(choice.factorText), { value: factor });
+    }
+    curves.readFile(mercury, 'quecksilber.csv');
+    assert.equal(curves.import(-1, -1, 0, 5, false, 0), false, 'volts are no unit offered');
+    assert.equal(curves.import(-1, -1, 0, 99, false, 0), false);
+    const measured = () => curves.view().curves.filter((curve) => curve.kind === 'measured');
+    assert.ok(curves.import(-1, -1, 0, 2, true, 0));
+    assert.ok(curves.import(-1, -1, 2.5, 2, false, 0));
+    const [flipped, plain] = measured();
+    assert.equal(curves.view().measuredAxis, 'Messung (Datei) I in µA');
+    assert.ok(flipped.current[5] < 0 && plain.current[5] > 0);
+    assert.equal(flipped.current[5], -plain.current[5]);
+    assert.equal(plain.volts[5], 2.5 * flipped.volts[5]);
+    done();
+  });
+
+  test('"Simulation dazu" beside a file that does not say its oven waits for an oven in range', () => {
+    const { curves, done } = curvesOf();
+    assert.equal(curves.besideOven(), null, 'no measured curve');
+    assert.equal(curves.startBeside(-1), false);
+    curves.readFile(mercury, 'quecksilber.csv');
+    assert.ok(curves.import(-1, -1, 0, 3, false, 0));
+    assert.deepEqual(curves.besideOven(), { file: 'quecksilber.csv', proposed: 180, lowest: 120, highest: 210 });
+    for (const oven of [-1, 119, 211]) assert.equal(curves.startBeside(oven), false, `${oven} °C`);
+    assert.equal(curves.running(), false);
+    assert.ok(curves.startBeside(160));
+    curves.cancel();
+    curves.readFile(mercury, 'hg_150C.csv');
+    assert.ok(curves.import(-1, -1, 0, 3, false, 0));
+    curves.remove('measured', 0);
+    assert.equal(curves.besideOven(), null, 'its name says its oven');
+    assert.ok(curves.startBeside(-1));
+    curves.cancel();
     done();
   });
 });

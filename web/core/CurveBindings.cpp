@@ -74,9 +74,13 @@ bool StartTemperatures(Curves& curves)
 {
     return curves.Of().StartTemperatures();
 }
-bool StartBeside(Curves& curves)
+bool StartBeside(Curves& curves, int32_t ovenC)
 {
-    return curves.Of().StartBeside();
+    return curves.Of().StartBeside(ovenC);
+}
+val BesideOven(Curves& curves)
+{
+    return curves.Of().BesideOven();
 }
 void Cancel(Curves& curves)
 {
@@ -96,7 +100,15 @@ bool Outcome(Curves& curves, const val& value)
 }
 val ReadFile(Curves& curves, const std::string& bytes, const std::string& fileName)
 {
-    return curves.Of().ReadFile(bytes, fileName);
+    return curves.Of().Dialog().ReadFile(bytes, fileName);
+}
+val Reread(Curves& curves, int32_t delimiter, int32_t decimal)
+{
+    return curves.Of().Dialog().Reread(delimiter, decimal);
+}
+val TypedFactor(Curves& curves, const std::string& text)
+{
+    return curves.Of().Dialog().TypedFactor(text);
 }
 bool SetHidden(Curves& curves, const std::string& kind, int32_t index, bool hidden)
 {
@@ -108,11 +120,11 @@ bool Remove(Curves& curves, const std::string& kind, int32_t index)
 }
 val Choice(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
 {
-    return curves.Of().Choice(voltage, current, factor, sweep);
+    return curves.Of().Dialog().Choice(voltage, current, factor, sweep);
 }
-bool Import(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t sweep)
+bool Import(Curves& curves, int32_t voltage, int32_t current, double factor, int32_t unit, bool flipSign, int32_t sweep)
 {
-    return curves.Of().Import(voltage, current, factor, sweep);
+    return curves.Of().Import(voltage, current, factor, unit, flipSign, sweep);
 }
 val View(Curves& curves)
 {
@@ -147,11 +159,14 @@ EMSCRIPTEN_BINDINGS(kolvane_curves)
         .function("startFamily", &StartFamily)
         .function("startTemperatures", &StartTemperatures)
         .function("startBeside", &StartBeside)
+        .function("besideOven", &BesideOven)
         .function("cancel", &Cancel)
         .function("clear", &Clear)
         .function("running", &Running)
         .function("outcome", &Outcome)
         .function("readFile", &ReadFile)
+        .function("reread", &Reread)
+        .function("typedFactor", &TypedFactor)
         .function("choice", &Choice)
         .function("import", &Import)
         .function("setHidden", &SetHidden)

@@ -34,6 +34,7 @@ constexpr Key OutOfReach = Template("AnalysisWords", "E\u2090 = %1 liegt abseits
 constexpr Key NegativePath =
     Template("AnalysisWords", "\u03BB/L = %1 ist negativ: die Abstände werden mit der Ordnung kleiner");
 
+constexpr Key ExcitationFits = Template("ImportDialog", "E\u2090 = %1, \u03BB/L = %2");
 constexpr Key Measured = Template("CurveWindow", "Messung");
 constexpr Key Retarding = Template("CurveWindow", "U_G = %1 V");
 constexpr Key Beside = Template("CurveWindow", "Simulation zur Messung: %1");
@@ -222,6 +223,20 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
 std::string GasLineText(double spacingVolts, double factor, bool heated, const words::Words& words)
 {
     return GasReadingText(analysis::ReadGas(spacingVolts, factor, heated), factor, words);
+}
+
+std::string ExcitationText(const std::vector<analysis::Minimum>& minima, std::optional<gases::Gas> gas,
+                           const words::Words& words)
+{
+    const auto verdict = analysis::JudgeExcitation(minima, gas);
+    if (!verdict)
+        return {};
+    if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict))
+        return NotPlausibleText(*implausible, words);
+    const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
+    return Filled(words.Translated(ExcitationFits),
+                  {Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "eV", words),
+                   Warranted(fit.pathShare, fit.pathShareUncertainty, "", words)});
 }
 
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words)

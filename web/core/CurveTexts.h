@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Minima.h"
+#include "gases/GasTable.h"
 #include "measure/CurveSet.h"
 #include "words/Words.h"
 
@@ -38,6 +39,12 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
 // The gas a spacing read at `factor` fits, or what would make it fit one:
 // "Gas: Neon", "kein Gas passt (× 1); × 10 ergibt Neon".
 std::string GasLineText(double spacingVolts, double factor, bool heated, const words::Words& words);
+
+// What the import dialog says below its gas line, as the desktop's: E_a and
+// λ/L the minima give for the gas, or why they do not hold; empty where the
+// minima give no fit.
+std::string ExcitationText(const std::vector<analysis::Minimum>& minima, std::optional<gases::Gas> gas,
+                           const words::Words& words);
 
 // The plot's title note, "ΔU = 4,9 V ± 0,1 V"; empty for none.
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words);

@@ -1,21 +1,15 @@
 #include "PageCurves.h"
 
 #include "CurveTexts.h"
-#include "base/DecimalText.h"
 #include "figure/FigureSvg.h"
-#include "gases/GasTable.h"
-#include "labfile/MeasuredCurves.h"
-#include "labfile/OvenText.h"
-#include "labfile/TableReader.h"
-#include "labfile/TextDecoding.h"
 #include "measure/BesideMeasured.h"
 #include "measure/CurveColours.h"
 #include "measure/CurveCsv.h"
 #include "measure/MeasuredCsv.h"
 #include "measure/MeasuredResults.h"
 #include "measure/ResultsCsv.h"
+#include "sim/TubeSettings.h"
 #include "words/Filled.h"
-#include "words/ImportErrorText.h"
 #include "words/UnitSymbol.h"
 
 #include <algorithm>
@@ -57,14 +51,6 @@ constexpr Key ContactAtLimit =
                             "Minima des Modells liegen womöglich tiefer als die gemessenen.");
 constexpr Key MeasuredAxis = Template("CurveWindow", "Messung (Datei) I in %1");
 constexpr Key MeasuredAxisArbitrary = Template("CurveWindow", "Messung (Datei) I in willkürlichen Einheiten");
-constexpr Key NoPair = Template("ImportDialog", "Keine Spalte mit Spannungen und daneben eine mit Strömen gefunden.");
-constexpr Key NoSweep =
-    Template("ImportDialog",
-             "Die Spannung durchläuft in dieser Spalte keinen Bereich: sie steht still oder hat zu wenige Punkte.");
-constexpr Key FewMinima = Template("ImportDialog", "Gas: zu wenige Minima für einen Abstand");
-constexpr Key SweepLines = Template("ImportDialog", "%1: Zeilen %2 bis %3");
-
-constexpr int MostOverlaid = 12;
 
 // A copy in a typed array of the page's own memory.
 val Doubles(const std::vector<double>& numbers)
@@ -118,7 +104,7 @@ val CurveValue(const std::string& kind, const std::string& name, const measure::
 PageCurves::PageCurves(PageExperiment& experiment, val executor, int32_t workers, val listener,
                        const words::Words& words)
     : experiment_(experiment), curves_(experiment.Core().Curves()), words_(words),
-      executor_(std::move(executor), workers), listener_(std::move(listener)), queue_(executor_, *this)
+      executor_(std::move(executor), workers), listener_(std::move(listener)), queue_(executor_, *this), import_(words)
 {
 }
 
@@ -172,12 +158,33 @@ bool PageCurves::StartTemperatures()
     return Start(sweep::TemperaturePlans(curves_.PresentRetarding(), curves_.PresentTube()));
 }
 
-bool PageCurves::StartBeside()
+bool PageCurves::StartBeside(int32_t ovenC)
+{
+    TakePresent();
+    std::optional<measure::BesideMeasured> beside = measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
+    if (!beside)
+        return false;
+    if (beside->ovenToAsk) {
+        if (ovenC < sim::LowestOvenC || ovenC > sim::HighestOvenC)
+            return false;
+        beside->tube.temperatureC = ovenC;
+    }
+    return Start({sweep::BesideSweep{*beside}});
+}
+
+val PageCurves::BesideOven()
 {
     TakePresent();
     const std::optional<measure::BesideMeasured> beside =
         measure::BesideMeasuredOf(curves_, curves_.PresentRetarding());
-    return beside && Start({sweep::BesideSweep{*beside}});
+    if (!beside || !beside->ovenToAsk)
+        return val::null();
+    val asked = val::object();
+    asked.set("file", curves_.MeasuredShown()[beside->measured].file);
+    asked.set("proposed", beside->tube.temperatureC);
+    asked.set("lowest", sim::LowestOvenC);
+    asked.set("highest", sim::HighestOvenC);
+    return asked;
 }
 
 void PageCurves::Clear()
@@ -229,9 +236,10 @@ void PageCurves::ReferenceDone(const measure::BesideMeasured& beside, const std:
         said.push_back(
             words::Filled(words_.Translated(ContactAtLimit),
                           {words::FixedWithMark(sim::HighestContactTenths / 10.0, 1, words_.DecimalMark())}));
+    // One note a line, as the desktop's box says them.
     said_.clear();
     for (const std::string& line : said)
-        said_ += (said_.empty() ? "" : " ") + line;
+        said_ += (said_.empty() ? "" : "\n") + line;
 }
 
 void PageCurves::AllDone()
@@ -244,152 +252,17 @@ void PageCurves::Cancelled()
     listener_.call<void>("ended");
 }
 
-val PageCurves::ReadFile(const std::string& bytes, const std::string& fileName)
+bool PageCurves::Import(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t unit, bool flipSign,
+                        int32_t sweep)
 {
-    val result = val::object();
-    const auto refused = [&](const labfile::ImportError& error) {
-        result.set("error", words::ImportErrorText(error, words_));
-        return result;
-    };
-    if (int64_t(bytes.size()) > labfile::MaxTableBytes)
-        return refused({labfile::ImportFault::TooLarge});
-    labfile::TextDecoder decoder;
-    if (const std::optional<labfile::ImportError> error = decoder.Feed(bytes))
-        return refused(*error);
-    std::variant<labfile::DecodedText, labfile::ImportError> decoded = decoder.Finish();
-    if (const auto* error = std::get_if<labfile::ImportError>(&decoded))
-        return refused(*error);
-    const labfile::DecodedText& text = std::get<labfile::DecodedText>(decoded);
-    std::variant<labfile::Table, labfile::ImportError> read = labfile::ReadTableText(text);
-    if (const auto* error = std::get_if<labfile::ImportError>(&read))
-        return refused(*error);
-    table_ = std::move(std::get<labfile::Table>(read));
-    fileName_ = fileName;
-    ovenSaid_ = labfile::OvenSaid(text.text, fileName);
-    const labfile::Table& table = *table_;
-    val columns = val::array();
-    for (const labfile::TableColumn& column : table.columns) {
-        val entry = val::object();
-        entry.set("label", column.label);
-        entry.set("numeric", column.numeric);
-        columns.call<void>("push", entry);
-    }
-    // The first rows as the reader took them, each field as written again.
-    val rows = val::array();
-    const size_t shown = std::min<size_t>(table.lines.size(), 12);
-    for (size_t r = 0; r < shown; ++r) {
-        val row = val::array();
-        for (const labfile::TableColumn& column : table.columns) {
-            if (!column.numeric)
-                row.call<void>("push", r < column.texts.size() ? column.texts[r] : std::string());
-            else if (std::isnan(column.values[r]))
-                row.call<void>("push", std::string());
-            else
-                row.call<void>("push",
-                               words::WithDecimalMark(base::ShortestDecimal(column.values[r]), words_.DecimalMark()));
-        }
-        rows.call<void>("push", row);
-    }
-    result.set("columns", columns);
-    result.set("rows", rows);
-    result.set("lines", double(table.lines.size()));
-    result.set("delimiter", int(table.layout.delimiter));
-    result.set("decimal", int(table.layout.decimal));
-    return result;
-}
-
-labfile::ColumnChoice PageCurves::ChoiceOf(int32_t voltageColumn, int32_t currentColumn, double factor) const
-{
-    labfile::ColumnOverrides overrides;
-    const auto numeric = [this](int32_t column) {
-        return column >= 0 && size_t(column) < table_->columns.size() && table_->columns[size_t(column)].numeric;
-    };
-    if (numeric(voltageColumn))
-        overrides.voltage = voltageColumn;
-    if (numeric(currentColumn))
-        overrides.current = currentColumn;
-    if (factor > 0 && std::isfinite(factor))
-        overrides.voltageFactor = factor;
-    return labfile::GuessColumns(*table_, overrides);
-}
-
-val PageCurves::SweepsValue(const labfile::ColumnChoice& choice) const
-{
-    val sweeps = val::array();
-    for (const labfile::TableSweep& sweep : labfile::FindSweeps(*table_, choice))
-        sweeps.call<void>(
-            "push", words::Filled(words_.Translated(SweepLines), {std::to_string(sweeps["length"].as<int>() + 1),
-                                                                  std::to_string(table_->lines[sweep.rows.front()]),
-                                                                  std::to_string(table_->lines[sweep.rows.back()])}));
-    return sweeps;
-}
-
-// As the desktop's dialog: the minima of the sweep with the voltage as
-// written, their spacing then read at the factor chosen.
-std::string PageCurves::GasLine(const labfile::ColumnChoice& choice, size_t sweep) const
-{
-    labfile::ColumnChoice written = choice;
-    written.voltageFactor = 1;
-    const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(*table_, written);
-    const std::vector<analysis::MeasuredCurve> curves = labfile::MeasuredCurves(*table_, written, sweeps, sweep);
-    std::optional<analysis::Spacing> spacing;
-    if (!curves.empty())
-        spacing = analysis::FitSpacing(analysis::FindMinima(curves.front().volts, curves.front().current));
-    if (!spacing)
-        return words_.Translated(FewMinima);
-    return GasLineText(spacing->volts * choice.voltageFactor, choice.voltageFactor, ovenSaid_.has_value(), words_);
-}
-
-val PageCurves::Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep)
-{
-    val result = val::object();
-    if (!table_)
-        return val::null();
-    const labfile::ColumnChoice choice = ChoiceOf(voltageColumn, currentColumn, factor);
-    if (choice.pairs.empty()) {
-        result.set("said", words_.Translated(NoPair));
-        return result;
-    }
-    result.set("voltage", choice.pairs.front().voltage);
-    result.set("current", choice.pairs.front().current);
-    result.set("factor", choice.voltageFactor);
-    const val sweeps = SweepsValue(choice);
-    result.set("sweeps", sweeps);
-    const int found = sweeps["length"].as<int>();
-    if (found == 0)
-        result.set("said", words_.Translated(NoSweep));
-    // As the desktop's dialog: a few sweeps may be overlaid, the hundreds of
-    // a long record would hide each other; a family or a run per column is
-    // shown whole, of repeated sweeps the first.
-    const bool overlay = found > 1 && found <= MostOverlaid;
-    const bool whole = choice.parameter >= 0 || choice.pairs.size() > 1;
-    result.set("overlay", overlay);
-    result.set("chosen", overlay && whole ? -1 : 0);
-    if (found > 0)
-        result.set("gas", GasLine(choice, sweep >= 0 && sweep < found ? size_t(sweep) : 0));
-    return result;
-}
-
-bool PageCurves::Import(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep)
-{
-    if (!table_)
-        return false;
-    const labfile::ColumnChoice choice = ChoiceOf(voltageColumn, currentColumn, factor);
-    if (choice.pairs.empty())
-        return false;
-    const std::vector<labfile::TableSweep> sweeps = labfile::FindSweeps(*table_, choice);
-    if (sweeps.empty() || sweep >= int32_t(sweeps.size()))
-        return false;
-    const std::optional<size_t> chosen = sweep >= 0 ? std::optional<size_t>(size_t(sweep)) : std::nullopt;
-    std::vector<analysis::MeasuredCurve> measured = labfile::MeasuredCurves(*table_, choice, sweeps, chosen);
-    if (measured.empty())
+    std::optional<PageImport::Chosen> chosen =
+        import_.Curves(voltageColumn, currentColumn, factor, unit, flipSign, sweep);
+    if (!chosen)
         return false;
     measure::CurveSet::Minima minima;
-    for (analysis::MeasuredCurve& curve : measured) {
-        curve.ovenSaid = ovenSaid_;
+    for (const analysis::MeasuredCurve& curve : chosen->curves)
         minima.push_back(analysis::FindMinima(curve.volts, curve.current));
-    }
-    const size_t import = curves_.AddMeasured(fileName_, std::move(measured), choice.currentUnit);
+    const size_t import = curves_.AddMeasured(chosen->file, std::move(chosen->curves), chosen->unit);
     curves_.SetMinima(import, std::move(minima));
     listener_.call<void>("changed");
     return true;

@@ -2,10 +2,8 @@
 
 #include "PageExecutor.h"
 #include "PageExperiment.h"
+#include "PageImport.h"
 #include "figure/Figure.h"
-#include "labfile/ColumnGuess.h"
-#include "labfile/Table.h"
-#include "labfile/TableSweeps.h"
 #include "sweep/SweepQueue.h"
 #include "words/Words.h"
 
@@ -41,7 +39,13 @@ public:
     bool StartFamily();
     bool StartTemperatures();
     // "Simulation dazu": false where there is no measured curve to go with.
-    bool StartBeside();
+    // Beside a heated gas's file that does not say its oven, as the desktop
+    // asks: the oven `ovenC` the user answered; false with none in range.
+    bool StartBeside(int32_t ovenC);
+    // What the page asks before "Simulation dazu" where the file does not say
+    // its oven: { file, proposed, lowest, highest } in °C; null where it
+    // asks nothing.
+    emscripten::val BesideOven();
     void Cancel() { queue_.Cancel(); }
     bool Running() const { return queue_.Running(); }
     double Progress() const { return queue_.Progress(); }
@@ -50,19 +54,13 @@ public:
     // A worker's answer; false where it is not one, and nothing changes.
     bool Outcome(const emscripten::val& value);
 
-    // A lab file's bytes read as a table: what the import dialog shows, or
-    // the reader's refusal in words. Its name names its curves and may say
-    // its oven.
-    emscripten::val ReadFile(const std::string& bytes, const std::string& fileName);
-    // The table read last, with the columns and factor the user chose (a
-    // negative column: the guess), its sweep `sweep` (0-based; -1 for
-    // all) added to the measured curves; false with nothing changed where
+    // The import dialog's reading of a lab file and its choices.
+    PageImport& Dialog() { return import_; }
+    // The curves the import's choice gives (PageImport::Curves) added to the
+    // measured curves, their minima found; false with nothing changed where
     // that gives none.
-    bool Import(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep);
-    // What the choice gives before it is loaded: the columns, the sweeps,
-    // the sweep shown unless another is chosen, and the gas line of sweep
-    // `sweep` (of the first where it is -1, all).
-    emscripten::val Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep);
+    bool Import(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t unit, bool flipSign,
+                int32_t sweep);
 
     // A swept ("swept") or measured ("measured") curve, by its index among
     // those, hidden from the plot or shown again, or removed; false for no
@@ -94,9 +92,6 @@ private:
 
     void TakePresent();
     bool Start(std::vector<sweep::Plan> plans);
-    labfile::ColumnChoice ChoiceOf(int32_t voltageColumn, int32_t currentColumn, double factor) const;
-    emscripten::val SweepsValue(const labfile::ColumnChoice& choice) const;
-    std::string GasLine(const labfile::ColumnChoice& choice, size_t sweep) const;
 
     PageExperiment& experiment_;
     measure::CurveSet& curves_;
@@ -104,9 +99,7 @@ private:
     PageExecutor executor_;
     emscripten::val listener_;
     sweep::SweepQueue queue_;
-    std::optional<labfile::Table> table_; // the file read last
-    std::string fileName_;                // its name
-    std::optional<double> ovenSaid_;      // °C, where it says its oven
+    PageImport import_;
     measure::Pass lastPass_ = measure::Pass::Refined;
     int32_t stepTenths_ = measure::SweepPlan{}.stepPositions;
     std::string said_; // what the last sweeps told the user, once

@@ -82,7 +82,7 @@ test('a file from the picker shows its gas and minima as kolvane --analyze finds
     assert.equal(await dialog.locator('th.current').innerText(), 'Spalte 2: I/nA');
     assert.equal(await dialog.locator('tbody tr').first().locator('td').first().innerText(), '0');
     // The gas line, as the panel will name it once loaded.
-    const gasLine = await dialog.locator('p.gas').innerText();
+    const [gasLine] = (await dialog.locator('p.gas').innerText()).split('\n');
     await loadDialog(page, name);
     const row = await measuredRow(page, name);
     assertAsAnalyzed(row, name);

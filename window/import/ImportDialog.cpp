@@ -173,8 +173,8 @@ QWidget* ImportDialog::MakeChoices()
     otherFactor_ = new QDoubleSpinBox(box);
     otherFactor_->setObjectName(QStringLiteral("otherFactor"));
     otherFactor_->setAccessibleName(tr("anderer Faktor der Spannung"));
-    otherFactor_->setDecimals(4);
-    otherFactor_->setRange(0.0001, 10000);
+    otherFactor_->setDecimals(analysis::OtherFactorDecimals);
+    otherFactor_->setRange(analysis::LowestOtherFactor, analysis::HighestOtherFactor);
     otherFactor_->setValue(1);
     factorRow->addWidget(factor_);
     factorRow->addWidget(otherFactor_, 1);

@@ -3,6 +3,7 @@ import { fill, openImportDialog, plain, type Tr } from '../labfile/importDialog'
 import { download, svgPng } from '../export/download';
 import { markMemory } from '../sweep/memoryMarks';
 import { WorkerPool } from '../sweep/workers';
+import { askOven } from './ovenQuestion';
 import { CurvePanel } from './panel';
 import { rememberHidden, rememberSize, rememberedHidden, rememberedSize } from './remembered';
 import { CurvePlot } from './plot';
@@ -158,7 +159,7 @@ export function mountCurve(setting: CurveSetting): Curves {
       return;
     }
     say('');
-    openImportDialog(shown, file.name, table, tr, number);
+    openImportDialog(shown, file.name, table, tr);
   };
   picker.addEventListener('change', () => {
     const file = picker.files?.[0];
@@ -181,7 +182,12 @@ export function mountCurve(setting: CurveSetting): Curves {
     button(w('Kennlinie &aufnehmen'), start(() => shown.startCurve())),
     button(w('Kennlinien&schar aufnehmen'), start(() => shown.startFamily())),
     button(w('Temperatursc&har aufnehmen'), start(() => shown.startTemperatures())),
-    button(w('Simulation &dazu'), start(() => shown.startBeside())),
+    button(w('Simulation &dazu'), () => {
+      // Beside a file that does not say its oven, the oven is asked first.
+      const asked = shown.besideOven();
+      if (!asked) start(() => shown.startBeside(-1))();
+      else askOven(asked, tr, (celsius) => start(() => shown.startBeside(celsius))());
+    }),
   ];
   const cancel = button(w('Aufnahme a&bbrechen'), () => shown.cancel());
   const clear = button(w('Kurve &leeren'), () => {

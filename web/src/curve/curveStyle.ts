@@ -11,12 +11,18 @@ const Style = `
 #curve-area .curve-panel { border-collapse: collapse; font-size: 15px; }
 #curve-area .curve-panel td, #curve-area .curve-panel th { padding: 2px 6px; text-align: left; }
 #curve-area .curve-panel tr.places td { font-size: 12px; padding-bottom: 6px; }
-#curve-area .said { color: #a00; min-height: 1.2em; margin: 0; }
+#curve-area .said { color: #a00; min-height: 1.2em; margin: 0; white-space: pre-line; }
 dialog.import { max-width: 90vw; max-height: 90vh; overflow: auto; font: 14px sans-serif; }
-dialog.import th.voltage, dialog.import td.voltage { background: #dde8ff; }
-dialog.import th.current, dialog.import td.current { background: #ffe8cc; }
+dialog.oven { font: 14px sans-serif; }
+dialog.oven label select { margin-left: 6px; }
+dialog.import th.voltage, dialog.import td.voltage { background: #ffecc8; }
+dialog.import th.current, dialog.import td.current { background: #d6eaff; }
 dialog.import .choices { display: grid; grid-template-columns: auto; gap: 4px; margin: 8px 0; }
-dialog.import .choices label select { margin-left: 6px; }
+dialog.import .choices label select, dialog.import .choices label input { margin-left: 6px; }
+dialog.import .layout { display: flex; gap: 16px; }
+dialog.import .layout label select { margin-left: 6px; }
+dialog.import .factor-said { color: #a00; margin: 0; }
+dialog.import .gas { white-space: pre-line; }
 `;
 
 export function addCurveStyle(): void {

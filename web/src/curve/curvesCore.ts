@@ -47,20 +47,41 @@ export interface CurveView {
   said: string;
 }
 
+// One of the dialog's offers: its text and the value the core takes.
+export interface Offer {
+  text: string;
+  value: number;
+}
+
 export interface ReadTable {
+  // A file refused: why; a reading again refused: why, with the table kept.
   error?: string;
   columns: { label: string; numeric: boolean }[];
   rows: string[][];
   lines: number;
+  // What the user told the table was read with: -1 and 0 for the guess.
   delimiter: number;
   decimal: number;
+  // What the dialog offers, given when a file is read.
+  delimiters?: Offer[];
+  marks?: Offer[];
+  factors?: Offer[];
+  units?: Offer[];
 }
 
 export interface ColumnChoice {
   said?: string;
   voltage?: number;
   current?: number;
+  // Every guessed pair's columns, to mark in the table.
+  voltages?: number[];
+  currents?: number[];
   factor?: number;
+  // The factor as the box for one typed takes it.
+  factorText?: string;
+  // The current's unit and sign as guessed for the columns.
+  unit?: number;
+  flip?: boolean;
   sweeps?: string[];
   overlay?: boolean;
   // The sweep shown unless another is chosen, -1 for all overlaid.
@@ -85,16 +106,23 @@ export interface Curves {
   startCurve(): boolean;
   startFamily(): boolean;
   startTemperatures(): boolean;
-  startBeside(): boolean;
+  // The oven the user answered where besideOven asks; -1 where it asks nothing.
+  startBeside(ovenC: number): boolean;
+  // What to ask before "Simulation dazu": the file that does not say its oven, in °C.
+  besideOven(): { file: string; proposed: number; lowest: number; highest: number } | null;
   cancel(): void;
   clear(): void;
   running(): boolean;
   outcome(outcome: object): boolean;
   readFile(bytes: Uint8Array, fileName: string): ReadTable;
+  // The file read again with a delimiter (-1: the one found) and a decimal
+  // mark (0: either); null for none the reader has.
+  reread(delimiter: number, decimal: number): ReadTable | null;
+  typedFactor(text: string): { value?: number; error?: string };
   setHidden(kind: 'swept' | 'measured', index: number, hidden: boolean): boolean;
   remove(kind: 'swept' | 'measured', index: number): boolean;
   choice(voltage: number, current: number, factor: number, sweep: number): ColumnChoice | null;
-  import(voltage: number, current: number, factor: number, sweep: number): boolean;
+  import(voltage: number, current: number, factor: number, unit: number, flipSign: boolean, sweep: number): boolean;
   view(): CurveView;
   dataCsv(): string;
   // The report's figure as SVG text, at the size given (one of figureSizes()).

@@ -1,4 +1,4 @@
-import type { ColumnChoice, Curves, ReadTable } from '../curve/curvesCore';
+import type { ColumnChoice, Curves, Offer, ReadTable } from '../curve/curvesCore';
 
 export type Tr = (context: string, source: string) => string;
 
@@ -12,8 +12,8 @@ export function fill(template: string, ...values: (string | number)[]): string {
   return template.replace(/%(\d)/g, (all, n: string) => String(values[Number(n) - 1] ?? all));
 }
 
-// The voltage column's factors the desktop's dialog offers.
-const Factors = [1, 2, 10];
+// The factor box's item for a factor typed.
+const Other = 'other';
 
 function labelled(text: string, control: HTMLElement): HTMLLabelElement {
   const label = document.createElement('label');
@@ -21,28 +21,40 @@ function labelled(text: string, control: HTMLElement): HTMLLabelElement {
   return label;
 }
 
-function select(options: [string, number][], chosen: number): HTMLSelectElement {
+function select(options: [string, string][]): HTMLSelectElement {
   const element = document.createElement('select');
-  for (const [text, value] of options) element.add(new Option(text, String(value), false, value === chosen));
+  for (const [text, value] of options) element.add(new Option(text, value));
   return element;
 }
 
-// The import dialog over a file the core has read: the table as read with
-// the guessed columns marked, the voltage and current columns, the voltage's
-// factor, the sweep; "Laden" shows the chosen curves, "Abbrechen" nothing.
+const offered = (offers: Offer[] | undefined): [string, string][] =>
+  (offers ?? []).map((offer) => [offer.text, String(offer.value)]);
+
+// The import dialog over a file the core has read, as the desktop's: the
+// delimiter and decimal mark (the file read again by the core; a reading
+// that gives no table is refused and the table stays), the table as read
+// with the guessed columns marked, the voltage and current columns, the
+// voltage's factor offered or typed, the current's unit and sign, the sweep;
+// "Laden" adds the chosen curves, "Abbrechen" nothing.
 export function openImportDialog(
   curves: Curves,
   fileName: string,
-  table: ReadTable,
+  read: ReadTable,
   tr: Tr,
-  number: (value: number) => string,
 ): HTMLDialogElement {
   const t = (source: string) => plain(tr('ImportDialog', source));
+  let table = read;
   const dialog = document.createElement('dialog');
   dialog.className = 'import';
   const heading = document.createElement('h2');
   heading.textContent = fill(t('Messkurve importieren: %1'), fileName);
   dialog.setAttribute('aria-label', heading.textContent);
+
+  const delimiter = select(offered(read.delimiters));
+  const decimal = select(offered(read.marks));
+  const layout = document.createElement('div');
+  layout.className = 'layout';
+  layout.append(labelled(t('T&rennzeichen'), delimiter), labelled(t('De&zimalzeichen'), decimal));
 
   const caption = document.createElement('p');
   caption.textContent = t('Die T&abelle, wie sie gelesen wurde:');
@@ -51,33 +63,47 @@ export function openImportDialog(
   const columnName = (c: number) =>
     table.columns[c].label ? fill(t('Spalte %1: %2'), c + 1, table.columns[c].label) : fill(t('Spalte %1'), c + 1);
 
-  const numeric = table.columns.flatMap((column, c) => (column.numeric ? [[columnName(c), c] as [string, number]] : []));
-  const first = curves.choice(-1, -1, 0, -1) ?? {};
-  const voltage = select(numeric, first.voltage ?? -1);
-  const current = select(numeric, first.current ?? -1);
-  const factor = select(
-    Factors.map((f) => [fill(t('× %1'), number(f)), f]),
-    first.factor ?? 1,
-  );
+  const voltage = document.createElement('select');
+  const current = document.createElement('select');
+  const factor = select([...offered(read.factors), [t('anderer Faktor'), Other]]);
+  const otherFactor = document.createElement('input');
+  otherFactor.type = 'text';
+  otherFactor.inputMode = 'decimal';
+  otherFactor.setAttribute('aria-label', t('anderer Faktor der Spannung'));
+  const factorSaid = document.createElement('p');
+  factorSaid.className = 'factor-said';
+  factorSaid.setAttribute('role', 'alert');
+  const unit = select(offered(read.units));
+  const flip = document.createElement('input');
+  flip.type = 'checkbox';
   const sweep = document.createElement('select');
-  const gas = document.createElement('p');
-  gas.className = 'gas';
   const said = document.createElement('p');
   said.className = 'said';
   said.setAttribute('role', 'status');
+  const gas = document.createElement('p');
+  gas.className = 'gas';
   const load = document.createElement('button');
   load.textContent = t('&Laden');
   const cancel = document.createElement('button');
   cancel.textContent = t('Abbrechen');
 
+  // The numeric columns of the table shown, for either choice.
+  const fillColumns = () => {
+    const numeric = table.columns.flatMap((column, c) => (column.numeric ? [[columnName(c), String(c)]] : []));
+    for (const box of [voltage, current]) {
+      box.replaceChildren();
+      for (const [text, value] of numeric) box.add(new Option(text, value));
+    }
+  };
   const showPreview = (choice: ColumnChoice) => {
+    const role = (c: number) =>
+      choice.voltages?.includes(c) ? 'voltage' : choice.currents?.includes(c) ? 'current' : '';
     preview.replaceChildren();
     const head = preview.createTHead().insertRow();
     table.columns.forEach((_, c) => {
       const cell = document.createElement('th');
       cell.textContent = columnName(c);
-      if (c === choice.voltage) cell.className = 'voltage';
-      if (c === choice.current) cell.className = 'current';
+      cell.className = role(c);
       head.append(cell);
     });
     const body = preview.createTBody();
@@ -86,16 +112,35 @@ export function openImportDialog(
       row.forEach((text, c) => {
         const cell = line.insertCell();
         cell.textContent = text;
-        if (c === choice.voltage) cell.className = 'voltage';
-        if (c === choice.current) cell.className = 'current';
+        cell.className = role(c);
       });
     }
   };
 
-  const choose = (chosen: number) =>
-    curves.choice(Number(voltage.value), Number(current.value), Number(factor.value), chosen) ?? {};
-  const update = () => {
-    let choice = choose(-1);
+  // The factor in force: one offered, or the one typed; null while what is
+  // typed is refused, and the core's words say why.
+  let typedRefused = false;
+  const factorValue = (): number | null => {
+    otherFactor.disabled = factor.value !== Other;
+    factorSaid.textContent = '';
+    typedRefused = false;
+    if (factor.value !== Other) return Number(factor.value);
+    const typed = curves.typedFactor(otherFactor.value);
+    if (typed.value !== undefined) return typed.value;
+    factorSaid.textContent = typed.error ?? '';
+    typedRefused = true;
+    return null;
+  };
+  let sweepsFound = 0;
+  const enableLoad = () => (load.disabled = sweepsFound === 0 || typedRefused);
+  const showGas = () => {
+    const value = factorValue();
+    enableLoad();
+    if (value === null) return;
+    gas.textContent = curves.choice(Number(voltage.value), Number(current.value), value, Number(sweep.value))?.gas ?? '';
+  };
+
+  const showSweeps = (choice: ColumnChoice) => {
     showPreview(choice);
     const sweeps = choice.sweeps ?? [];
     sweep.replaceChildren();
@@ -103,35 +148,88 @@ export function openImportDialog(
     sweeps.forEach((text, k) => sweep.add(new Option(text, String(k))));
     sweep.value = String(choice.chosen ?? 0);
     sweep.disabled = sweeps.length <= 1;
-    if (Number(sweep.value) > 0) choice = choose(Number(sweep.value));
-    gas.textContent = choice.gas ?? '';
     said.textContent = choice.said ?? '';
-    load.disabled = sweeps.length === 0;
+    sweepsFound = sweeps.length;
+    gas.textContent = '';
+    if (sweepsFound > 0) showGas();
+    else enableLoad();
   };
-  for (const control of [voltage, current, factor]) control.addEventListener('change', update);
-  sweep.addEventListener('change', () => (gas.textContent = choose(Number(sweep.value)).gas ?? ''));
+  let shown: ColumnChoice = {};
+  // The guess for the columns chosen (the table's guess for none): its
+  // factor, unit and sign shown.
+  const showGuess = (voltageColumn: number, currentColumn: number) => {
+    shown = curves.choice(voltageColumn, currentColumn, 0, -1) ?? {};
+    if (shown.voltage !== undefined) voltage.value = String(shown.voltage);
+    if (shown.current !== undefined) current.value = String(shown.current);
+    const guessed = shown.factor ?? 1;
+    const known = [...factor.options].some((option) => option.value === String(guessed));
+    factor.value = known ? String(guessed) : Other;
+    otherFactor.value = shown.factorText ?? '1';
+    if (shown.unit !== undefined) unit.value = String(shown.unit);
+    flip.checked = shown.flip ?? false;
+    showSweeps(shown);
+  };
+
+  const reread = () => {
+    said.textContent = t('Die Datei wird neu gelesen …');
+    gas.textContent = '';
+    load.disabled = true;
+    // What it says is shown before a large file holds the page.
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        const again = curves.reread(Number(delimiter.value), Number(decimal.value));
+        if (!again) return;
+        if (again.error) {
+          delimiter.value = String(again.delimiter);
+          decimal.value = String(again.decimal);
+          showSweeps(shown);
+          said.textContent = again.error;
+          return;
+        }
+        table = again;
+        fillColumns();
+        showGuess(-1, -1);
+      }),
+    );
+  };
+
+  delimiter.addEventListener('change', reread);
+  decimal.addEventListener('change', reread);
+  for (const control of [voltage, current])
+    control.addEventListener('change', () => showGuess(Number(voltage.value), Number(current.value)));
+  factor.addEventListener('change', showGas);
+  otherFactor.addEventListener('input', showGas);
+  sweep.addEventListener('change', showGas);
 
   load.addEventListener('click', () => {
-    if (curves.import(Number(voltage.value), Number(current.value), Number(factor.value), Number(sweep.value)))
+    const value = factorValue();
+    if (value === null) return;
+    if (curves.import(Number(voltage.value), Number(current.value), value, Number(unit.value), flip.checked, Number(sweep.value)))
       dialog.close();
   });
   cancel.addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', () => dialog.remove());
 
+  const factorRow = document.createElement('span');
+  factorRow.append(factor, otherFactor);
   const form = document.createElement('div');
   form.className = 'choices';
   form.append(
     labelled(t('&Spannung aus'), voltage),
     labelled(t('S&trom aus'), current),
-    labelled(t('Spannung &mal'), factor),
+    labelled(t('Spannung &mal'), factorRow),
+    factorSaid,
+    labelled(t('Strom in &Einheit'), unit),
+    labelled(t('&Vorzeichen des Stroms umkehren'), flip),
     labelled(t('D&urchlauf'), sweep),
   );
   const buttons = document.createElement('div');
   buttons.className = 'buttons';
   buttons.append(load, cancel);
-  dialog.append(heading, caption, preview, form, gas, said, buttons);
+  dialog.append(heading, layout, caption, preview, form, said, gas, buttons);
   document.body.append(dialog);
-  update();
+  fillColumns();
+  showGuess(-1, -1);
   dialog.showModal();
   return dialog;
 }
