@@ -1,6 +1,8 @@
 #include "curve/CurveWindow.h"
+#include "curve/CurveChart.h"
 #include "import/ImportDialog.h"
 #include "instruments/InstrumentBar.h"
+#include "measure/CurveColours.h"
 
 #include "ExportReadBack.h"
 #include "FileSizeLimit.h"
@@ -19,6 +21,8 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -522,6 +526,77 @@ TEST_F(CurveWindowTest, SweepsAtRetardingVoltagesMakeAFamily)
     MenuAction("Kurve &leeren")->trigger();
     EXPECT_TRUE(Drawn(name(0.0)).isEmpty());
     EXPECT_TRUE(Drawn(name(3.0)).isEmpty());
+}
+
+// A family and a Temperaturschar list their curves in their order, by
+// retarding voltage and by oven, whatever order they were swept in, each
+// named by what tells it apart: the panel's rows, the legend and the figure
+// alike, each row in its colour.
+TEST_F(CurveWindowTest, CurvesSweptInAShuffledOrderAreListedInTheirs)
+{
+    const auto volts = [](double v) { return QStringLiteral("U_G = %1 V").arg(QLocale().toString(v, 'f', 1)); };
+    const auto oven = [](int32_t celsius) {
+        return sim::TubeSettings{sim::Model::Realistic, gases::Gas::Mercury, celsius, 20};
+    };
+    struct Listed {
+        int tenths;
+        sim::TubeSettings tube;
+        QString name;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Listed> listed; // in their order
+        std::vector<size_t> swept;  // the order they are swept in
+    } cases[] = {
+        {"a family", {{0, {}, volts(0)}, {10, {}, volts(1)}, {20, {}, volts(2)}, {30, {}, volts(3)}}, {2, 0, 3, 1}},
+        {"a Temperaturschar, named by the ovens alone",
+         {{15, oven(140), QStringLiteral("140 °C")},
+          {15, oven(180), QStringLiteral("180 °C")},
+          {15, oven(200), QStringLiteral("200 °C")}},
+         {2, 0, 1}},
+    };
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
+    auto* chart = window.findChild<CurveChart*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuAction("Kurve &leeren")->trigger();
+        QStringList names;
+        for (const Listed& listed : c.listed)
+            names << listed.name;
+        for (const size_t k : c.swept) {
+            measure::SweepPlan plan{40, 60, 5, 3, c.listed[k].tenths};
+            plan.tube = c.listed[k].tube;
+            window.StartSweep(plan);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+        }
+        QStringList rows;
+        std::vector<QRgb> colours;
+        for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+            if (!panel->topLevelItem(k)->isHidden()) {
+                rows << panel->topLevelItem(k)->text(0);
+                colours.push_back(panel->topLevelItem(k)->foreground(0).color().rgb());
+            }
+        }
+        EXPECT_EQ(rows, names);
+        ASSERT_EQ(colours.size(), c.listed.size());
+        for (size_t k = 0; k < c.listed.size(); ++k) {
+            measure::CurveSet::Swept swept;
+            swept.tenths = c.listed[k].tenths;
+            swept.tube = sim::InForce(c.listed[k].tube);
+            const measure::Rgb colour = measure::SweptColour(swept);
+            EXPECT_EQ(colours[k], qRgb(colour.red, colour.green, colour.blue)) << names[k].toStdString();
+        }
+        QStringList legend;
+        for (QLegendMarker* marker : chart->chart()->legend()->markers()) {
+            if (marker->series()->isVisible() && marker->isVisible())
+                legend << marker->label();
+        }
+        EXPECT_EQ(legend, names);
+        QStringList figure;
+        for (const figure::Series& series : chart->ForFigure(figure::Landscape).series)
+            figure << QString::fromStdString(series.name);
+        EXPECT_EQ(figure, names);
+    }
 }
 
 // Each tube is a curve of its own, named by its tube once a realistic one
