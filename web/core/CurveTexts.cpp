@@ -5,6 +5,7 @@
 #include "analysis/Plausibility.h"
 #include "gases/GasTable.h"
 #include "measure/Falls.h"
+#include "measure/MeasuredResults.h"
 #include "measure/SignificantDigits.h"
 #include "words/Filled.h"
 
@@ -197,16 +198,13 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
         row.missing = words.Translated(Searching);
         return row;
     }
-    // The gas the spacing fits, whose levels E_a must reach.
-    std::optional<gases::Gas> gas;
-    if (const auto spacing = analysis::FitSpacing(*minima)) {
+    // Judged as the results file and the command line judge them; a
+    // simulated curve's volts are volts.
+    const measure::Evaluation evaluation = measure::Evaluate(*minima, voltageFactor.value_or(1), heated);
+    if (const auto& spacing = evaluation.spacing) {
         row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V", words);
-        gas = analysis::GasOfSpacing(spacing->volts);
-        if (voltageFactor) {
-            const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
-            row.gas = GasReadingText(reading, *voltageFactor, words);
-            gas = reading.gas;
-        }
+        if (voltageFactor)
+            row.gas = GasReadingText(evaluation.gas, *voltageFactor, words);
     } else {
         row.missing = words.Translated(FewMinima);
     }
@@ -219,7 +217,7 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
         row.places.push_back(
             Filled(words.Translated(SpacingOrders), {std::to_string(spacing.order - 1), std::to_string(spacing.order),
                                                      Warranted(spacing.volts, spacing.uncertainty, "V", words)}));
-    if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+    if (const auto& verdict = evaluation.verdict) {
         if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
             row.energy = words.Translated(NotPlausible);
             row.doubt = NotPlausibleText(*implausible, words);

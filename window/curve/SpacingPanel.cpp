@@ -4,6 +4,7 @@
 
 #include "analysis/OrderFit.h"
 #include "analysis/Plausibility.h"
+#include "measure/MeasuredResults.h"
 #include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
@@ -351,16 +352,13 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
     if (!minima) {
         row.missing = tr("Minima werden gesucht \u2026");
     } else {
-        // The gas the spacing fits, whose levels E_a must reach.
-        std::optional<gases::Gas> gas;
-        if (const auto spacing = analysis::FitSpacing(*minima)) {
+        // Judged as the results file and the command line judge them; a
+        // simulated curve's volts are volts.
+        const measure::Evaluation evaluation = measure::Evaluate(*minima, voltageFactor.value_or(1), heated);
+        if (const auto& spacing = evaluation.spacing) {
             row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
-            gas = analysis::GasOfSpacing(spacing->volts);
-            if (voltageFactor) {
-                const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
-                row.gas = GasReadingText(reading, *voltageFactor);
-                gas = reading.gas;
-            }
+            if (voltageFactor)
+                row.gas = GasReadingText(evaluation.gas, *voltageFactor);
         } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
         }
@@ -376,7 +374,7 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
                               .arg(spacing.order - 1)
                               .arg(spacing.order)
                               .arg(Warranted(spacing.volts, spacing.uncertainty, "V"));
-        if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+        if (const auto& verdict = evaluation.verdict) {
             if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
                 row.energy = tr("nicht plausibel");
                 row.doubt = NotPlausibleText(*implausible);
