@@ -224,15 +224,11 @@ void SpacingPanel::Arrange(const std::vector<int>& entries)
         inPlace = inPlace && topLevelItem(rows[k]) == Item(entries[k]);
     if (inPlace)
         return;
-    // A row taken out loses what the view keeps of it: hidden, opened,
-    // chosen, its lines spanning the columns.
-    struct Kept {
-        bool hidden;
-        bool expanded;
-    };
-    std::vector<Kept> kept;
+    // A row taken out loses what the view keeps of it: opened, chosen, its
+    // lines spanning the columns.
+    std::vector<bool> expanded;
     for (const int entry : entries)
-        kept.push_back({Item(entry)->isHidden(), Item(entry)->isExpanded()});
+        expanded.push_back(Item(entry)->isExpanded());
     const int chosen = selectedItems().isEmpty() ? -1 : EntryOf(selectedItems().front());
     QTreeWidgetItem* current = currentItem();
     const QSignalBlocker quiet(this);
@@ -242,8 +238,7 @@ void SpacingPanel::Arrange(const std::vector<int>& entries)
     for (size_t k = 0; k < rows.size(); ++k) {
         QTreeWidgetItem* item = Item(entries[k]);
         insertTopLevelItem(rows[k], item);
-        item->setHidden(kept[k].hidden);
-        item->setExpanded(kept[k].expanded);
+        item->setExpanded(expanded[k]);
         for (int child = 0; child < item->childCount(); ++child)
             item->child(child)->setFirstColumnSpanned(true);
     }
