@@ -12,6 +12,7 @@
 #include "labfile/TableReader.h"
 #include "labfile/TableSweeps.h"
 #include "measure/ExcitationDoubt.h"
+#include "measure/MeasuredResults.h"
 #include "measure/SignificantDigits.h"
 
 #include <ostream>
@@ -66,12 +67,12 @@ void WriteChoice(const labfile::Table& table, const labfile::ColumnChoice& choic
 using measure::WithUncertainty;
 
 // The spacings by order and the excitation energy read off them, where it holds.
-void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<gases::Gas> gas, std::ostream& err)
+void WriteExcitation(std::span<const analysis::Minimum> minima,
+                     const std::optional<analysis::ExcitationVerdict>& verdict, std::ostream& err)
 {
     for (const analysis::OrderSpacing& spacing : analysis::SpacingsByOrder(minima))
         err << "spacing " << spacing.order - 1 << "\u2013" << spacing.order << ": "
             << WithUncertainty(spacing.volts, spacing.uncertainty, "V") << '\n';
-    const std::optional<analysis::ExcitationVerdict> verdict = analysis::JudgeExcitation(minima, gas);
     if (!verdict) {
         err << "E_a: fewer than three minima; the spacing by order needs two spacings\n";
         return;
@@ -87,32 +88,32 @@ void WriteExcitation(std::span<const analysis::Minimum> minima, std::optional<ga
 
 // The gas the spacing fits, or the factor on the voltage column that would
 // make it fit one.
-std::optional<gases::Gas> WriteGas(double spacingVolts, double factor, bool heated, std::ostream& err)
+void WriteGas(const analysis::GasReading& reading, double factor, std::ostream& err)
 {
-    const analysis::GasReading reading = analysis::ReadGas(spacingVolts, factor, heated);
     if (reading.gas) {
         err << "gas: " << gases::NameOf(*reading.gas) << '\n';
-        return reading.gas;
+        return;
     }
     err << "gas: none fits (\u00D7 " << Shortest(factor) << ')';
     if (reading.otherGas)
         err << "; \u00D7 " << Shortest(*reading.otherFactor) << " gives " << gases::NameOf(*reading.otherGas);
     err << '\n';
-    return std::nullopt;
 }
 
 void WriteMinima(std::span<const analysis::Minimum> minima, double factor, bool heated, std::ostream& err)
 {
     for (const analysis::Minimum& m : minima)
         err << "minimum " << m.order << ": " << WithUncertainty(m.volts, m.uncertainty, "V") << '\n';
-    const auto spacing = analysis::FitSpacing(minima);
+    const measure::Evaluation evaluation = measure::Evaluate(minima, factor, heated);
+    const auto& spacing = evaluation.spacing;
     if (!spacing) {
         err << (minima.empty() ? "\u0394U: no minimum stands out of the noise in this sweep\n"
                                : "\u0394U: one minimum only; a spacing needs two\n");
         return;
     }
     err << "\u0394U = " << WithUncertainty(spacing->volts, spacing->uncertainty, "V") << '\n';
-    WriteExcitation(minima, WriteGas(spacing->volts, factor, heated, err), err);
+    WriteGas(evaluation.gas, factor, err);
+    WriteExcitation(minima, evaluation.verdict, err);
 }
 
 // The file and how it was read, the minima and the gas, for the report.
@@ -135,8 +136,7 @@ measure::Results ResultsOf(const AnalyzeOptions& options, const labfile::Table& 
         results.settings.push_back({"retarding_voltage", Shortest(sweep.parameter), "V"});
     if (oven)
         results.settings.push_back({"oven_temperature", Shortest(*oven), "\u00B0C"});
-    if (const auto spacing = analysis::FitSpacing(minima))
-        results.gas = analysis::ReadGas(spacing->volts, choice.voltageFactor, oven.has_value()).gas;
+    results.gas = measure::Evaluate(minima, choice.voltageFactor, oven.has_value()).gas.gas;
     results.minima = std::move(minima);
     return results;
 }

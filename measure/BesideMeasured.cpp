@@ -1,5 +1,7 @@
 #include "BesideMeasured.h"
 
+#include "MeasuredResults.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,10 +34,7 @@ std::optional<BesideMeasured> BesideMeasuredOf(const CurveSet& set, int32_t pres
             continue;
         const std::vector<analysis::Minimum>& minima = *measured[k].minima;
         const analysis::MeasuredCurve& curve = measured[k].curve;
-        const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
-        const std::optional<gases::Gas> gas =
-            spacing ? analysis::ReadGas(spacing->volts, curve.voltageFactor, curve.ovenSaid.has_value()).gas
-                    : std::nullopt;
+        const std::optional<gases::Gas> gas = GasOf(measured[k]);
         if (!gas)
             continue;
         BesideMeasured beside;

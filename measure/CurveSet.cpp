@@ -1,5 +1,6 @@
 #include "CurveSet.h"
 
+#include "CurveNames.h"
 #include "Falls.h"
 #include "SimulatedMinima.h"
 
@@ -267,59 +268,85 @@ bool CurveSet::AnyRealistic() const
            });
 }
 
-CurveName CurveSet::SweptName(size_t index) const
+CurveName CurveSet::OwnSweptName(size_t index, bool anyRealistic) const
 {
     const Swept& named = swept_[index];
     CurveName name{CurveName::Kind::Retarding, named.tenths / 10.0, 0};
     name.besideMeasured = named.besideMeasured;
     name.file = named.besideFile;
-    if (!AnyRealistic())
-        return name;
-    name.tube = named.tube;
-    name.retardingNamed = std::any_of(swept_.begin(), swept_.end(),
-                                      [&](const Swept& c) { return !c.points.empty() && c.tenths != named.tenths; });
+    if (anyRealistic)
+        name.tube = named.tube;
     return name;
 }
 
-CurveName CurveSet::MeasuredName(size_t index) const
+CurveName CurveSet::OwnMeasuredName(size_t index, bool anyRealistic) const
 {
     const Measured& named = measured_[index];
     const analysis::MeasuredCurve& curve = named.curve;
-    // The curves of the same import that are still shown.
-    std::vector<const analysis::MeasuredCurve*> import;
-    for (const Measured& m : measured_) {
-        if (m.import == named.import)
-            import.push_back(&m.curve);
-    }
+    const auto sameImport =
+        std::count_if(measured_.begin(), measured_.end(), [&](const Measured& m) { return m.import == named.import; });
     CurveName name{CurveName::Kind::MeasuredFile, 0, 0};
     if (curve.retarding)
         name = {CurveName::Kind::MeasuredRetarding, *curve.retarding, 0};
-    else if (import.size() > 1)
+    else if (sameImport > 1)
         name = {CurveName::Kind::MeasuredSweep, 0, curve.sweep + 1};
     name.file = named.file;
     // A file of ours names its curves as the legend named them.
-    if (const auto tube = TubeOf(curve); tube && AnyRealistic()) {
+    if (const auto tube = TubeOf(curve); tube && anyRealistic) {
         name.tube = tube;
-        name.retardingNamed = curve.retarding && std::any_of(import.begin(), import.end(), [&](const auto* c) {
-                                  return c->retarding != curve.retarding;
-                              });
         if (!curve.retarding)
             name.kind = CurveName::Kind::MeasuredFile;
     }
     return name;
 }
 
+CurveName CurveSet::ListedName(CurveRef curve) const
+{
+    const bool anyRealistic = AnyRealistic();
+    std::vector<CurveName> names;
+    size_t at = 0;
+    for (size_t k = 0; k < swept_.size(); ++k) {
+        const bool asked = curve == CurveRef{CurveRef::Kind::Swept, k};
+        if (asked)
+            at = names.size();
+        if (asked || !swept_[k].points.empty())
+            names.push_back(OwnSweptName(k, anyRealistic));
+    }
+    for (size_t k = 0; k < measured_.size(); ++k) {
+        if (curve == CurveRef{CurveRef::Kind::Measured, k})
+            at = names.size();
+        names.push_back(OwnMeasuredName(k, anyRealistic));
+    }
+    TellApart(names);
+    return names[at];
+}
+
+CurveName CurveSet::SweptName(size_t index) const
+{
+    return ListedName({CurveRef::Kind::Swept, index});
+}
+
+CurveName CurveSet::MeasuredName(size_t index) const
+{
+    return ListedName({CurveRef::Kind::Measured, index});
+}
+
+std::vector<size_t> CurveSet::SweptInOrder() const
+{
+    std::vector<size_t> order(swept_.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+        return std::tie(swept_[a].tube, swept_[a].tenths) < std::tie(swept_[b].tube, swept_[b].tenths);
+    });
+    return order;
+}
+
 Curve CurveSet::Simulated() const
 {
-    std::vector<const Swept*> byRetarding;
-    for (const Swept& swept : swept_)
-        byRetarding.push_back(&swept);
-    std::stable_sort(byRetarding.begin(), byRetarding.end(), [](const Swept* a, const Swept* b) {
-        return std::tie(a->tube, a->tenths) < std::tie(b->tube, b->tenths);
-    });
     Curve all;
-    for (const Swept* swept : byRetarding)
-        all.insert(all.end(), swept->points.begin(), swept->points.end());
+    for (const size_t k : SweptInOrder())
+        all.insert(all.end(), swept_[k].points.begin(), swept_[k].points.end());
     return all.empty() ? runs_ : all;
 }
 

@@ -36,6 +36,11 @@ struct CurveName {
     // is named by its tube: the model, the gas, mercury's oven, a contact
     // potential other than the gas's own.
     std::optional<sim::TubeSettings> tube;
+    // Which parts of the tube name the curve (TellApart): the model and gas,
+    // mercury's oven, a contact potential other than the gas's own.
+    bool modelNamed = true;
+    bool ovenNamed = true;
+    bool contactNamed = true;
     // Whether the retarding voltage is named: where several are shown, or
     // where the tube does not name the curve.
     bool retardingNamed = true;
@@ -103,6 +108,10 @@ public:
     // named by its file and removed with it.
     void MarkBesideMeasured(size_t index, size_t measured);
     const std::vector<Swept>& SweptCurves() const { return swept_; }
+    // The swept curves' indices in the order they are listed: by tube (a
+    // Temperaturschar by its oven), then by retarding voltage (a family in
+    // its order), whatever order they were swept in.
+    std::vector<size_t> SweptInOrder() const;
 
     // The measured curves chosen in an import of `file`, after those shown;
     // their minima are not known until SetMinima. Returns the import's number.
@@ -157,6 +166,7 @@ public:
     // The curve whose spacing the title gives; none for the runs' falls.
     std::optional<CurveRef> TitleCurve() const;
 
+    // A curve's name among those listed with points (TellApart).
     CurveName SweptName(size_t index) const;
     CurveName MeasuredName(size_t index) const;
 
@@ -174,6 +184,10 @@ private:
     std::vector<CurveRef> ShownCurves() const;
     // Whether the runs' points show: so while nothing was swept.
     bool RunsShown() const;
+    // A curve's name by itself, and among the others.
+    CurveName OwnSweptName(size_t index, bool anyRealistic) const;
+    CurveName OwnMeasuredName(size_t index, bool anyRealistic) const;
+    CurveName ListedName(CurveRef curve) const;
 
     Curve runs_; // at every pair of voltages
     double presentVolts_ = 0;

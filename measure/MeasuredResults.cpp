@@ -1,18 +1,26 @@
 #include "MeasuredResults.h"
 
-#include "analysis/GasMatch.h"
 #include "base/DecimalText.h"
 
 #include <string>
 
 namespace measure {
 
+Evaluation Evaluate(std::span<const analysis::Minimum> minima, double voltageFactor, bool heated)
+{
+    Evaluation evaluation;
+    evaluation.spacing = analysis::FitSpacing(minima);
+    if (evaluation.spacing)
+        evaluation.gas = analysis::ReadGas(evaluation.spacing->volts, voltageFactor, heated);
+    evaluation.verdict = analysis::JudgeExcitation(minima, evaluation.gas.gas);
+    return evaluation;
+}
+
 std::optional<gases::Gas> GasOf(const CurveSet::Measured& curve)
 {
-    const auto spacing = curve.minima ? analysis::FitSpacing(*curve.minima) : std::nullopt;
-    if (!spacing)
+    if (!curve.minima)
         return std::nullopt;
-    return analysis::ReadGas(spacing->volts, curve.curve.voltageFactor, curve.curve.ovenSaid.has_value()).gas;
+    return Evaluate(*curve.minima, curve.curve.voltageFactor, curve.curve.ovenSaid.has_value()).gas.gas;
 }
 
 Results ResultsOf(const CurveSet::Measured& curve)

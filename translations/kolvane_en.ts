@@ -1113,6 +1113,14 @@
         <source>kein Gas passt (%1)</source>
         <translation>no gas fits (%1)</translation>
     </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>U_K = %1 V</source>
+        <translation>U_K = %1 V</translation>
+    </message>
 </context>
 <context>
     <name>ViewChoice</name>

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -85,6 +86,7 @@ int main(int argc, char* argv[])
     QImage designed;
     QImage atRest;
     QElapsedTimer waited;
+    int64_t framesAtStart = 0;
     auto& profileButton = *form.findChild<QPushButton*>(QStringLiteral("profileButton"));
     auto& profile = *form.findChild<QWidget*>(QStringLiteral("excitationProfile"));
     const QRgb neon = GlowColour(gases::Gas::Neon).rgb();
@@ -174,10 +176,18 @@ int main(int argc, char* argv[])
              }
              profileButton.click();
              ui.ScrollBar1->setValue(200);
-             waited.start();
+             framesAtStart = FormProbe(form).FramesRun();
              QTest::mouseClick(ui.Button1, Qt::LeftButton); // returns when the run ends
          }},
-        {"the simplified tube at 20 V for a while", [&] { return waited.elapsed() > 4000; },
+        // Counted in simulated time, however slowly a loaded machine runs the
+        // frames: the tube fills and the profile's zones settle within some
+        // 1e-7 s; twice that, as four seconds give on an idle machine.
+        {"the simplified tube at 20 V for a while",
+         [&] {
+             const double simulated = static_cast<double>(FormProbe(form).FramesRun() - framesAtStart) *
+                                      static_cast<double>(FormProbe(form).Run().TimeStep);
+             return simulated >= 10 * display::ExcitationProfile::Window;
+         },
          [&] {
              const auto zones = FormProbe(form).Profile().Zones();
              const std::vector<double> marks = display::ZoneColumns(sim::SimplifiedLevelElectronVolts, 20.0);

@@ -49,7 +49,9 @@ Gas
 Neon
 Argon
 %1 %2 °C
+%1 °C
 %1, U_K = %2 V
+U_K = %1 V
 λ/L
 Gas: %1
 EOF

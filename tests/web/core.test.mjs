@@ -221,6 +221,29 @@ describe('Curves', () => {
     done();
   });
 
+  test('curves swept in a shuffled order are listed in theirs, each in its colour, in the view and the figure', () => {
+    const { experiment, curves, answer, done } = curvesOf();
+    assert.ok(curves.setSweeps(true, 100));
+    const colours = {};
+    for (const tenths of [20, 0, 30, 10]) {
+      assert.ok(experiment.setRetarding(tenths));
+      assert.ok(curves.startCurve());
+      answer();
+      const name = `U_G = ${(tenths / 10).toFixed(1).replace('.', ',')} V`;
+      colours[name] = curves.view().curves.find((curve) => curve.name === name).colour;
+    }
+    const inOrder = ['0,0', '1,0', '2,0', '3,0'].map((u) => `U_G = ${u} V`);
+    const swept = curves.view().curves.filter((curve) => curve.kind === 'swept');
+    assert.deepEqual(swept.map((curve) => curve.name), inOrder);
+    assert.deepEqual(swept.map((curve) => curve.colour), inOrder.map((name) => colours[name]));
+    assert.equal(new Set(Object.values(colours)).size, 4, 'a colour each');
+    const figure = curves.figureSvg();
+    const places = inOrder.map((name) => figure.indexOf(`>${name}<`));
+    assert.ok(places.every((place) => place >= 0), 'every curve named in the figure');
+    assert.deepEqual([...places].sort((a, b) => a - b), places, 'the legend in their order');
+    done();
+  });
+
   test('reads a lab file, guesses its columns and shows its minima with the gas in the words given', () => {
     const english = { TubeWords: { 'Gas: %1': 'Gas: %1', Quecksilber: 'Mercury' } };
     const { curves, done } = curvesOf(english, '.');

@@ -108,3 +108,51 @@ TEST_F(CurvePanel, ALongNameNeverScrollsSidewaysAndTheOrderPlotStaysInSight)
 }
 
 } // namespace
+
+namespace {
+
+// Rows put in another order keep what they show: hidden or not, opened,
+// chosen, ticked, each line of places across the columns; and they tell
+// nothing, as no user did anything.
+TEST(SpacingPanelRows, RowsArrangedKeepWhatTheyShowAndTellNothing)
+{
+    SpacingPanel panel;
+    const int a = panel.AddEntry(QStringLiteral("A"), qRgb(200, 0, 0));
+    const int b = panel.AddEntry(QStringLiteral("B"), qRgb(0, 200, 0));
+    const int c = panel.AddEntry(QStringLiteral("C"), qRgb(0, 0, 200));
+    panel.SetFalls(a, {5, 10, 15});
+    panel.SetFalls(b, {5, 10, 15, 20});
+    panel.SetShown(b, false);
+    panel.Select(b);
+    const auto row = [&](const char* name) { return panel.findItems(QLatin1String(name), Qt::MatchExactly).front(); };
+    row("B")->setExpanded(true);
+    int told = 0;
+    QObject::connect(&panel, &SpacingPanel::Chosen, [&] { ++told; });
+    QObject::connect(&panel, &SpacingPanel::ShownToggled, [&] { ++told; });
+
+    panel.Arrange({c, b, a});
+    QStringList order;
+    for (int k = 0; k < panel.topLevelItemCount(); ++k)
+        order << panel.topLevelItem(k)->text(0);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("noch keine Kennlinie"), "C", "B", "A"}));
+    EXPECT_TRUE(row("C")->isHidden()) << "no falls yet";
+    EXPECT_FALSE(row("A")->isHidden());
+    EXPECT_FALSE(row("B")->isHidden());
+    EXPECT_TRUE(row("B")->isExpanded());
+    EXPECT_TRUE(row("B")->isSelected());
+    EXPECT_EQ(row("B")->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(row("A")->checkState(0), Qt::Checked);
+    ASSERT_EQ(row("B")->childCount(), 4);
+    for (int k = 0; k < row("B")->childCount(); ++k)
+        EXPECT_TRUE(row("B")->child(k)->isFirstColumnSpanned()) << k;
+    EXPECT_TRUE(panel.topLevelItem(0)->isHidden()) << "the placeholder, while rows show";
+    EXPECT_EQ(told, 0);
+
+    // The rows still answer for their entries: a tick taken away tells its own.
+    std::vector<int> toggled;
+    QObject::connect(&panel, &SpacingPanel::ShownToggled, [&](int entry, bool) { toggled.push_back(entry); });
+    row("A")->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(toggled, std::vector<int>{a});
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "curve/CurveWindow.h"
+#include "cli/AnalyzeCommand.h"
+#include "curve/CurveChart.h"
 #include "import/ImportDialog.h"
 #include "instruments/InstrumentBar.h"
+#include "measure/CurveColours.h"
 
 #include "ExportReadBack.h"
 #include "FileSizeLimit.h"
@@ -19,6 +22,8 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <variant>
 
@@ -524,6 +530,77 @@ TEST_F(CurveWindowTest, SweepsAtRetardingVoltagesMakeAFamily)
     EXPECT_TRUE(Drawn(name(3.0)).isEmpty());
 }
 
+// A family and a Temperaturschar list their curves in their order, by
+// retarding voltage and by oven, whatever order they were swept in, each
+// named by what tells it apart: the panel's rows, the legend and the figure
+// alike, each row in its colour.
+TEST_F(CurveWindowTest, CurvesSweptInAShuffledOrderAreListedInTheirs)
+{
+    const auto volts = [](double v) { return QStringLiteral("U_G = %1 V").arg(QLocale().toString(v, 'f', 1)); };
+    const auto oven = [](int32_t celsius) {
+        return sim::TubeSettings{sim::Model::Realistic, gases::Gas::Mercury, celsius, 20};
+    };
+    struct Listed {
+        int tenths;
+        sim::TubeSettings tube;
+        QString name;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Listed> listed; // in their order
+        std::vector<size_t> swept;  // the order they are swept in
+    } cases[] = {
+        {"a family", {{0, {}, volts(0)}, {10, {}, volts(1)}, {20, {}, volts(2)}, {30, {}, volts(3)}}, {2, 0, 3, 1}},
+        {"a Temperaturschar, named by the ovens alone",
+         {{15, oven(140), QStringLiteral("140 °C")},
+          {15, oven(180), QStringLiteral("180 °C")},
+          {15, oven(200), QStringLiteral("200 °C")}},
+         {2, 0, 1}},
+    };
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
+    auto* chart = window.findChild<CurveChart*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuAction("Kurve &leeren")->trigger();
+        QStringList names;
+        for (const Listed& listed : c.listed)
+            names << listed.name;
+        for (const size_t k : c.swept) {
+            measure::SweepPlan plan{40, 60, 5, 3, c.listed[k].tenths};
+            plan.tube = c.listed[k].tube;
+            window.StartSweep(plan);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Sweeping(); }, 120000));
+        }
+        QStringList rows;
+        std::vector<QRgb> colours;
+        for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+            if (!panel->topLevelItem(k)->isHidden()) {
+                rows << panel->topLevelItem(k)->text(0);
+                colours.push_back(panel->topLevelItem(k)->foreground(0).color().rgb());
+            }
+        }
+        EXPECT_EQ(rows, names);
+        ASSERT_EQ(colours.size(), c.listed.size());
+        for (size_t k = 0; k < c.listed.size(); ++k) {
+            measure::CurveSet::Swept swept;
+            swept.tenths = c.listed[k].tenths;
+            swept.tube = sim::InForce(c.listed[k].tube);
+            const measure::Rgb colour = measure::SweptColour(swept);
+            EXPECT_EQ(colours[k], qRgb(colour.red, colour.green, colour.blue)) << names[k].toStdString();
+        }
+        QStringList legend;
+        for (QLegendMarker* marker : chart->chart()->legend()->markers()) {
+            if (marker->series()->isVisible() && marker->isVisible())
+                legend << marker->label();
+        }
+        EXPECT_EQ(legend, names);
+        QStringList figure;
+        for (const figure::Series& series : chart->ForFigure(figure::Landscape).series)
+            figure << QString::fromStdString(series.name);
+        EXPECT_EQ(figure, names);
+    }
+}
+
 // Each tube is a curve of its own, named by its tube once a realistic one
 // shows; the voltage axis reaches as far as the widest; a file we wrote comes
 // back as a measured curve of each tube, named as in the legend.
@@ -799,6 +876,101 @@ TEST_F(CurveWindowTest, SimulationBesideAFileThatSaysNoOvenAsksForIt)
         EXPECT_EQ(beside()->tube.temperatureC, 150);
         window.CancelSweep();
         TakeMessage();
+    }
+}
+
+// The lines of a results file that judge the minima: the gas, E_a, λ/L and why not.
+QStringList Judged(const QByteArray& results)
+{
+    QStringList judged;
+    for (const QByteArray& line : results.split('\n')) {
+        for (const char* quantity : {"gas,", "E_a,", "lambda_over_L,", "not_plausible,"}) {
+            if (line.startsWith(quantity))
+                judged << QString::fromUtf8(line);
+        }
+    }
+    return judged;
+}
+
+// A file that says its oven holds a heated gas: the panel, the results file
+// and `kolvane --analyze` judge its minima by one rule, so a spacing that only
+// neon has fits no gas in any of them.
+TEST_F(CurveWindowTest, AHeatedFileIsJudgedAlikeInThePanelTheResultsAndTheCommandLine)
+{
+    // Dips at `places` on a rising current, from 0 to `top` volts.
+    const auto table = [](const std::vector<double>& places, double top) {
+        QByteArray text = "# Ofen: 170 °C\nU/V,I/nA\n";
+        for (int k = 0; k <= 800; ++k) {
+            const double volts = top * k / 800;
+            double current = 0.2 + volts / top;
+            for (const double place : places)
+                current -= 0.15 * std::exp(-std::pow((volts - place) / 0.6, 2));
+            text += QByteArray::number(volts, 'f', 4) + ',' + QByteArray::number(current, 'f', 5) + '\n';
+        }
+        return text;
+    };
+    // Spacings that grow by 0.1 V an order from a lowest level of 4.67 eV, as
+    // in a real mercury tube.
+    std::vector<double> mercury;
+    for (int n = 1; n <= 5; ++n)
+        mercury.push_back((mercury.empty() ? 2.0 : mercury.back()) + 4.67 * (1 + (2 * n - 1) * 0.1 / 9.34));
+    const struct {
+        const char* file;
+        QByteArray text;
+        QString gasLine;    // the panel's
+        QString energy;     // the panel's E_a column, or how it begins
+        QStringList judged; // of the results, from the window and from the command line
+    } cases[] = {
+        {"hg.csv", table(mercury, 30), "Gas: Quecksilber", "4.", {"gas,,mercury,,"}},
+        {"ne.csv",
+         table({20.7, 39.4, 58.1, 76.8}, 80),
+         QStringLiteral("kein Gas passt (× 1)"),
+         "nicht plausibel",
+         {"E_a,,,,eV", "lambda_over_L,,,,", "not_plausible,,no gas has this spacing,,"}},
+    };
+    auto* panel = window.findChild<QTreeWidget*>("spacing");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MenuAction("Kurve &leeren")->trigger();
+        const QString path = dir.filePath(c.file);
+        Put(path, c.text);
+        ImportDialog* dialog = Read(path);
+        ASSERT_NE(dialog, nullptr);
+        Load(*dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FindingMinima(); }, 60000));
+        QTreeWidgetItem* row = nullptr;
+        for (int k = 0; k < panel->topLevelItemCount(); ++k) {
+            if (!panel->topLevelItem(k)->isHidden() && panel->topLevelItem(k)->text(0) == c.file)
+                row = panel->topLevelItem(k);
+        }
+        ASSERT_NE(row, nullptr);
+        ASSERT_GT(row->childCount(), 0);
+        EXPECT_EQ(row->child(0)->text(0), c.gasLine);
+        EXPECT_TRUE(row->text(3).startsWith(c.energy)) << row->text(3).toStdString();
+
+        const QString fromWindow = dir.filePath("window-results.csv");
+        ASSERT_TRUE(window.WriteResults(fromWindow));
+        const std::string fromCommand = dir.filePath("command-results.csv").toStdString();
+        std::ifstream file(path.toStdString());
+        std::ostringstream out;
+        std::ostringstream err;
+        cli::AnalyzeOptions options;
+        options.file = path.toStdString();
+        options.results = fromCommand;
+        ASSERT_EQ(cli::RunAnalyzeCommand(options, file, out, err), 0) << err.str();
+        const QStringList judged = Judged(Contents(fromWindow));
+        EXPECT_EQ(Judged(Contents(QString::fromStdString(fromCommand))), judged) << err.str();
+        for (const QString& line : c.judged)
+            EXPECT_TRUE(judged.contains(line)) << line.toStdString() << " in " << judged.join(" | ").toStdString();
+        // The panel gives E_a as the results do, to the digits they warrant.
+        const auto energy =
+            std::find_if(judged.begin(), judged.end(), [](const QString& l) { return l.startsWith("E_a,"); });
+        ASSERT_NE(energy, judged.end());
+        const QString value = energy->section(',', 2, 2);
+        if (!value.isEmpty()) {
+            EXPECT_TRUE(row->text(3).startsWith(value + " "))
+                << row->text(3).toStdString() << " against " << value.toStdString();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/Plausibility.h"
 #include "gases/GasTable.h"
 #include "measure/Falls.h"
+#include "measure/MeasuredResults.h"
 #include "measure/SignificantDigits.h"
 #include "words/Filled.h"
 
@@ -49,6 +50,8 @@ constexpr Key Neon = Template("TubeWords", "Neon");
 constexpr Key Argon = Template("TubeWords", "Argon");
 constexpr Key Oven = Template("TubeWords", "%1 %2 °C");
 constexpr Key Contact = Template("TubeWords", "%1, U_K = %2 V");
+constexpr Key OvenAlone = Template("TubeWords", "%1 °C");
+constexpr Key ContactAlone = Template("TubeWords", "U_K = %1 V");
 constexpr Key GasFits = Template("TubeWords", "Gas: %1");
 constexpr Key OtherGasFits = Template("TubeWords", "kein Gas passt (%1); %2 ergibt %3");
 constexpr Key NoGasFits = Template("TubeWords", "kein Gas passt (%1)");
@@ -76,16 +79,23 @@ std::string GasText(gases::Gas gas, const words::Words& words)
     return {};
 }
 
-std::string TubeText(const sim::TubeSettings& tube, const words::Words& words)
+// The parts of the tube the name keeps, as the desktop's TubeName.
+std::string TubeText(const measure::CurveName& named, const words::Words& words)
 {
+    const sim::TubeSettings& tube = *named.tube;
     if (tube.model == sim::Model::Simplified)
-        return words.Translated(Simplified);
-    std::string name = GasText(tube.gas, words);
-    if (gases::RowOf(tube.gas).oven)
-        name = Filled(words.Translated(Oven), {name, std::to_string(tube.temperatureC)});
-    if (tube.contactTenths != sim::StandardContactTenths(tube.gas))
-        name = Filled(words.Translated(Contact),
-                      {name, words::FixedWithMark(tube.contactTenths / 10.0, 1, words.DecimalMark())});
+        return named.modelNamed ? words.Translated(Simplified) : std::string();
+    std::string name = named.modelNamed ? GasText(tube.gas, words) : std::string();
+    if (named.ovenNamed && gases::RowOf(tube.gas).oven) {
+        const std::string celsius = std::to_string(tube.temperatureC);
+        name = name.empty() ? Filled(words.Translated(OvenAlone), {celsius})
+                            : Filled(words.Translated(Oven), {name, celsius});
+    }
+    if (named.contactNamed && tube.contactTenths != sim::StandardContactTenths(tube.gas)) {
+        const std::string volts = words::FixedWithMark(tube.contactTenths / 10.0, 1, words.DecimalMark());
+        name = name.empty() ? Filled(words.Translated(ContactAlone), {volts})
+                            : Filled(words.Translated(Contact), {name, volts});
+    }
     return name;
 }
 
@@ -142,12 +152,16 @@ std::string CurveNameText(const measure::CurveName& name, const words::Words& wo
     // A measured curve by its file, or as "Messung" where it came without a name.
     const std::string file = name.file.empty() ? words.Translated(Measured) : name.file;
     if (name.tube) {
-        std::string named;
+        std::vector<std::string> parts;
         if (name.kind != Kind::Retarding)
-            named = file + ", ";
-        named += TubeText(*name.tube, words);
+            parts.push_back(file);
+        if (std::string tube = TubeText(name, words); !tube.empty())
+            parts.push_back(std::move(tube));
         if (name.retardingNamed)
-            named += ", " + Filled(words.Translated(Retarding), {retarding});
+            parts.push_back(Filled(words.Translated(Retarding), {retarding}));
+        std::string named;
+        for (const std::string& part : parts)
+            named += (named.empty() ? "" : ", ") + part;
         if (!name.besideMeasured)
             return named;
         if (name.file.empty())
@@ -185,16 +199,13 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
         row.missing = words.Translated(Searching);
         return row;
     }
-    // The gas the spacing fits, whose levels E_a must reach.
-    std::optional<gases::Gas> gas;
-    if (const auto spacing = analysis::FitSpacing(*minima)) {
+    // Judged as the results file and the command line judge them; a
+    // simulated curve's volts are volts.
+    const measure::Evaluation evaluation = measure::Evaluate(*minima, voltageFactor.value_or(1), heated);
+    if (const auto& spacing = evaluation.spacing) {
         row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V", words);
-        gas = analysis::GasOfSpacing(spacing->volts);
-        if (voltageFactor) {
-            const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
-            row.gas = GasReadingText(reading, *voltageFactor, words);
-            gas = reading.gas;
-        }
+        if (voltageFactor)
+            row.gas = GasReadingText(evaluation.gas, *voltageFactor, words);
     } else {
         row.missing = words.Translated(FewMinima);
     }
@@ -207,7 +218,7 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
         row.places.push_back(
             Filled(words.Translated(SpacingOrders), {std::to_string(spacing.order - 1), std::to_string(spacing.order),
                                                      Warranted(spacing.volts, spacing.uncertainty, "V", words)}));
-    if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+    if (const auto& verdict = evaluation.verdict) {
         if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
             row.energy = words.Translated(NotPlausible);
             row.doubt = NotPlausibleText(*implausible, words);

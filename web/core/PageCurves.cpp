@@ -301,7 +301,7 @@ std::string PageCurves::FigureSvg(figure::Size size)
     };
     const auto colour = [](const measure::Rgb& rgb) { return figure::Colour{rgb.red, rgb.green, rgb.blue}; };
     const auto& swept = curves_.SweptCurves();
-    for (size_t k = 0; k < swept.size(); ++k) {
+    for (const size_t k : curves_.SweptInOrder()) {
         if (swept[k].points.empty() || swept[k].hidden)
             continue;
         figure.series.push_back({.name = CurveNameText(curves_.SweptName(k), words_),
@@ -379,7 +379,7 @@ val PageCurves::View()
     curves_.SetRuns(experiment_.Core().Meter().Points().ToCurve());
     val curves = val::array();
     const auto& swept = curves_.SweptCurves();
-    for (size_t k = 0; k < swept.size(); ++k) {
+    for (const size_t k : curves_.SweptInOrder()) {
         if (swept[k].points.empty())
             continue;
         const PanelRow row = curves_.SweptByMinima(k) ? MinimaRow(curves_.SweptMinima(k), std::nullopt, false, words_)

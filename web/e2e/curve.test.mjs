@@ -92,10 +92,11 @@ test('a Kennlinienschar gives seven rows, a Temperaturschar four', async () => {
     await page.getByRole('button', { name: 'Temperaturschar aufnehmen', exact: true }).click();
     await until(() => sweeping(page), (running) => running, { what: 'the start of the Temperaturschar' });
     await until(() => sweeping(page), (running) => !running, { what: 'the end of the Temperaturschar', timeoutMs: 300000 });
+    // Named by what tells them apart: the oven, the gas they share left out.
     const temperatures = (await panelRows(page)).map((row) => row.name);
     assert.deepEqual(
       temperatures,
-      [140, 160, 180, 200].map((c) => `Quecksilber ${c} °C`),
+      [140, 160, 180, 200].map((c) => `${c} °C`),
     );
     assert.deepEqual(errors, []);
   } finally {

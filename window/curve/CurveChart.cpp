@@ -230,35 +230,24 @@ CurveChart::CurveId CurveChart::AddCurve(const Look& look)
     curve.look = look;
     curve.axis = look.axis;
     const QColor colour(look.colour);
-    QValueAxis* currentAxis = look.axis == Axis::Measured ? measuredAxis_ : currentAxis_;
     if (look.axis == Axis::Measured) {
         measuredAxis_->setLabelsColor(colour);
         measuredAxis_->setTitleBrush(colour);
         measuredAxis_->setLinePenColor(colour);
     }
-    const auto add = [&](QXYSeries* series) {
-        chart_->addSeries(series);
-        series->attachAxis(voltageAxis_);
-        series->attachAxis(currentAxis);
-    };
     if (look.shape != Shape::Marks) {
         curve.line = new QLineSeries;
         curve.line->setPen(QPen(colour, 1.5));
-        add(curve.line);
     }
     if (look.shape != Shape::Line) {
         curve.marks = new QScatterSeries;
         curve.marks->setMarkerShape(look.marker);
         curve.marks->setColor(colour);
         curve.marks->setBorderColor(colour.darker(130));
-        add(curve.marks);
     }
     curve.named = curve.marks ? static_cast<QXYSeries*>(curve.marks) : curve.line;
     curve.named->setName(look.name);
-    if (curve.line && curve.marks) {
-        for (QLegendMarker* marker : chart_->legend()->markers(curve.line))
-            marker->setVisible(false);
-    }
+    AddSeries(curve);
     // Nothing in the legend until there are points.
     curve.named->setVisible(false);
 
@@ -268,7 +257,52 @@ CurveChart::CurveId CurveChart::AddCurve(const Look& look)
     curve.falls->setPen(QPen(colour, 1.2, Qt::DashLine));
     SizeMarkers(curve);
     curves_.push_back(std::move(curve));
-    return static_cast<CurveId>(curves_.size() - 1);
+    listed_.push_back(static_cast<CurveId>(curves_.size() - 1));
+    return listed_.back();
+}
+
+void CurveChart::AddSeries(const Plotted& curve)
+{
+    QValueAxis* currentAxis = curve.axis == Axis::Measured ? measuredAxis_ : currentAxis_;
+    for (QXYSeries* series : {static_cast<QXYSeries*>(curve.line), static_cast<QXYSeries*>(curve.marks)}) {
+        if (!series)
+            continue;
+        chart_->addSeries(series);
+        series->attachAxis(voltageAxis_);
+        series->attachAxis(currentAxis);
+    }
+    // The legend names a curve by its marks where it has both.
+    if (curve.line && curve.marks) {
+        for (QLegendMarker* marker : chart_->legend()->markers(curve.line))
+            marker->setVisible(false);
+    }
+}
+
+// Qt Charts lists the series in the order they were put on the chart: from
+// the first curve out of place on, each is taken off and put on again.
+void CurveChart::Arrange(const std::vector<CurveId>& ids)
+{
+    std::vector<size_t> places;
+    for (const CurveId id : ids)
+        places.push_back(static_cast<size_t>(std::find(listed_.begin(), listed_.end(), id) - listed_.begin()));
+    std::sort(places.begin(), places.end());
+    std::vector<CurveId> listed = listed_;
+    for (size_t k = 0; k < places.size(); ++k)
+        listed[places[k]] = ids[k];
+    const auto first = std::mismatch(listed.begin(), listed.end(), listed_.begin()).first;
+    if (first == listed.end())
+        return;
+    for (auto id = first; id != listed.end(); ++id) {
+        const Plotted& curve = curves_.at(static_cast<size_t>(*id));
+        for (QXYSeries* series : {static_cast<QXYSeries*>(curve.line), static_cast<QXYSeries*>(curve.marks)}) {
+            if (series)
+                chart_->removeSeries(series);
+        }
+    }
+    for (auto id = first; id != listed.end(); ++id)
+        AddSeries(curves_.at(static_cast<size_t>(*id)));
+    listed_ = std::move(listed);
+    PlaceLegend();
 }
 
 void CurveChart::SetPoints(CurveId id, measure::Curve points)
@@ -586,7 +620,8 @@ figure::Figure CurveChart::ForFigure(figure::Size size) const
     figure.simulatedTitle = currentAxis_->titleText().toStdString();
     figure.measuredTitle = measuredAxis_->titleText().toStdString();
     figure.decimalMark = QLocale().decimalPoint().front().toLatin1();
-    for (const Plotted& curve : curves_) {
+    for (const CurveId id : listed_) {
+        const Plotted& curve = curves_.at(static_cast<size_t>(id));
         if (!curve.look.inFigure || curve.points.empty())
             continue;
         figure::Series series;

@@ -49,6 +49,9 @@ public:
     // in the legend. A line of many more points than the plot has pixel
     // columns is drawn from a thinned copy that looks the same.
     void SetPoints(CurveId id, measure::Curve points);
+    // The curves `ids` listed in this order in the legend and the figure, in
+    // the places they hold among the others.
+    void Arrange(const std::vector<CurveId>& ids);
     // The curve's name in the legend.
     void SetName(CurveId id, const QString& name);
     // The title of the measured curves' axis, e.g. with their unit.
@@ -98,6 +101,8 @@ private:
     void PlaceDrawings(const Plotted& curve);
     void LayOutNow();
     void SizeMarkers(const Plotted& curve);
+    // Puts the curve's series on the chart, after those on it.
+    void AddSeries(const Plotted& curve);
 
     QChart* chart_;
     QValueAxis* voltageAxis_;
@@ -114,6 +119,7 @@ private:
     QFont legendFont_;
     std::vector<std::pair<QFont, QFont>> axisFonts_;
     std::vector<Plotted> curves_;
+    std::vector<CurveId> listed_; // the order of the legend and the figure
     // The last voltage range the axes were fitted to.
     double voltageLow_ = 0;
     double voltageHigh_ = 0;

@@ -456,6 +456,8 @@ void CurveWindow::ShowProgress()
 // The chart's curve and panel entry of a swept curve, made on its first sweep.
 const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
 {
+    if (sweptShown_.size() > index)
+        return sweptShown_[index];
     while (sweptShown_.size() <= index) {
         const measure::CurveSet::Swept& swept = curves_.SweptCurves()[sweptShown_.size()];
         const QString name = Name(curves_.SweptName(sweptShown_.size()));
@@ -463,6 +465,15 @@ const CurveWindow::Shown& CurveWindow::SweptShown(size_t index)
         sweptShown_.push_back(
             {chart_->AddCurve({name, colour, CurveChart::Shape::LineAndMarks}), spacing_->AddEntry(name, colour)});
     }
+    // A family and a Temperaturschar listed in their order, however swept.
+    std::vector<CurveChart::CurveId> listed;
+    std::vector<int> rows;
+    for (const size_t k : curves_.SweptInOrder()) {
+        listed.push_back(sweptShown_[k].curve);
+        rows.push_back(sweptShown_[k].entry);
+    }
+    chart_->Arrange(listed);
+    spacing_->Arrange(rows);
     return sweptShown_[index];
 }
 
@@ -547,7 +558,9 @@ QString CurveWindow::Name(const measure::CurveName& name) const
         QStringList parts;
         if (name.kind != Kind::Retarding)
             parts << (name.file.empty() ? tr("Messung") : QString::fromStdString(name.file));
-        parts << TubeName(*name.tube);
+        if (const QString tube = TubeName(*name.tube, name.modelNamed, name.ovenNamed, name.contactNamed);
+            !tube.isEmpty())
+            parts << tube;
         if (name.retardingNamed)
             parts << tr("U_G = %1 V").arg(QLocale().toString(name.retarding, 'f', 1));
         const QString named = parts.join(QStringLiteral(", "));

@@ -4,6 +4,7 @@
 
 #include "analysis/OrderFit.h"
 #include "analysis/Plausibility.h"
+#include "measure/MeasuredResults.h"
 #include "shared/AnalysisWords.h"
 #include "tube/TubeWords.h"
 
@@ -90,7 +91,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
         if (item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
         if (!item->parent())
-            ShowPlot(indexOfTopLevelItem(item));
+            ShowPlot(EntryOf(item));
     });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (column != NameColumn || item->parent() || !(item->flags() & Qt::ItemIsUserCheckable))
@@ -101,7 +102,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
             return;
         item->setData(NameColumn, ShownRole, shown);
         if (telling_)
-            emit ShownToggled(indexOfTopLevelItem(item), shown);
+            emit ShownToggled(EntryOf(item), shown);
     });
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!telling_)
@@ -113,6 +114,7 @@ SpacingPanel::SpacingPanel(QWidget* parent) : QTreeWidget(parent), plot_(new Ord
     placeholder_->setFlags(Qt::ItemIsEnabled);
     placeholder_->setFirstColumnSpanned(true);
     placeholder_->setToolTip(NameColumn, placeholder_->text(NameColumn));
+    items_.push_back(placeholder_);
 }
 
 layout::PanelNeeds SpacingPanel::Needs() const
@@ -169,7 +171,7 @@ void SpacingPanel::ShowPlot(int entry)
     if (!shows(entry)) {
         entry = -1;
         for (int k = 0; k < static_cast<int>(plots_.size()); ++k) {
-            if (shows(k) && !topLevelItem(k)->isHidden())
+            if (shows(k) && !Item(k)->isHidden())
                 entry = k;
         }
     }
@@ -206,13 +208,52 @@ int SpacingPanel::AddEntry(const QString& curveName, QRgb colour, bool removable
     SetColourOf(*entry, colour, fontMetrics().height());
     entry->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
     entry->setHidden(true);
-    plots_.resize(topLevelItemCount());
-    return topLevelItemCount() - 1;
+    items_.push_back(entry);
+    plots_.resize(items_.size());
+    return static_cast<int>(items_.size()) - 1;
+}
+
+void SpacingPanel::Arrange(const std::vector<int>& entries)
+{
+    std::vector<int> rows;
+    for (const int entry : entries)
+        rows.push_back(indexOfTopLevelItem(Item(entry)));
+    std::sort(rows.begin(), rows.end());
+    bool inPlace = true;
+    for (size_t k = 0; k < rows.size(); ++k)
+        inPlace = inPlace && topLevelItem(rows[k]) == Item(entries[k]);
+    if (inPlace)
+        return;
+    // A row taken out loses what the view keeps of it: opened, chosen, its
+    // lines spanning the columns.
+    std::vector<bool> expanded;
+    for (const int entry : entries)
+        expanded.push_back(Item(entry)->isExpanded());
+    const int chosen = selectedItems().isEmpty() ? -1 : EntryOf(selectedItems().front());
+    QTreeWidgetItem* current = currentItem();
+    const QSignalBlocker quiet(this);
+    telling_ = false;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        takeTopLevelItem(*row);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        QTreeWidgetItem* item = Item(entries[k]);
+        insertTopLevelItem(rows[k], item);
+        item->setExpanded(expanded[k]);
+        for (int child = 0; child < item->childCount(); ++child)
+            item->child(child)->setFirstColumnSpanned(true);
+    }
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    clearSelection();
+    if (chosen >= 0)
+        Item(chosen)->setSelected(true);
+    telling_ = true;
+    ShowPlaceholderUnlessAnEntryShows();
 }
 
 void SpacingPanel::SetColour(int entry, QRgb colour)
 {
-    QTreeWidgetItem* item = topLevelItem(entry);
+    QTreeWidgetItem* item = Item(entry);
     if (item->foreground(NameColumn).color() == QColor(colour))
         return;
     const QSignalBlocker quiet(this);
@@ -226,8 +267,8 @@ void SpacingPanel::SetColour(int entry, QRgb colour)
 void SpacingPanel::SetShown(int entry, bool shown)
 {
     const QSignalBlocker quiet(this);
-    topLevelItem(entry)->setCheckState(NameColumn, shown ? Qt::Checked : Qt::Unchecked);
-    topLevelItem(entry)->setData(NameColumn, ShownRole, shown);
+    Item(entry)->setCheckState(NameColumn, shown ? Qt::Checked : Qt::Unchecked);
+    Item(entry)->setData(NameColumn, ShownRole, shown);
 }
 
 void SpacingPanel::Select(int entry)
@@ -235,7 +276,7 @@ void SpacingPanel::Select(int entry)
     telling_ = false;
     clearSelection();
     if (entry >= 0)
-        topLevelItem(entry)->setSelected(true);
+        Item(entry)->setSelected(true);
     telling_ = true;
 }
 
@@ -245,15 +286,16 @@ int SpacingPanel::EntryOf(QTreeWidgetItem* item) const
         return -1;
     while (item->parent())
         item = item->parent();
-    return item == placeholder_ ? -1 : indexOfTopLevelItem(item);
+    const auto at = std::find(items_.begin() + 1, items_.end(), item);
+    return at == items_.end() ? -1 : static_cast<int>(at - items_.begin());
 }
 
 void SpacingPanel::contextMenuEvent(QContextMenuEvent* event)
 {
     const int entry = EntryOf(itemAt(viewport()->mapFromGlobal(event->globalPos())));
-    if (entry < 0 || !topLevelItem(entry)->data(NameColumn, RemovableRole).toBool())
+    if (entry < 0 || !Item(entry)->data(NameColumn, RemovableRole).toBool())
         return;
-    QTreeWidgetItem* item = topLevelItem(entry);
+    QTreeWidgetItem* item = Item(entry);
     QMenu menu(this);
     const bool shown = item->checkState(NameColumn) == Qt::Checked;
     menu.addAction(shown ? tr("Aus&blenden") : tr("Ein&blenden"), this,
@@ -267,7 +309,7 @@ void SpacingPanel::keyPressEvent(QKeyEvent* event)
 {
     const int entry = EntryOf(currentItem());
     if ((event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace) && entry >= 0 &&
-        topLevelItem(entry)->data(NameColumn, RemovableRole).toBool()) {
+        Item(entry)->data(NameColumn, RemovableRole).toBool()) {
         emit RemoveAsked(entry);
         return;
     }
@@ -276,7 +318,7 @@ void SpacingPanel::keyPressEvent(QKeyEvent* event)
 
 void SpacingPanel::SetName(int entry, const QString& curveName)
 {
-    QTreeWidgetItem* item = topLevelItem(entry);
+    QTreeWidgetItem* item = Item(entry);
     if (item->data(NameColumn, NameRole).toString() == curveName)
         return;
     item->setData(NameColumn, NameRole, curveName);
@@ -294,7 +336,7 @@ void SpacingPanel::SetFalls(int entry, const std::vector<double>& falls)
     row.count = QString::number(falls.size());
     for (size_t k = 0; k < falls.size(); ++k)
         row.places << tr("%1. Abfall bei %2 V").arg(k + 1).arg(QLocale().toString(falls[k], 'f', 2));
-    Show(entry, topLevelItem(entry)->data(NameColumn, NameRole).toString(), row);
+    Show(entry, Item(entry)->data(NameColumn, NameRole).toString(), row);
 }
 
 void SpacingPanel::SetMinima(int entry, const QString& curveName,
@@ -305,16 +347,13 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
     if (!minima) {
         row.missing = tr("Minima werden gesucht \u2026");
     } else {
-        // The gas the spacing fits, whose levels E_a must reach.
-        std::optional<gases::Gas> gas;
-        if (const auto spacing = analysis::FitSpacing(*minima)) {
+        // Judged as the results file and the command line judge them; a
+        // simulated curve's volts are volts.
+        const measure::Evaluation evaluation = measure::Evaluate(*minima, voltageFactor.value_or(1), heated);
+        if (const auto& spacing = evaluation.spacing) {
             row.spacing = Warranted(spacing->volts, spacing->uncertainty, "V");
-            gas = analysis::GasOfSpacing(spacing->volts);
-            if (voltageFactor) {
-                const analysis::GasReading reading = analysis::ReadGas(spacing->volts, *voltageFactor, heated);
-                row.gas = GasReadingText(reading, *voltageFactor);
-                gas = reading.gas;
-            }
+            if (voltageFactor)
+                row.gas = GasReadingText(evaluation.gas, *voltageFactor);
         } else {
             row.missing = tr("\u0394U: weniger als zwei Minima");
         }
@@ -330,7 +369,7 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
                               .arg(spacing.order - 1)
                               .arg(spacing.order)
                               .arg(Warranted(spacing.volts, spacing.uncertainty, "V"));
-        if (const auto verdict = analysis::JudgeExcitation(*minima, gas)) {
+        if (const auto& verdict = evaluation.verdict) {
             if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
                 row.energy = tr("nicht plausibel");
                 row.doubt = NotPlausibleText(*implausible);
@@ -347,7 +386,7 @@ void SpacingPanel::SetMinima(int entry, const QString& curveName,
 
 void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
 {
-    QTreeWidgetItem* shown = topLevelItem(entry);
+    QTreeWidgetItem* shown = Item(entry);
     shown->setData(NameColumn, NameRole, curveName);
     shown->setText(NameColumn, curveName);
     shown->setText(SpacingColumn, row.spacing.isEmpty() ? QStringLiteral("\u2013") : row.spacing);
@@ -392,9 +431,9 @@ void SpacingPanel::Show(int entry, const QString& curveName, const Row& row)
 
 void SpacingPanel::Hide(int entry)
 {
-    if (topLevelItem(entry)->isSelected())
+    if (Item(entry)->isSelected())
         Select(-1);
-    topLevelItem(entry)->setHidden(true);
+    Item(entry)->setHidden(true);
     plots_[entry].reset();
     ShowPlot(plotted_);
     ShowPlaceholderUnlessAnEntryShows();

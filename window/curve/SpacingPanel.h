@@ -33,9 +33,13 @@ public:
     // Only the first column shows, or all of them.
     void Fold(bool firstColumnOnly);
 
-    // One entry per curve, added once, in the order the curves are drawn. A
-    // curve that can be hidden and removed has a box to tick for shown.
+    // One entry per curve, added once, at the foot. A curve that can be
+    // hidden and removed has a box to tick for shown.
     int AddEntry(const QString& curveName, QRgb colour, bool removable = true);
+    // The rows of `entries` in this order, in the places their rows hold
+    // among the others; each keeps what it shows, opened or not, and a row
+    // chosen stays chosen, without telling.
+    void Arrange(const std::vector<int>& entries);
     // Whether the entry's box is ticked, without telling.
     void SetShown(int entry, bool shown);
     // The entry chosen, or none (-1), without telling.
@@ -113,9 +117,11 @@ private:
 
     // The entry of an item or of the row it opens to; -1 for none.
     int EntryOf(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* Item(int entry) const { return items_[static_cast<size_t>(entry)]; }
 
     QTreeWidgetItem* placeholder_;
-    bool telling_ = true; // whether a change of ticks and choice is the user's
+    std::vector<QTreeWidgetItem*> items_; // by entry, the placeholder first; rows may stand otherwise
+    bool telling_ = true;                 // whether a change of ticks and choice is the user's
     OrderPlot* plot_;
     int plotted_ = -1;                          // the entry the plot shows
     std::vector<std::optional<Plotted>> plots_; // one per entry

@@ -5,6 +5,7 @@
 #include "analysis/Plausibility.h"
 #include "labfile/MeasuredCurves.h"
 #include "labfile/OvenText.h"
+#include "measure/MeasuredResults.h"
 #include "shared/AnalysisWords.h"
 #include "shared/WindowWords.h"
 #include "tube/TubeWords.h"
@@ -370,16 +371,17 @@ void ImportDialog::ShowGas()
         gas_->setText(tr("Gas: zu wenige Minima für einen Abstand"));
         return;
     }
+    // The minima at this factor, judged as the panel will judge them: the
+    // gas, and the excitation energy or why it cannot hold.
     const double factor = Factor();
-    const analysis::GasReading reading = analysis::ReadGas(*writtenSpacing_ * factor, factor, ovenSaid_.has_value());
-    QString text = GasReadingText(reading, factor);
-    // The excitation energy at this factor, or why it cannot hold.
     std::vector<analysis::Minimum> minima = writtenMinima_;
     for (analysis::Minimum& minimum : minima) {
         minimum.volts *= factor;
         minimum.uncertainty *= factor;
     }
-    if (const auto verdict = analysis::JudgeExcitation(minima, reading.gas)) {
+    const measure::Evaluation evaluation = measure::Evaluate(minima, factor, ovenSaid_.has_value());
+    QString text = GasReadingText(evaluation.gas, factor);
+    if (const auto& verdict = evaluation.verdict) {
         text += QLatin1Char('\n');
         if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict)) {
             text += NotPlausibleText(*implausible);

@@ -31,15 +31,19 @@ QString GasWord(gases::Gas gas)
     return {};
 }
 
-QString TubeName(const sim::TubeSettings& tube)
+QString TubeName(const sim::TubeSettings& tube, bool model, bool oven, bool contact)
 {
     if (tube.model == sim::Model::Simplified)
-        return ModelWord(tube.model);
-    QString name = GasWord(tube.gas);
-    if (gases::RowOf(tube.gas).oven)
-        name = TubeWords::tr("%1 %2 °C").arg(name).arg(tube.temperatureC);
-    if (tube.contactTenths != sim::StandardContactTenths(tube.gas))
-        name = TubeWords::tr("%1, U_K = %2 V").arg(name, QLocale().toString(tube.contactTenths / 10.0, 'f', 1));
+        return model ? ModelWord(tube.model) : QString();
+    QString name = model ? GasWord(tube.gas) : QString();
+    if (oven && gases::RowOf(tube.gas).oven)
+        name = name.isEmpty() ? TubeWords::tr("%1 °C").arg(tube.temperatureC)
+                              : TubeWords::tr("%1 %2 °C").arg(name).arg(tube.temperatureC);
+    if (contact && tube.contactTenths != sim::StandardContactTenths(tube.gas)) {
+        const QString volts = QLocale().toString(tube.contactTenths / 10.0, 'f', 1);
+        name =
+            name.isEmpty() ? TubeWords::tr("U_K = %1 V").arg(volts) : TubeWords::tr("%1, U_K = %2 V").arg(name, volts);
+    }
     return name;
 }
 
