@@ -231,23 +231,21 @@ PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, 
     return row;
 }
 
-std::string GasLineText(double spacingVolts, double factor, bool heated, const words::Words& words)
+std::string ImportGasText(const std::vector<analysis::Minimum>& minima, double factor, bool heated,
+                          const words::Words& words)
 {
-    return GasReadingText(analysis::ReadGas(spacingVolts, factor, heated), factor, words);
-}
-
-std::string ExcitationText(const std::vector<analysis::Minimum>& minima, std::optional<gases::Gas> gas,
-                           const words::Words& words)
-{
-    const auto verdict = analysis::JudgeExcitation(minima, gas);
+    const measure::Evaluation evaluation = measure::Evaluate(minima, factor, heated);
+    std::string text = GasReadingText(evaluation.gas, factor, words);
+    const auto& verdict = evaluation.verdict;
     if (!verdict)
-        return {};
+        return text;
+    text += "\n";
     if (const auto* implausible = std::get_if<analysis::Implausible>(&*verdict))
-        return NotPlausibleText(*implausible, words);
+        return text + NotPlausibleText(*implausible, words);
     const auto& fit = std::get<analysis::ExcitationFit>(*verdict);
-    return Filled(words.Translated(ExcitationFits),
-                  {Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "eV", words),
-                   Warranted(fit.pathShare, fit.pathShareUncertainty, "", words)});
+    return text + Filled(words.Translated(ExcitationFits),
+                         {Warranted(fit.electronVolts, fit.electronVoltsUncertainty, "eV", words),
+                          Warranted(fit.pathShare, fit.pathShareUncertainty, "", words)});
 }
 
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words)

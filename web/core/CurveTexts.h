@@ -36,15 +36,11 @@ PanelRow FallsRow(const std::vector<double>& falls, const words::Words& words);
 PanelRow MinimaRow(const std::optional<std::vector<analysis::Minimum>>& minima, std::optional<double> voltageFactor,
                    bool heated, const words::Words& words);
 
-// The gas a spacing read at `factor` fits, or what would make it fit one:
-// "Gas: Neon", "kein Gas passt (× 1); × 10 ergibt Neon".
-std::string GasLineText(double spacingVolts, double factor, bool heated, const words::Words& words);
-
-// What the import dialog says below its gas line, as the desktop's: E_a and
-// λ/L the minima give for the gas, or why they do not hold; empty where the
-// minima give no fit.
-std::string ExcitationText(const std::vector<analysis::Minimum>& minima, std::optional<gases::Gas> gas,
-                           const words::Words& words);
+// What the import dialog says of the minima read at `factor`, judged as the
+// panel judges them: the gas ("Gas: Neon", "kein Gas passt (× 1); × 10 ergibt
+// Neon"), and below it E_a and λ/L for that gas or why they do not hold.
+std::string ImportGasText(const std::vector<analysis::Minimum>& minima, double factor, bool heated,
+                          const words::Words& words);
 
 // The plot's title note, "ΔU = 4,9 V ± 0,1 V"; empty for none.
 std::string TitleSpacingText(const std::optional<analysis::Spacing>& spacing, const words::Words& words);

@@ -267,19 +267,14 @@ std::string PageImport::GasLine(const labfile::ColumnChoice& choice, size_t swee
     std::vector<analysis::Minimum> minima;
     if (!curves.empty())
         minima = analysis::FindMinima(curves.front().volts, curves.front().current);
-    const std::optional<analysis::Spacing> spacing = analysis::FitSpacing(minima);
-    if (!spacing)
+    if (!analysis::FitSpacing(minima))
         return words_.Translated(FewMinima);
     const double factor = choice.voltageFactor;
-    const bool heated = ovenSaid_.has_value();
-    std::string line = GasLineText(spacing->volts * factor, factor, heated, words_);
     for (analysis::Minimum& minimum : minima) {
         minimum.volts *= factor;
         minimum.uncertainty *= factor;
     }
-    const std::string excitation =
-        ExcitationText(minima, analysis::ReadGas(spacing->volts * factor, factor, heated).gas, words_);
-    return excitation.empty() ? line : line + "\n" + excitation;
+    return ImportGasText(minima, factor, ovenSaid_.has_value(), words_);
 }
 
 val PageImport::Choice(int32_t voltageColumn, int32_t currentColumn, double factor, int32_t sweep) const
