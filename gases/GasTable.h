@@ -63,6 +63,14 @@ struct GasRow {
     // after it reaches the level's energy.
     double elasticPath;
     double excitationPath;
+    // The electrons the cathode emits start with its thermal speed v and
+    // drift off at w = mu E, the mobility mu falling as 1/n: in a gas far
+    // denser than a free path over the gap most diffuse back into the
+    // cathode, and the share that escapes is 1 / (1 + v / 4w) (J. J. Thomson
+    // 1903; Loeb 1955, Basic Processes of Gaseous Electronics). Here v / 4w
+    // at the tuned density is this many volts over the voltage before the
+    // cathode; 0 for a gas whose emission is taken as escaping whole.
+    double backDiffusionVolts = 0;
 
     constexpr const Level& MainLevel() const { return levels[static_cast<size_t>(mainLevel)]; }
 };
@@ -90,7 +98,10 @@ inline constexpr GasRow Table[] = {
      .glow = {0, 0, 255},
      .elastic = MercuryElastic,
      .elasticPath = 0.0035,
-     .excitationPath = 0.0035},
+     .excitationPath = 0.0035,
+     // Tuned to the envelope (peak 5 over peak 2): well above the sweep's
+     // 28 V, so the escaping share grows about as the field over the density.
+     .backDiffusionVolts = 150},
     {.gas = Gas::Neon,
      .name = "neon",
      .massU = 20.18,

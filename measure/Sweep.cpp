@@ -14,10 +14,10 @@ CurvePoint PointOf(const PointRun& run)
     const double seconds = run.CountedSeconds();
     const auto volts = static_cast<double>(sim::VoltsOfPosition(run.Position()));
     const double contact = static_cast<double>(sim::VoltsOfPosition(run.Tube().contactTenths));
-    const Current current =
-        run.Realistic()
-            ? CollectorCurrentOfShare(n, run.EmittedElectrons(), sim::SpaceChargeEmissionPerSecond(volts - contact))
-            : CollectorCurrent(n, seconds);
+    const Current current = run.Realistic()
+                                ? CollectorCurrentOfShare(n, run.EmittedElectrons(),
+                                                          sim::CathodeEmissionPerSecond(run.Tube(), volts - contact))
+                                : CollectorCurrent(n, seconds);
     return CurvePoint{.voltage = volts,
                       .current = current.picoamperes,
                       .uncertainty = current.uncertainty,

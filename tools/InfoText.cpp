@@ -92,7 +92,9 @@ const InfoText& GermanRealisticInfoText()
                        u"lässt aber ei|ni|ges weg:"),
         {
             QStringLiteral(u"dass die Raum|la|dung der Elek|tro|nen|wol|ke das Feld ab|schirmt; von ihr bleibt "
-                           u"nur, dass die Ka|tho|de bei klei|ner Span|nung we|ni|ger Elek|tro|nen ab|gibt;"),
+                           u"nur, dass die Ka|tho|de bei klei|ner Span|nung we|ni|ger Elek|tro|nen ab|gibt, und "
+                           u"von der Streu|ung zu|rück in die Ka|tho|de nur ihr An|teil, der mit der Dich|te "
+                           u"wächst;"),
             QStringLiteral(u"die Io|ni|sa|tion der Atome bei hö|he|ren Span|nun|gen;"),
             QStringLiteral(u"die wah|ren Grö|ßen: Die frei|en Weg|län|gen sind ab|ge|stimmt, nicht "
                            u"maß|stabs|ge|treu, da|mit die Elek|tro|nen in den 5 cm der Si|mu|la|tion nicht nur "
@@ -129,7 +131,9 @@ const InfoText& EnglishRealisticInfoText()
                        u"things:"),
         {
             QStringLiteral(u"the screen|ing of the field by the space charge of the elec|tron cloud; of it "
-                           u"there re|mains on|ly that the cath|ode gives few|er elec|trons at a low volt|age;"),
+                           u"there re|mains on|ly that the cath|ode gives few|er elec|trons at a low volt|age, "
+                           u"and of the scat|ter|ing back in|to the cath|ode on|ly its share, which grows with "
+                           u"the den|si|ty;"),
             QStringLiteral(u"the ion|i|sa|tion of the atoms at high|er volt|ages;"),
             QStringLiteral(u"the true sizes: the free paths are tuned, not to scale, so that the elec|trons do "
                            u"not mere|ly dif|fuse in the sim|u|la|tion's 5 cm;"),

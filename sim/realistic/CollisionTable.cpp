@@ -53,10 +53,14 @@ double MercuryDensity(double celsius)
     return pascals / (Boltzmann * kelvin);
 }
 
-// A gas with an oven is mercury's vapour over it; a fill keeps its density.
+// A gas with an oven is mercury's vapour over it.
+double DensityShare(const gases::GasRow& gas, double celsius)
+{
+    return gas.oven ? MercuryDensity(celsius) / TunedMercuryDensity : 1;
+}
+
 CollisionTable::CollisionTable(gases::Gas gas, const TubeSettings& settings)
-    : gas_(&gases::RowOf(gas)),
-      densityShare_(gas_->oven ? MercuryDensity(settings.temperatureC) / TunedMercuryDensity : 1), bins_(Bins)
+    : gas_(&gases::RowOf(gas)), densityShare_(DensityShare(*gas_, settings.temperatureC)), bins_(Bins)
 {
     const int levels = gas_->levelCount;
     for (int b = 0; b < Bins; ++b) {

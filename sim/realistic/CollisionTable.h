@@ -11,6 +11,10 @@ namespace sim {
 // Saturated mercury vapour over the oven at `celsius`, in atoms per m^3.
 double MercuryDensity(double celsius);
 
+// A gas's density against the one its tuned paths hold at: mercury's over
+// the oven against 180 °C; a fill keeps its density.
+double DensityShare(const gases::GasRow& gas, double celsius);
+
 // How an electron collides in one gas at one density, looked up by its
 // kinetic energy: the collision rate, and the share of each process, from
 // the gas's cross-sections and tuned paths.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/TubeSettings.h"
+
 namespace sim {
 
 // The steady emission of the cathode where nothing limits it: an electron
@@ -11,5 +13,15 @@ inline constexpr double SteadyEmissionPerSecond = 1 / 2.4e-10;
 // 1913), none at or below the contact potential. It gives the steady
 // emission at 28 V above the contact potential, the top of mercury's sweep.
 double SpaceChargeEmissionPerSecond(double voltsAboveContact);
+
+// The share of the emitted electrons that escape diffusing back into the
+// cathode, in its gas at its density (the gas row's back-diffusion volts).
+double EscapingShare(const TubeSettings& tube, double voltsAboveContact);
+
+// The electrons per second that leave the cathode for the gap: the space
+// charge's emission times the escaping share, scaled so that the steady
+// emission leaves at 28 V at the tuned density. The window's run emits
+// them, and a measuring run's share of collected electrons is taken of them.
+double CathodeEmissionPerSecond(const TubeSettings& tube, double voltsAboveContact);
 
 } // namespace sim

@@ -67,7 +67,7 @@ void RealisticRun::Frame(int32_t voltagePosition, int32_t retardingPosition, dou
         }
         return;
     }
-    emissionDue_ += SpaceChargeEmissionPerSecond(fields.acceleratingVolts) * timeStep;
+    emissionDue_ += CathodeEmissionPerSecond(tube_, fields.acceleratingVolts) * timeStep;
     for (; emissionDue_ >= 1; emissionDue_ -= 1) {
         if (table_.electrons.size() < EmissionCap)
             Emit();

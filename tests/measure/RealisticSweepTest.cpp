@@ -110,14 +110,15 @@ TEST(RealisticSweep, ACoarseCurveShowsTheDipsAtLowCurrent)
 }
 
 // The oven acts through the density alone: a hotter one scatters more
-// electrons back, and fewer reach the collector.
+// electrons back, into the cathode and in the gap, and fewer reach the
+// collector (150 to 200 °C is 5.6 times the density).
 TEST(RealisticSweep, AHotterOvenGivesLessCurrent)
 {
     const Curve cool = Refined(RealisticPlan(gases::Gas::Mercury, 5, 150));
     const Curve hot = Refined(RealisticPlan(gases::Gas::Mercury, 5, 200));
     const double ratio = MeanCurrent(cool, 20, 30) / MeanCurrent(hot, 20, 30);
-    EXPECT_GE(ratio, 1.5);
-    EXPECT_LE(ratio, 5);
+    EXPECT_GE(ratio, 3);
+    EXPECT_LE(ratio, 15);
     EXPECT_GE(SimulatedMinima(cool).size(), 3u);
     EXPECT_GE(SimulatedMinima(hot).size(), 3u);
 }

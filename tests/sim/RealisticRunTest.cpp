@@ -71,7 +71,7 @@ TEST(RealisticRun, AnOvenSetBeforeTheFirstFrameRunsAsAFreshRunAtIt)
 // oven, far from those the old oven goes on giving.
 TEST(RealisticRun, AnOvenChangedDuringARunCollidesAsAFreshRunAtIt)
 {
-    constexpr int Warm = 5000, Settle = 5000, Window = 40000;
+    constexpr int Warm = 5000, Settle = 5000, Window = 60000;
     CountingMarks marks;
     RealisticRun changed(MercuryAt(180), 3);
     RealisticRun kept(MercuryAt(180), 3);
