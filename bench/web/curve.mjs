@@ -50,6 +50,9 @@ function native(args) {
   return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
+// The first sweep after opening may still wait for the workers' code to be
+// compiled at its best; it is printed apart, the later ones are compared.
+const first = await sweep('#coarse');
 const coarse = await sweep('#coarse');
 const whole = await sweep('');
 const threads = String(coarse.workers);
@@ -58,6 +61,7 @@ const nativeWhole = native(['--threads', threads]);
 const line = (name, page, desk) =>
   console.log(`${name} chromium ${(page / 1000).toFixed(1)} s, native ${(desk / 1000).toFixed(1)} s, ratio ${(page / desk).toFixed(2)}`);
 console.log(`sweep 0..30 V at 0.5 V, ${threads} workers in chromium, --threads ${threads} native`);
+console.log(`coarse first after opening chromium ${(first.ms / 1000).toFixed(1)} s`);
 line('coarse', coarse.ms, nativeCoarse);
 line('refined', whole.ms - coarse.ms, nativeWhole - nativeCoarse);
 line('whole', whole.ms, nativeWhole);
