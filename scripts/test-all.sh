@@ -69,3 +69,7 @@ for target in jpeg options; do
   build/fuzz/fuzz/${target}_fuzzer -max_total_time=60 -artifact_prefix=build/fuzz/$target- \
     build/fuzz/corpus/$target fuzz/corpus/$target
 done
+# A factor typed is a few characters: half a minute covers it many times.
+mkdir -p build/fuzz/corpus/factor
+build/fuzz/fuzz/factor_fuzzer -max_total_time=30 -max_len=64 -artifact_prefix=build/fuzz/factor- \
+  build/fuzz/corpus/factor fuzz/corpus/factor
