@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     auto& profile = *form.findChild<QWidget*>(QStringLiteral("excitationProfile"));
     const QRgb neon = GlowColour(gases::Gas::Neon).rgb();
 
-    Script script({
+    std::vector<Script::Step> steps{
         {"the simplified form at 30 V", Always,
          [&] {
              ui.ScrollBar1->setValue(300);
@@ -179,32 +179,49 @@ int main(int argc, char* argv[])
              framesAtStart = FormProbe(form).FramesRun();
              QTest::mouseClick(ui.Button1, Qt::LeftButton); // returns when the run ends
          }},
-        // Counted in simulated time, however slowly a loaded machine runs the
-        // frames: the tube fills and the profile's zones settle within some
-        // 1e-7 s; twice that, as four seconds give on an idle machine.
-        {"the simplified tube at 20 V for a while",
-         [&] {
-             const double simulated = static_cast<double>(FormProbe(form).FramesRun() - framesAtStart) *
-                                      static_cast<double>(FormProbe(form).Run().TimeStep);
-             return simulated >= 10 * display::ExcitationProfile::Window;
-         },
-         [&] {
-             const auto zones = FormProbe(form).Profile().Zones();
-             const std::vector<double> marks = display::ZoneColumns(sim::SimplifiedLevelElectronVolts, 20.0);
-             std::fprintf(stderr, "  the profile: %s\n", qPrintable(profile.accessibleDescription()));
-             bool onMarks = zones.size() == marks.size();
-             for (size_t k = 0; k < std::min(zones.size(), marks.size()); ++k) {
-                 std::fprintf(stderr, "  zone %d .. %d about %.1f, mark %.1f\n", zones[k].first, zones[k].last,
-                              zones[k].centre, marks[k]);
-                 // A mark stands for the middle of the 2 x 2 electron mark.
-                 onMarks = onMarks && zones[k].last - zones[k].first <= 3 * display::ExcitationProfile::Spread &&
-                           std::abs(zones[k].centre + 1 - marks[k]) <= 4;
-             }
-             Check(onMarks, "the simplified model's zones are sharp and sit on their marks");
-             QTest::mouseClick(ui.Button4, Qt::LeftButton);
-             form.close();
-         }},
-    });
+    };
+    // Counted in simulated time, however slowly a loaded machine runs the
+    // frames: the tube fills and the profile's zones settle within some
+    // 1e-7 s; twice that, as four seconds give on an idle machine. A reading
+    // holds one window's excitations, whose scatter alone moves a zone by a
+    // pixel or two, so the zones' places are the mean of readings a window
+    // apart.
+    constexpr int Readings = 6;
+    const std::vector<double> marks = display::ZoneColumns(sim::SimplifiedLevelElectronVolts, 20.0);
+    std::vector<double> centres(marks.size(), 0.0);
+    bool sharp = true;
+    for (int reading = 0; reading < Readings; ++reading) {
+        steps.push_back(
+            {"the simplified tube at 20 V for a while",
+             [&, reading] {
+                 const double simulated = static_cast<double>(FormProbe(form).FramesRun() - framesAtStart) *
+                                          static_cast<double>(FormProbe(form).Run().TimeStep);
+                 return simulated >= (10 + reading) * display::ExcitationProfile::Window;
+             },
+             [&, reading] {
+                 const auto zones = FormProbe(form).Profile().Zones();
+                 std::fprintf(stderr, "  the profile: %s\n", qPrintable(profile.accessibleDescription()));
+                 sharp = sharp && zones.size() == marks.size();
+                 for (size_t k = 0; k < std::min(zones.size(), marks.size()); ++k) {
+                     std::fprintf(stderr, "  zone %d .. %d about %.1f\n", zones[k].first, zones[k].last,
+                                  zones[k].centre);
+                     sharp = sharp && zones[k].last - zones[k].first <= 3 * display::ExcitationProfile::Spread;
+                     centres[k] += zones[k].centre / Readings;
+                 }
+                 if (reading + 1 < Readings)
+                     return;
+                 bool onMarks = sharp;
+                 for (size_t k = 0; k < marks.size(); ++k) {
+                     std::fprintf(stderr, "  zone about %.1f on the mean, mark %.1f\n", centres[k], marks[k]);
+                     // A mark stands for the middle of the 2 x 2 electron mark.
+                     onMarks = onMarks && std::abs(centres[k] + 1 - marks[k]) <= 4;
+                 }
+                 Check(onMarks, "the simplified model's zones are sharp and sit on their marks");
+                 QTest::mouseClick(ui.Button4, Qt::LeftButton);
+                 form.close();
+             }});
+    }
+    Script script(std::move(steps));
     app.exec();
     Check(script.Finished(), "every step ran");
     return failures == 0 ? 0 : 1;
