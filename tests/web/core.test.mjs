@@ -237,7 +237,7 @@ describe('Curves', () => {
     assert.deepEqual(swept.map((curve) => curve.name), inOrder);
     assert.deepEqual(swept.map((curve) => curve.colour), inOrder.map((name) => colours[name]));
     assert.equal(new Set(Object.values(colours)).size, 4, 'a colour each');
-    const figure = curves.figureSvg();
+    const figure = curves.figureSvg(1600, 1000);
     const places = inOrder.map((name) => figure.indexOf(`>${name}<`));
     assert.ok(places.every((place) => place >= 0), 'every curve named in the figure');
     assert.deepEqual([...places].sort((a, b) => a - b), places, 'the legend in their order');
